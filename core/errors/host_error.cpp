@@ -4,23 +4,25 @@ namespace Orvix {
 namespace {
 
 constexpr struct {
-    HostResult code;
+    Lumetra::Result code;
     const char* text;
 } kExplanations[] = {
-    {kHost_UserCanceled, "$$$/Orvix/LumetraError/userCanceledErr=The operation was canceled."},
-    {kHost_FreedBlock, "$$$/Orvix/LumetraError/memWZErr=An attempt was made to operate on a free memory block."},
-    {kHost_NullHandle, "$$$/Orvix/LumetraError/nilHandleErr=An attempt was made to use a NULL handle."},
-    {kHost_OutOfMemory, "$$$/Orvix/LumetraError/memFullErr=There is not enough memory."},
-    {kHost_BadParameter, "$$$/Orvix/LumetraError/paramErr=There is an error in the parameter list."},
-    {kHost_VolumeLocked, "$$$/Orvix/LumetraError/vLckdErr=The disk volume is locked."},
-    {kHost_FileLocked, "$$$/Orvix/LumetraError/fLckdErr=The file is locked."},
-    {kHost_FileNotFound, "$$$/Orvix/LumetraError/fnfErr=The file or directory could not be found."},
-    {kHost_EndOfData, "$$$/Orvix/LumetraError/eofErr=The end of the data was prematurely reached."},
-    {kHost_IOError, "$$$/Orvix/LumetraError/ioErr=A file system error has occurred."},
-    {kHost_DiskFull, "$$$/Orvix/LumetraError/dskFulErr=The disk is full."},
-    {kHost_OpenFailed, "$$$/Orvix/LumetraError/openErr=The requested read or write permission is not allowed."},
-    {kHost_WriteFailed, "$$$/Orvix/LumetraError/writErr=The data could not be written."},
-    {kHost_ReadFailed, "$$$/Orvix/LumetraError/readErr=The data could not be read."},
+    {Lumetra::kResult_UserCanceled, "$$$/Orvix/LumetraError/userCanceledErr=The operation was canceled."},
+    {Lumetra::kResult_FreedBlock,
+     "$$$/Orvix/LumetraError/memWZErr=An attempt was made to operate on a free memory block."},
+    {Lumetra::kResult_NullHandle, "$$$/Orvix/LumetraError/nilHandleErr=An attempt was made to use a NULL handle."},
+    {Lumetra::kResult_OutOfMemory, "$$$/Orvix/LumetraError/memFullErr=There is not enough memory."},
+    {Lumetra::kResult_BadParameter, "$$$/Orvix/LumetraError/paramErr=There is an error in the parameter list."},
+    {Lumetra::kResult_VolumeLocked, "$$$/Orvix/LumetraError/vLckdErr=The disk volume is locked."},
+    {Lumetra::kResult_FileLocked, "$$$/Orvix/LumetraError/fLckdErr=The file is locked."},
+    {Lumetra::kResult_FileNotFound, "$$$/Orvix/LumetraError/fnfErr=The file or directory could not be found."},
+    {Lumetra::kResult_EndOfData, "$$$/Orvix/LumetraError/eofErr=The end of the data was prematurely reached."},
+    {Lumetra::kResult_IOError, "$$$/Orvix/LumetraError/ioErr=A file system error has occurred."},
+    {Lumetra::kResult_DiskFull, "$$$/Orvix/LumetraError/dskFulErr=The disk is full."},
+    {Lumetra::kResult_OpenFailed,
+     "$$$/Orvix/LumetraError/openErr=The requested read or write permission is not allowed."},
+    {Lumetra::kResult_WriteFailed, "$$$/Orvix/LumetraError/writErr=The data could not be written."},
+    {Lumetra::kResult_ReadFailed, "$$$/Orvix/LumetraError/readErr=The data could not be read."},
 };
 
 }  // namespace

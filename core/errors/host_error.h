@@ -8,13 +8,13 @@ namespace Orvix {
 /// A failure that has one of the host's result codes.
 class CLumetraError : public CException {
 public:
-    explicit CLumetraError(HostResult code) : fCode(code) {}
+    explicit CLumetraError(Lumetra::Result code) : fCode(code) {}
 
-    HostResult GetCode() const { return fCode; }
+    Lumetra::Result GetCode() const { return fCode; }
     CStr GetExplanation() const override;
 
 private:
-    HostResult fCode;
+    Lumetra::Result fCode;
 };
 
 }  // namespace Orvix

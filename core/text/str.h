@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/locale/system_locale.h"
 #include "core/text/str_iterator.h"
 
 #include <compare>
@@ -144,12 +145,13 @@ public:
     /// Rounds a half away from zero.
     static CStr FromNumber(double value, int decimals, NumberFormat format);
     static CStr FromNumberLocalized(double value, int decimals, NumberFormat format);
-    void LocalizeDecimalPoint();
+    void LocalizeDecimalPoint(char32_t separator = GetDecimalSeparator());
     /// After the sign every byte is a digit, 0 unless it is '1' to '9'. Wraps around.
     std::int32_t ToInteger() const;
     /// The decimal number at the start of the text; 0 when there is none.
     double ToDouble() const;
-    double ToDoubleLocalized() const;
+    /// For typed text: takes full-width digits too.
+    double ToDoubleLocalized(char32_t separator = GetDecimalSeparator()) const;
 
     // Converting. A block receives no terminator, and the number of its elements is returned.
 

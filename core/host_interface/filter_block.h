@@ -51,7 +51,7 @@ struct FilterBlock {
     Rect16 filterRect{};
     std::byte reserved02A[0x0E]{};
     /// In bytes: what the host can spare before Prepare, what the plug-in will use after it.
-    std::int32_t maxSpace{};
+    std::uint32_t maxSpace{};
     /// Written in Prepare: how much of `maxSpace` will be allocated as buffers.
     std::int32_t bufferSpace{};
     std::byte reserved040[0x30]{};

@@ -36,11 +36,9 @@ void CAxisWeights::AddBoxWeights(int destinationLength, int sourceLength) {
             ++index;
         }
 
-        // Rounding errors can leave a sliver of a sample past the source's end.
         const auto weight = static_cast<float>(uncovered);
-        const bool endsInSample = weight > 0 && index < sourceLength;
-        entry.last = endsInSample ? index : index - 1;
-        entry.lastWeight = endsInSample ? weight : 1;
+        entry.last = weight > 0 ? index : index - 1;
+        entry.lastWeight = weight > 0 ? weight : 1;
 
         start = end;
         overhang = 1 - uncovered;

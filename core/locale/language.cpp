@@ -1,5 +1,7 @@
 #include "core/locale/language.h"
 
+#include "core/process/process.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -60,7 +62,8 @@ const char* FindLanguage(LANGID identifier) {
 }  // namespace
 
 CStr GetUILanguage() {
-    return GetFrameworkLanguage();
+    const CProcess* const process = CurrentProcess();
+    return process ? process->GetLanguage() : GetFrameworkLanguage();
 }
 
 CStr GetFrameworkLanguage() {

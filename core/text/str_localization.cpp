@@ -1,3 +1,4 @@
+#include "core/process/process.h"
 #include "core/text/str.h"
 #include "core/text/string_escapes.h"
 #include "core/text/string_table.h"
@@ -6,6 +7,12 @@ namespace Orvix {
 namespace {
 
 constexpr std::string_view kLiteralPrefix = "$$$";
+
+std::optional<CStr> TranslateByProcess(CStr literal) {
+    CProcess* const process = CurrentProcess();
+    if (!process || process->IsTranslationDisabled() || !process->Translate(literal)) return std::nullopt;
+    return literal;
+}
 
 CStr GetDefaultText(const CStr& literal) {
     CStrIterator position = literal.Begin();
@@ -28,7 +35,8 @@ CStr CStr::Localized() const {
     if (key.empty()) return {};
     if (std::optional known = TheStringTable()->Lookup(key)) return *std::move(known);
 
-    CStr text = GetDefaultText(*this);
+    const std::optional translated = TranslateByProcess(*this);
+    CStr text = translated ? *translated : GetDefaultText(*this);
     TheStringTable()->Insert(key, text, IfPresent::Keep);
     return text;
 }

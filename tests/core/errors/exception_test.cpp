@@ -1,5 +1,6 @@
 #include "core/errors/host_error.h"
 #include "core/errors/system_error.h"
+#include "tests/support/system_error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,16 @@ namespace Orvix {
 namespace {
 
 template <class Check>
-std::optional<DWORD> CodeThrownWith(DWORD lastError, Check check) {
-    try {
-        ::SetLastError(lastError);
-        check();
-    } catch (const CSystemError& error) {
-        return error.GetCode();
-    }
-    return std::nullopt;
+std::optional<long> CodeThrownWith(DWORD lastError, Check check) {
+    ::SetLastError(lastError);
+    return SystemErrorOf(check);
 }
 
 TEST(Exceptions, AFailedCallThrowsEvenWhenItLeftNoLastError) {
-    EXPECT_EQ(CodeThrownWith(5, [] { ThrowLastErrorIfNull(nullptr); }), 5u);
-    EXPECT_EQ(CodeThrownWith(0, [] { ThrowLastErrorIfNull(nullptr); }), 14u);
+    EXPECT_EQ(CodeThrownWith(5, [] { ThrowLastErrorIfNull(nullptr); }), 5);
+    EXPECT_EQ(CodeThrownWith(0, [] { ThrowLastErrorIfNull(nullptr); }), 14);
     EXPECT_EQ(CodeThrownWith(5, [] { ThrowLastErrorIfNull(""); }), std::nullopt);
-    EXPECT_EQ(CodeThrownWith(0, [] { ThrowLastErrorIfFalse(false); }), 0u);
+    EXPECT_EQ(CodeThrownWith(0, [] { ThrowLastErrorIfFalse(false); }), 0);
     EXPECT_EQ(CodeThrownWith(0, ThrowLastErrorIfSet), std::nullopt);
 }
 

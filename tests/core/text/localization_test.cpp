@@ -1,3 +1,4 @@
+#include "core/process/process.h"
 #include "core/text/string_escapes.h"
 #include "core/text/string_resource.h"
 #include "core/text/string_table.h"
@@ -21,6 +22,21 @@ CStringTable Parse(std::wstring_view units, ByteOrder order) {
     return table;
 }
 
+/// Knows one literal, and spoils every other before it gives up.
+class CTranslatingProcess final : public CProcess {
+public:
+    bool Translate(CStr& text) override {
+        ++requests;
+        const bool isKnown = text == "$$$/Test/Known=Yes";
+        text = "Oui^Q";
+        return isKnown;
+    }
+    bool QueryTranslationDisabled() override { return isDisabled; }
+
+    bool isDisabled = false;
+    int requests = 0;
+};
+
 TEST(Localization, ResolvesLiteralsAndLeavesOtherTextAlone) {
     const std::pair<CStr, CStr> cases[] = {{"$$$/Test/Default=a=b^Q", "a=b?"},
                                            {"$$$/Test/NoDefault", ""},
@@ -38,6 +54,23 @@ TEST(Localization, AKeyKeepsItsFirstTextUntilTheTableIsReloaded) {
     EXPECT_EQ(CStr{"$$$/Test/Twice=Second"}.Localized(), "First");
     ReloadStringTable();
     EXPECT_EQ(CStr{"$$$/Test/Twice=Second"}.Localized(), "Second");
+}
+
+TEST(Localization, AsksTheProcessOnceForEachKeyAndTakesItsAnswerAsItComes) {
+    ReloadStringTable();
+    CTranslatingProcess process;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(CStr{"$$$/Test/Known=Yes"}.Localized(), "Oui^Q");
+        EXPECT_EQ(CStr{"$$$/Test/Unknown=No^Q"}.Localized(), "No?");
+    }
+    EXPECT_EQ(process.requests, 2);
+}
+
+TEST(Localization, TakesTheDefaultWhenTranslationIsDisabled) {
+    ReloadStringTable();
+    CTranslatingProcess process;
+    process.isDisabled = true;
+    EXPECT_EQ(CStr{"$$$/Test/Known=Yes"}.Localized(), "Yes");
 }
 
 TEST(Localization, DecodesEscapes) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "layout/readers/flag_set_reader.h"
+#include "layout/vocabulary/control_constants.h"
+#include "layout/vocabulary/pane_constants.h"
+#include "layout/vocabulary/view_constants.h"
+#include "layout/vocabulary/window_constants.h"
+
+namespace Orvix {
+
+extern const FlagSetReader<ViewOptions> ReadViewOptions;
+extern const FlagSetReader<ViewBinding> ReadViewBinding;
+extern const FlagSetReader<WindowFeatures> ReadWindowFeatures;
+extern const FlagSetReader<TextOptions> ReadTextOptions;
+extern const FlagSetReader<StaticOptions> ReadStaticOptions;
+extern const FlagSetReader<ScrollerAttributes> ReadScrollerAttributes;
+extern const FlagSetReader<NumberOptions> ReadNumberFormat;
+extern const FlagSetReader<RadioOptions> ReadRadioOptions;
+extern const FlagSetReader<ComboOptions> ReadComboOptions;
+extern const FlagSetReader<ListOptions> ReadListOptions;
+extern const FlagSetReader<AngleSliderOptions> ReadAngleSliderOptions;
+extern const FlagSetReader<CellOptions> ReadCellOptions;
+
+}  // namespace Orvix

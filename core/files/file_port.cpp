@@ -14,6 +14,7 @@ struct OpenRequest {
     DWORD access;
     DWORD sharing;
     DWORD disposition;
+    DWORD flags = FILE_ATTRIBUTE_NORMAL;
 };
 
 OpenRequest GetRequest(OpenMode mode) {
@@ -22,6 +23,8 @@ OpenRequest GetRequest(OpenMode mode) {
         case OpenMode::ReadWrite: return {kReadWrite, FILE_SHARE_READ, OPEN_EXISTING};
         case OpenMode::Replace: return {kReadWrite, FILE_SHARE_READ, CREATE_ALWAYS};
         case OpenMode::CreateNew: return {kReadWrite, FILE_SHARE_READ, CREATE_NEW};
+        case OpenMode::Scratch:
+            return {kReadWrite, FILE_SHARE_READ, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_RANDOM_ACCESS};
         case OpenMode::Read: return {GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING};
         case OpenMode::ReadShared: break;
     }
@@ -53,7 +56,7 @@ void CFilePort::Open(const CVolEntry& file, OpenMode mode) {
     Close();
     const OpenRequest request = GetRequest(mode);
     const HANDLE handle = ::CreateFileW(file.GetWidePath().c_str(), request.access, request.sharing, nullptr,
-                                        request.disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                        request.disposition, request.flags, nullptr);
     ThrowLastErrorIfFalse(handle != INVALID_HANDLE_VALUE);
     fHandle.reset(handle);
 }

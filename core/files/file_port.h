@@ -18,6 +18,8 @@ enum class OpenMode {
     Replace,
     /// For reading and writing; throws ERROR_FILE_EXISTS when the file is there.
     CreateNew,
+    /// As CreateNew, for random access; the system removes the file when it is closed, however the process ends.
+    Scratch,
 };
 
 /// Unbuffered bytes of one open file, which child processes do not inherit. Every failure throws CSystemError, and so

@@ -2,6 +2,8 @@
 
 #include "core/ids/standard_ids.h"
 #include "core/platform/beep.h"
+#include "core/process/interface_hooks.h"
+#include "core/process/process.h"
 
 #include <array>
 #include <string>
@@ -75,13 +77,22 @@ std::wstring ComposeText(const SystemAlert& alert) {
     return explanation.empty() ? message : message + L"\n\n" + explanation;
 }
 
+void TellDesktop(void (IInterfaceHooks::*notice)()) {
+    if (IInterfaceHooks* hooks = GetInterfaceHooks()) (hooks->*notice)();
+}
+
 int RunMessageBox(const SystemAlert& alert) {
     const std::wstring text = ComposeText(alert);
     const std::wstring title = alert.title.Localized().ToStdWString();
     const UINT style = GetButtonStyle(alert.buttons, alert.defaultButton) | GetIconStyle(alert.icon) |
                        GetModalityStyle(alert.modality);
+    const HWND owner = alert.owner ? alert.owner : GetProcessOwnerWindow();
 
-    return ::MessageBoxW(alert.owner, text.c_str(), title.c_str(), style);
+    // Nothing between the two notices can throw, and either of them may: no scope guard here.
+    TellDesktop(&IInterfaceHooks::BeginModal);
+    const int button = ::MessageBoxW(owner, text.c_str(), title.c_str(), style);
+    TellDesktop(&IInterfaceHooks::EndModal);
+    return button;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/errors/system_error.h"
 #include "core/files/path.h"
+#include "core/process/process.h"
 
 #include <shlobj.h>
 
@@ -58,7 +59,8 @@ std::wstring GetTempDirectoryPath() {
 
 std::wstring GetSpecialFolderPath(int folder, CreateMissing create) {
     std::array<wchar_t, MAX_PATH> path{};
-    const bool found = ::SHGetSpecialFolderPathW(nullptr, path.data(), folder, create == CreateMissing::Yes);
+    const bool found =
+        ::SHGetSpecialFolderPathW(GetProcessOwnerWindow(), path.data(), folder, create == CreateMissing::Yes);
     ThrowErrorCodeIfFalse(found, ERROR_PATH_NOT_FOUND);
     return ToFolderPath(path.data());
 }

@@ -20,6 +20,11 @@ CProcess* CurrentProcess() {
     return gCurrentProcess;
 }
 
+HWND GetProcessOwnerWindow() {
+    const CProcess* process = CurrentProcess();
+    return process ? process->PassUpQuery() : nullptr;
+}
+
 CProcess::CProcess() : CExecutable(nullptr, kExecutable_Activated | kExecutable_SwitchedOn), fWakeTimer(kWakeInterval) {
     fWakeTimer.Start();
     MakeTarget(true);

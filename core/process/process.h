@@ -163,5 +163,7 @@ private:
 
 /// Null when there is none, as in the destructors of its bases.
 CProcess* CurrentProcess();
+/// The window that the current process names as the owner of the system's dialogs; null when there is no process.
+HWND GetProcessOwnerWindow();
 
 }  // namespace Orvix

@@ -1,12 +1,53 @@
 #include "core/errors/system_alert.h"
 
+#include "core/errors/exception.h"
 #include "core/ids/standard_ids.h"
+#include "core/process/interface_hooks.h"
+#include "core/process/process.h"
 #include "tests/support/message_box_watcher.h"
 
 #include <gtest/gtest.h>
 
 namespace Orvix {
 namespace {
+
+struct ModalCounter : IInterfaceHooks {
+    ModalCounter() { SetInterfaceHooks(this); }
+    ~ModalCounter() override { SetInterfaceHooks(nullptr); }
+
+    void BeginModal() override {
+        if (fRefuses) throw CError{};
+        ++fCount;
+    }
+    void EndModal() override { --fCount; }
+    bool IsModal() const override { return fCount > 0; }
+
+    IMouseWindow* FindWindowAt(RealPoint) override { return nullptr; }
+    void ClearMouseView() override {}
+    void SetArrowCursor() override {}
+    bool FilterPopupClick(HWND, IntPoint) override { return true; }
+    bool LeaveFloatingWindow(CMessenger&) override { return false; }
+    bool OfferKeyToThreadWindows(const CKeyboardMessage&) override { return false; }
+    void EnableTips(bool) override {}
+    void RelayToTip(const MSG&) override {}
+    void SetStatusText(const CStr&, CView&) override {}
+    void SetAppActive(bool) override {}
+
+    int fCount = 0;
+    bool fRefuses = false;
+};
+
+using OwnedWindow = UniqueHandle<HWND, ::DestroyWindow>;
+
+OwnedWindow MakeWindow() {
+    return OwnedWindow{::CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr)};
+}
+
+struct ProcessWithWindow : CProcess {
+    HWND PassUpQuery() const override { return fWindow.get(); }
+
+    OwnedWindow fWindow = MakeWindow();
+};
 
 TEST(SystemAlert, OffersItsButtonsAndAnswersTheOnePressed) {
     using enum SystemAlert::Buttons;
@@ -46,6 +87,30 @@ TEST(SystemAlert, LocalisesEachOfItsTexts) {
     ASSERT_EQ(watcher.GetTexts(), std::vector<std::wstring>{L"Größe\n\nToo large."});
     EXPECT_EQ(watcher.GetBoxes()[0].title, L"Tonefuse");
     EXPECT_EQ(watcher.GetBoxes()[0].icon, ::LoadIconW(nullptr, IDI_WARNING));
+}
+
+TEST(SystemAlert, IsOwnedByTheGivenWindowOrElseThroughTheProcess) {
+    const ProcessWithWindow process;
+    const OwnedWindow given = MakeWindow();
+    const MessageBoxWatcher watcher;
+    ShowSystemAlert({.owner = given.get()});
+    ShowSystemAlert({});
+    ASSERT_EQ(watcher.GetBoxes().size(), 2u);
+    EXPECT_EQ(watcher.GetBoxes()[0].owner, given.get());
+    EXPECT_EQ(watcher.GetBoxes()[1].owner, process.fWindow.get());
+}
+
+TEST(SystemAlert, IsOneModalPhaseAndAFailureIsACancel) {
+    ModalCounter desktop;
+    MessageBoxWatcher watcher;
+    watcher.WhileOpen([&](HWND) { EXPECT_EQ(desktop.fCount, 1); });
+    EXPECT_EQ(ShowSystemAlert({}), kAlert_Ok);
+    EXPECT_EQ(desktop.fCount, 0);
+
+    desktop.fRefuses = true;
+    EXPECT_EQ(ShowSystemAlert({}), kAlert_Cancel);
+    EXPECT_EQ(desktop.fCount, 0);
+    EXPECT_EQ(watcher.GetBoxes().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "uifilter/entry/plugin_module.h"
+
+#include "core/ids/standard_ids.h"
+#include "core/memory/virtual_heap_link.h"
+#include "uifilter/plugin/brightstack_ui_plugin.h"
+
+namespace Project {
+
+void PPluginModule::StartLayers() {
+    // Lowest layer first. Each of these runs again for every run.
+    Orvix::RegisterStandardIds();
+}
+
+void PPluginModule::StopLayers() noexcept {
+    Orvix::SetVirtualHeapLink(nullptr);
+}
+
+std::unique_ptr<Orvix::CLumetraFilter> PPluginModule::CreatePluginInstance() {
+    return std::make_unique<PBrightstackUIPlugin>();
+}
+
+}  // namespace Project

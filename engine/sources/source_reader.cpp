@@ -1,0 +1,63 @@
+#include "engine/sources/source_reader.h"
+
+#include "core/errors/host_error.h"
+#include "core/host_interface/document.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Project {
+
+using namespace Orvix;
+
+IntPoint FitSize(IntPoint size, int maxSize, FitSide side) {
+    const bool fitsWidth = side == FitSide::Width || (side == FitSide::Longer && size.x > size.y);
+    const int fitted = fitsWidth ? size.x : size.y;
+    if (fitted <= maxSize) return size;
+
+    const double ratio = static_cast<double>(maxSize) / fitted;
+    const int other = std::max(1, static_cast<int>((fitsWidth ? size.y : size.x) * ratio));
+    return fitsWidth ? IntPoint{maxSize, other} : IntPoint{other, maxSize};
+}
+
+PSourceReader::PSourceReader(IMergePlugin& plugin) : fPlugin(plugin) {
+    const std::vector<CStr> layerNames = plugin.GetLayerNames();
+    if (plugin.GetSourceCount() == 1 && layerNames.size() <= 1) {
+        fLayers.push_back(std::nullopt);
+        return;
+    }
+    for (int source = 0; source < plugin.GetSourceCount(); ++source) {
+        const std::optional<int> layer = FindLayerIndex(plugin.GetSource(source), layerNames);
+        if (!layer) throw CLumetraError{Lumetra::kResult_BadParameter};
+        fLayers.push_back(layer);
+    }
+}
+
+/// The first layer of the record's name that no source has yet.
+std::optional<int> PSourceReader::FindLayerIndex(const LXPiece& piece, std::span<const CStr> layerNames) const {
+    const CStr fullName = piece.GetFullName();
+    const CStr name = fullName.SubstringCount(fullName.Begin(), Lumetra::LayerRecord::kMaxNameLength);
+    for (int layer = 0; layer < std::ssize(layerNames); ++layer) {
+        if (layerNames[layer] == name && std::ranges::count(fLayers, std::optional{layer}) == 0) return layer;
+    }
+    return std::nullopt;
+}
+
+SourcePixmaps PSourceReader::ReadScaledCopies(IntPoint size) const {
+    SourcePixmaps copies;
+    for (const std::optional<int> layer : fLayers) {
+        copies.push_back(fPlugin.NewSourcePixmap(size, CHAR_BIT));
+        fPlugin.FillScaledCopy(*copies.back(), layer);
+    }
+    return copies;
+}
+
+void PSourceReader::ReadBand(const SourcePixmaps& pixmaps, const IntRect& bounds) const {
+    for (int source = 0; source < std::ssize(fLayers); ++source) {
+        if (!fPlugin.GetSource(source).IsUsed()) continue;
+        pixmaps[source]->SetBounds(bounds);
+        fPlugin.FillBand(*pixmaps[source], fLayers[source]);
+    }
+}
+
+}  // namespace Project

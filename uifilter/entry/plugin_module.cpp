@@ -2,6 +2,7 @@
 
 #include "core/ids/standard_ids.h"
 #include "core/memory/virtual_heap_link.h"
+#include "imaging/registration.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 
 namespace Project {
@@ -9,6 +10,7 @@ namespace Project {
 void PPluginModule::StartLayers() {
     // Lowest layer first. Each of these runs again for every run.
     Orvix::RegisterStandardIds();
+    Orvix::RegisterImaging();
 }
 
 void PPluginModule::StopLayers() noexcept {

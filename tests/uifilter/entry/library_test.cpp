@@ -1,3 +1,4 @@
+#include "core/host_interface/memory_suites.h"
 #include "core/platform/unique_handle.h"
 #include "tests/support/fake_host.h"
 
@@ -46,6 +47,8 @@ TEST(Library, ExportsItsEntryPointAloneAndImportsOnlyTheSystem) {
 
 void TakeThroughEverySelector(EntryPoint& entry) {
     FakeHost host;
+    const BufferSuite bufferSuite;
+    host.Offer(bufferSuite);
     LargeDocumentRecord largeDocument;
     host.block.largeDocument = &largeDocument;
     host.block.maxSpace = 500'000'001;
@@ -63,6 +66,7 @@ void TakeThroughEverySelector(EntryPoint& entry) {
     EXPECT_EQ(largeDocument.inUse, 1);
     EXPECT_EQ(call(Selector::Prepare, &host.block), 0);
     EXPECT_EQ(host.block.maxSpace, 100'000'000u);
+    EXPECT_EQ(host.acquired, std::vector<std::string>{BufferSuite::kName}) << "no virtual heap was installed";
     EXPECT_EQ(call(Selector::Continue, &host.block), 0);
     EXPECT_EQ(call(Selector::Finish, &host.block), 0);
     // There is nothing to merge.

@@ -85,7 +85,8 @@ TEST(Piece, CornersGiveItsPlace) {
     EXPECT_TRUE(stretched.IsTransformed());
     EXPECT_EQ(stretched.GetBounds().right, 32767);
 
-    EXPECT_FALSE(LXPiece{{.size = {10, 5}}}.IsTransformed());
+    const LXPiece described{{.size = {10, 5}}};
+    EXPECT_FALSE(described.IsTransformed());
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <emmintrin.h>
+
+namespace Project {
+
+/// The outcome of a comparison in each of four lanes.
+class Mask4 {
+public:
+    Mask4() : fLanes(_mm_setzero_ps()) {}
+    explicit Mask4(__m128 lanes) : fLanes(lanes) {}
+
+    bool IsAll() const { return _mm_movemask_ps(fLanes) == 0b1111; }
+    bool IsSet(int lane) const { return (_mm_movemask_ps(fLanes) >> lane & 1) != 0; }
+
+    friend Mask4 operator&(Mask4 a, Mask4 b) { return Mask4(_mm_and_ps(a.fLanes, b.fLanes)); }
+    friend Mask4 operator|(Mask4 a, Mask4 b) { return Mask4(_mm_or_ps(a.fLanes, b.fLanes)); }
+    Mask4 operator~() const { return Mask4(_mm_xor_ps(fLanes, _mm_castsi128_ps(_mm_set1_epi32(~0)))); }
+
+private:
+    friend class Float4;
+
+    __m128 fLanes;
+};
+
+/// Four floats in one SSE2 register. Every operation rounds each lane exactly as it would round a float.
+class Float4 {
+public:
+    static constexpr int kLaneCount = 4;
+
+    struct Pairs;
+
+    Float4() : fLanes(_mm_setzero_ps()) {}
+    /// The same value in every lane.
+    Float4(float value) : fLanes(_mm_set1_ps(value)) {}
+
+    /// Reads two adjacent floats for each lane.
+    static Pairs LoadPairs(const void* lane0, const void* lane1, const void* lane2, const void* lane3);
+    void Store(float* four) const { _mm_storeu_ps(four, fLanes); }
+    float GetFirst() const { return _mm_cvtss_f32(fLanes); }
+
+    /// 0 in the other lanes.
+    Float4 Where(Mask4 mask) const { return _mm_and_ps(fLanes, mask.fLanes); }
+    /// `other` in the lanes of the mask.
+    Float4 Replace(Mask4 mask, Float4 other) const {
+        return _mm_or_ps(other.Where(mask).fLanes, _mm_andnot_ps(mask.fLanes, fLanes));
+    }
+
+    Float4& operator+=(Float4 other) { return *this = *this + other; }
+    Float4& operator*=(Float4 other) { return *this = *this * other; }
+    friend Float4 operator+(Float4 a, Float4 b) { return _mm_add_ps(a.fLanes, b.fLanes); }
+    friend Float4 operator-(Float4 a, Float4 b) { return _mm_sub_ps(a.fLanes, b.fLanes); }
+    friend Float4 operator*(Float4 a, Float4 b) { return _mm_mul_ps(a.fLanes, b.fLanes); }
+    friend Float4 operator/(Float4 a, Float4 b) { return _mm_div_ps(a.fLanes, b.fLanes); }
+    friend Float4 Min(Float4 a, Float4 b) { return _mm_min_ps(a.fLanes, b.fLanes); }
+    friend Float4 Max(Float4 a, Float4 b) { return _mm_max_ps(a.fLanes, b.fLanes); }
+    friend Mask4 operator<(Float4 a, Float4 b) { return Mask4(_mm_cmplt_ps(a.fLanes, b.fLanes)); }
+    friend Mask4 operator>(Float4 a, Float4 b) { return b < a; }
+
+private:
+    Float4(__m128 lanes) : fLanes(lanes) {}
+
+    static __m128 LoadTwoPairs(const void* low, const void* high) {
+        const __m128 lowHalf = _mm_castsi128_ps(_mm_loadl_epi64(static_cast<const __m128i*>(low)));
+        return _mm_loadh_pi(lowHalf, static_cast<const __m64*>(high));
+    }
+
+    __m128 fLanes;
+};
+
+struct Float4::Pairs {
+    Float4 first;
+    Float4 second;
+};
+
+inline Float4::Pairs Float4::LoadPairs(const void* lane0, const void* lane1, const void* lane2, const void* lane3) {
+    const __m128 low = LoadTwoPairs(lane0, lane1);
+    const __m128 high = LoadTwoPairs(lane2, lane3);
+    return {_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))};
+}
+
+}  // namespace Project

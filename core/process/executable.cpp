@@ -77,19 +77,25 @@ void CExecutable::Start() {
 
 void CExecutable::Stop() {
     // A hook may close or delete the executable that is being stopped, and either comes back here.
-    if (std::exchange(fStopping, true)) return;
+    if (fStopping) return;
+    if (!fRunning) return MarkStopped();
 
     const WeakRef self{this};
+    fStopping = true;
+    // When a child fails, this one keeps running, so that another Stop can finish the work.
+    bool childrenStopped = false;
     const ScopeExit finish{[&] {
-        if (self) MarkStopped();
+        if (!self) return;
+        fStopping = false;
+        if (childrenStopped) MarkStopped();
     }};
-    if (!fRunning) return;
     StopChildren();
+    childrenStopped = true;
     if (self) OnStop();
 }
 
 void CExecutable::MarkStopped() {
-    fRunning = fStopRequested = fStopping = false;
+    fRunning = fStopRequested = false;
 }
 
 void CExecutable::StopChildren() {

@@ -1,0 +1,149 @@
+#include "host/images/decoder.h"
+
+#include "host/system/com.h"
+
+#include <wincodec.h>
+
+#include <algorithm>
+
+namespace StandIn {
+namespace {
+
+constexpr int kRowsPerBand = 64;
+
+enum class Order { Rgb, Bgr };
+/// Whether the pixels are taken as the decoder has them, or after a conversion to kConvertedFormat.
+enum class Route { Direct, Converted };
+
+/// How the decoded pixels of one format are interleaved.
+struct Layout {
+    const GUID& format;
+    Colors colors;
+    Depth depth;
+    int samplesPerPixel;
+    Order order = Order::Rgb;
+    Route route = Route::Direct;
+};
+
+constexpr const GUID& kConvertedFormat = GUID_WICPixelFormat32bppBGRA;
+
+constexpr Layout Converted(const GUID& format, Colors colors) {
+    return {format, colors, Depth::Bits8, 4, Order::Bgr, Route::Converted};
+}
+
+constexpr Layout kLayouts[] = {
+    {GUID_WICPixelFormat8bppGray, Colors::Gray, Depth::Bits8, 1},
+    {GUID_WICPixelFormat16bppGray, Colors::Gray, Depth::Bits16, 1},
+    {GUID_WICPixelFormat24bppRGB, Colors::Rgb, Depth::Bits8, 3},
+    {GUID_WICPixelFormat24bppBGR, Colors::Rgb, Depth::Bits8, 3, Order::Bgr},
+    {GUID_WICPixelFormat32bppBGR, Colors::Rgb, Depth::Bits8, 4, Order::Bgr},
+    {GUID_WICPixelFormat32bppBGRA, Colors::Rgb, Depth::Bits8, 4, Order::Bgr},
+    {GUID_WICPixelFormat32bppRGBA, Colors::Rgb, Depth::Bits8, 4},
+    {GUID_WICPixelFormat48bppRGB, Colors::Rgb, Depth::Bits16, 3},
+    {GUID_WICPixelFormat64bppRGBA, Colors::Rgb, Depth::Bits16, 4},
+    {GUID_WICPixelFormat64bppPRGBA, Colors::Rgb, Depth::Bits16, 4},
+    Converted(GUID_WICPixelFormatBlackWhite, Colors::Gray),
+    Converted(GUID_WICPixelFormat2bppGray, Colors::Gray),
+    Converted(GUID_WICPixelFormat4bppGray, Colors::Gray),
+    Converted(GUID_WICPixelFormat1bppIndexed, Colors::Rgb),
+    Converted(GUID_WICPixelFormat2bppIndexed, Colors::Rgb),
+    Converted(GUID_WICPixelFormat4bppIndexed, Colors::Rgb),
+    Converted(GUID_WICPixelFormat8bppIndexed, Colors::Rgb),
+    Converted(GUID_WICPixelFormat32bppPBGRA, Colors::Rgb),
+};
+
+[[noreturn]] void ThrowUndecodable() {
+    throw Failure{"it is damaged or no JPEG, PNG or TIFF image; save it again as one of those"};
+}
+
+void Check(HRESULT result) {
+    if (result == E_OUTOFMEMORY) throw std::bad_alloc{};
+    if (FAILED(result)) ThrowUndecodable();
+}
+
+const Layout& FindLayout(IWICBitmapSource& source) {
+    GUID format{};
+    Check(source.GetPixelFormat(&format));
+    for (const Layout& layout : kLayouts) {
+        if (layout.format == format) return layout;
+    }
+    throw Failure{"CMYK, floating-point and other such pixels cannot be merged; save it as 8- or 16-bit RGB or grey"};
+}
+
+ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, std::string_view file) {
+    if (file.empty() || file.size() > MAXDWORD) ThrowUndecodable();
+
+    ComPtr<IWICStream> stream;
+    Check(factory.CreateStream(&stream));
+    // The stream is only read.
+    Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                       static_cast<DWORD>(file.size())));
+    ComPtr<IWICBitmapDecoder> decoder;
+    Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    ComPtr<IWICBitmapFrameDecode> frame;
+    Check(decoder->GetFrame(0, &frame));
+    return frame.Get();
+}
+
+ComPtr<IWICBitmapSource> Convert(IWICBitmapSource& source) {
+    ComPtr<IWICBitmapSource> converted;
+    Check(::WICConvertBitmapSource(kConvertedFormat, &source, &converted));
+    return converted;
+}
+
+/// Files use the whole range of a 16-bit sample, the document a little over half.
+std::uint16_t ToDocumentLevel(std::uint16_t level) {
+    return static_cast<std::uint16_t>(RescaleLevel(level, UINT16_MAX, GetWhiteLevel(Depth::Bits16)));
+}
+
+std::uint8_t ToDocumentLevel(std::uint8_t level) {
+    return level;
+}
+
+template <class Sample>
+void CopyBand(IWICBitmapSource& source, const Layout& layout, const WICRect& band, Image& image) {
+    const std::size_t pixelCount = image.GetIndex(0, band.Height);
+    const std::size_t step = layout.samplesPerPixel;
+    std::vector<Sample> interleaved(pixelCount * step);
+    const auto rowBytes = static_cast<UINT>(band.Width * step * sizeof(Sample));
+    Check(source.CopyPixels(&band, rowBytes, rowBytes * band.Height, reinterpret_cast<BYTE*>(interleaved.data())));
+
+    const int channelCount = image.GetFormat().GetChannelCount();
+    for (int channel = 0; channel < channelCount; ++channel) {
+        const Sample* from = interleaved.data() + (layout.order == Order::Bgr ? channelCount - 1 - channel : channel);
+        image.VisitPlane(channel, [from, step, pixelCount, first = image.GetIndex(0, band.Y)](auto plane) {
+            auto* const to = plane.data() + first;
+            for (std::size_t i = 0; i < pixelCount; ++i) {
+                to[i] = ToDocumentLevel(from[i * step]);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+Image DecodeImage(std::string_view file) {
+    const OleScope ole;
+    ComPtr<IWICImagingFactory> factory;
+    if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)))) {
+        throw Failure{"the Windows Imaging Component is missing; repair the system"};
+    }
+
+    ComPtr<IWICBitmapSource> source = OpenFirstFrame(*factory.Get(), file);
+    const Layout& layout = FindLayout(*source.Get());
+    if (layout.route == Route::Converted) source = Convert(*source.Get());
+
+    UINT width = 0;
+    UINT height = 0;
+    Check(source->GetSize(&width, &height));
+    const ImageFormat format{static_cast<int>(width), static_cast<int>(height), layout.colors, layout.depth};
+    Image image{format};
+
+    const auto copyBand = layout.depth == Depth::Bits8 ? CopyBand<std::uint8_t> : CopyBand<std::uint16_t>;
+    for (int top = 0; top < format.height; top += kRowsPerBand) {
+        copyBand(*source.Get(), layout, {0, top, format.width, std::min(kRowsPerBand, format.height - top)}, image);
+    }
+    return image;
+}
+
+}  // namespace StandIn

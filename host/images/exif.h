@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/images/exposure.h"
+
+#include <string_view>
+
+namespace StandIn {
+
+/// What the bytes of a JPEG or TIFF file tell of its exposure. Whatever is absent, cut or senseless stays unknown.
+ExposureData ReadExif(std::string_view file);
+
+}  // namespace StandIn

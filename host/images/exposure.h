@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/images/image.h"
+
+#include <memory>
+#include <string>
+
+namespace StandIn {
+
+/// How a photograph was taken. What is unknown is 0 or empty.
+struct ExposureData {
+    double seconds = 0;
+    double fNumber = 0;
+    double iso = 0;
+    std::string camera{};
+
+    friend bool operator==(const ExposureData&, const ExposureData&) = default;
+};
+
+/// One photograph of a bracket. Copies share the pixels.
+struct Exposure {
+    /// A file name in UTF-8, with or without the folders of a Windows path.
+    std::string name;
+    ExposureData data;
+    std::shared_ptr<Image> image;
+};
+
+}  // namespace StandIn

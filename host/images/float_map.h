@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/system/file.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace StandIn {
+
+/// Linear red, green and blue.
+using Radiance = std::array<float, 3>;
+
+/// A picture of radiances, top row first.
+struct FloatMap {
+    int width = 0;
+    int height = 0;
+    std::vector<Radiance> pixels;
+
+    Radiance& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Radiance& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    friend bool operator==(const FloatMap&, const FloatMap&) = default;
+};
+
+/// The plug-in writes its portable float maps top-down; everyone else expects them bottom-up.
+enum class RowOrder { TopDown, BottomUp };
+
+// Both throw Failure unless the file is a little-endian colour map of exactly the size that its header promises.
+
+FloatMap ReadFloatMap(const std::wstring& path, RowOrder order);
+/// Copies the file with its rows in the opposite order, a few at a time.
+void CopyFloatMapFlipped(const std::wstring& path, File& destination);
+
+}  // namespace StandIn

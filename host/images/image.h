@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace StandIn {
+
+/// The value is the number of channels.
+enum class Colors { Gray = 1, Rgb = 3 };
+/// The value is the number of bits in a sample.
+enum class Depth { Bits8 = 8, Bits16 = 16 };
+
+constexpr int GetWhiteLevel(Depth depth) {
+    return depth == Depth::Bits8 ? 255 : 32768;
+}
+
+/// Rounds to the nearest level. What lies above white becomes white.
+constexpr int RescaleLevel(std::uint32_t level, std::uint32_t fromWhite, std::uint32_t toWhite) {
+    return static_cast<int>(level < fromWhite ? (level * toWhite + fromWhite / 2) / fromWhite : toWhite);
+}
+
+struct ImageFormat {
+    static constexpr int kMaxSide = 65535;
+
+    int width = 0;
+    int height = 0;
+    Colors colors = Colors::Rgb;
+    Depth depth = Depth::Bits8;
+
+    int GetChannelCount() const { return static_cast<int>(colors); }
+    friend bool operator==(const ImageFormat&, const ImageFormat&) = default;
+};
+
+/// The pixels of one layer: a plane for each channel, top row first, with no gap between rows.
+class Image {
+public:
+    /// Black. Throws Failure for a side that is not within 1 to kMaxSide.
+    explicit Image(const ImageFormat& format);
+
+    const ImageFormat& GetFormat() const { return fFormat; }
+
+    int GetLevel(int x, int y, int channel) const;
+    /// Stores a 16-bit level above white as it is.
+    void SetLevel(int x, int y, int channel, int level);
+
+    /// Calls `visit` with the plane as a span of std::uint8_t or of std::uint16_t.
+    auto VisitPlane(int channel, auto&& visit) {
+        return std::visit([&](auto& all) { return visit(SelectPlane(all, channel)); }, fSamples);
+    }
+    auto VisitPlane(int channel, auto&& visit) const {
+        return std::visit([&](auto& all) { return visit(SelectPlane(all, channel)); }, fSamples);
+    }
+
+    std::size_t GetIndex(int x, int y) const { return static_cast<std::size_t>(y) * fFormat.width + x; }
+
+private:
+    std::size_t GetPlaneSize() const { return GetIndex(0, fFormat.height); }
+    auto SelectPlane(auto& all, int channel) const {
+        return std::span{all}.subspan(channel * GetPlaneSize(), GetPlaneSize());
+    }
+
+    ImageFormat fFormat;
+    std::variant<std::vector<std::uint8_t>, std::vector<std::uint16_t>> fSamples;
+};
+
+}  // namespace StandIn

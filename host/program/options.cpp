@@ -1,0 +1,164 @@
+#include "host/program/options.h"
+
+#include "host/sample/sample_scene.h"
+#include "host/system/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace StandIn {
+namespace {
+
+constexpr std::string_view kHelpText = R"(Merges bracketed photographs into one HDR image with the Tonefuse plug-in.
+
+Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
+                   [--ghost-reference N] [--report FILE] [IMAGE...]
+       (on Windows, tonefuse-host.exe in place of scripts/run)
+
+  IMAGE...             Two or more JPEG, PNG or TIFF files of one size and kind: RGB or
+                       grey, 8 or 16 bits. They are neither aligned nor rotated. Alpha is
+                       dropped and palettes are expanded; CMYK and floating point are
+                       refused. Without any, a generated sample bracket is merged.
+  --silent             Show no dialog; alerts go to standard error. At present every run
+                       is silent.
+  -o FILE              Where the radiance goes, as a portable float map (default
+                       merged.pfm). An existing file is replaced only by a complete one.
+  --depth 8|16|32      The result's bits per channel. A .pfm file has 32.
+  --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
+                       of the images. Without it they come from the EXIF data of JPEG and
+                       TIFF files, as f-number and ISO always do.
+  --ghost-reference N  Remove what moved, keeping it as image N shows it: 0 is the
+                       brightest, 1 the next, and so on.
+  --report FILE        Write the plug-in's result, the timings and the result descriptor
+                       as JSON.
+  --help               Show this text.
+  --                   Take all that follows as images.
+
+The path written is printed. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
+or input.
+)";
+
+constexpr std::string_view kFloatMapExtension = ".pfm";
+constexpr int kFloatMapDepth = 32;
+constexpr int kDepths[] = {8, 16, kFloatMapDepth};
+
+/// A number or a fraction.
+double ParseTime(std::string_view text) {
+    std::string_view rest = text;
+    const bool isFraction = text.find('/') != text.npos;
+    const double numerator = ParseNumber<double>(TakeUntil(rest, '/')).value_or(0);
+    const double denominator = isFraction ? ParseNumber<double>(rest).value_or(0) : 1;
+    if (!(numerator > 0 && denominator > 0 && std::isnormal(numerator / denominator))) {
+        throw BadInput{"--times: '" + std::string{text} + "' is no exposure time; write seconds as 1/60 or 0.5"};
+    }
+    return numerator / denominator;
+}
+
+void SetTimes(Options& options, std::string_view list) {
+    options.times.clear();
+    while (!list.empty()) {
+        options.times.push_back(ParseTime(TakeUntil(list, ',')));
+    }
+}
+
+void SetDepth(Options& options, std::string_view text) {
+    options.depth = ParseNumber<int>(text).value_or(0);
+    if (std::ranges::count(kDepths, options.depth) == 0) {
+        throw BadInput{"--depth: '" + std::string{text} + "' is no depth; give 8, 16 or 32"};
+    }
+}
+
+void SetGhostReference(Options& options, std::string_view text) {
+    options.ghostReference = ParseNumber<int>(text).value_or(-1);
+}
+
+struct ValueOption {
+    std::string_view name;
+    void (*set)(Options&, std::string_view value);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"-o", [](Options& options, std::string_view path) { options.output = {std::string{path}}; }},
+    {"--report", [](Options& options, std::string_view path) { options.report = {std::string{path}}; }},
+    {"--depth", SetDepth},
+    {"--times", SetTimes},
+    {"--ghost-reference", SetGhostReference},
+};
+
+const ValueOption& FindValueOption(const std::string& name) {
+    const auto option = std::ranges::find(kValueOptions, name, &ValueOption::name);
+    if (option == std::end(kValueOptions)) throw BadInput{name + ": there is no such option; see --help"};
+    return *option;
+}
+
+bool HasExtension(std::string_view path, std::string_view extension) {
+    const std::string_view end = path.substr(std::min(path.rfind('.'), path.size()));
+    return std::ranges::equal(end, extension, {}, [](unsigned char letter) { return std::tolower(letter); });
+}
+
+void CheckOutput(const Options& options) {
+    const std::string& path = options.output.text;
+    if (!HasExtension(path, kFloatMapExtension)) {
+        throw BadInput{path + ": only portable float maps can be written; end the name in .pfm"};
+    }
+    if (options.depth != kFloatMapDepth) {
+        throw BadInput{path + ": a .pfm file has 32 bits per channel; leave --depth out"};
+    }
+}
+
+void CheckReport(const Options& options) {
+    if (!options.report) return;
+    const auto isReport = [&](const CallerPath& path) { return path.GetNative() == options.report->GetNative(); };
+    if (isReport(options.output) || std::ranges::any_of(options.images, isReport)) {
+        throw BadInput{options.report->text + ": the report would overwrite an image; give it a name of its own"};
+    }
+}
+
+void CheckCounts(const Options& options) {
+    const auto count = static_cast<int>(options.images.empty() ? std::size(kSampleTimes) : options.images.size());
+    if (count == 1) throw BadInput{options.images[0].text + ": one image is no bracket; name at least two"};
+    if (!options.times.empty() && std::ssize(options.times) != count) {
+        throw BadInput{"--times: " + std::to_string(options.times.size()) + " given for " + std::to_string(count) +
+                       " images; give one for each, in their order"};
+    }
+    if (options.ghostReference && (*options.ghostReference < 0 || *options.ghostReference >= count)) {
+        throw BadInput{"--ghost-reference: there is no such image; give 0 (the brightest) to " +
+                       std::to_string(count - 1)};
+    }
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const std::string> arguments) {
+    Options options;
+    bool areOptionsOver = false;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string& argument = *next++;
+        if (areOptionsOver || !argument.starts_with('-')) {
+            options.images.push_back({argument});
+        } else if (argument == "--") {
+            areOptionsOver = true;
+        } else if (argument == "--silent") {
+            options.isSilent = true;
+        } else if (argument == "--help") {
+            options.wantsHelp = true;
+            return options;
+        } else {
+            const ValueOption& option = FindValueOption(argument);
+            if (next == arguments.end() || next->empty())
+                throw BadInput{argument + ": its value is missing; see --help"};
+            option.set(options, *next++);
+        }
+    }
+    CheckOutput(options);
+    CheckReport(options);
+    CheckCounts(options);
+    return options;
+}
+
+std::string_view GetHelpText() {
+    return kHelpText;
+}
+
+}  // namespace StandIn

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/host_interface/callback_tables.h"
+#include "core/host_interface/document.h"
+#include "core/host_interface/scripting_suites.h"
+#include "host/images/image.h"
+#include "host/scripting/descriptor.h"
+#include "host/suites/call_log.h"
+#include "host/suites/registry.h"
+
+#include <memory>
+#include <optional>
+
+namespace StandIn {
+
+/// How many the plug-in still holds of "handles", "descriptors", "lists", "references", "buffers" and of each suite by
+/// its name, and how many "misuses" (a double free, a stale token) it has committed. Empty when all is well:
+/// the buffer suite, which the plug-in may keep, is not counted.
+using Holdings = std::map<std::string, int>;
+
+struct Channel {
+    std::shared_ptr<Image> image;
+    int index;
+};
+using ChannelPorts = Registry<Lumetra::ChannelPort, Channel>;
+
+struct HandleBlock {
+    std::vector<std::byte> bytes{};
+    std::optional<Descriptor> flattened{};
+    int lockCount = 0;
+    /// The plug-in may read it, but not dispose of it.
+    bool isHosts = false;
+};
+
+struct ListEntry {
+    List values{};
+    /// The descriptor that owns the list, or null when the plug-in does.
+    Lumetra::Descriptor lender = nullptr;
+};
+
+/// What stands behind the suites and callback tables. Their procedures get no context, so one lives at a time.
+struct SuiteState {
+    /// Throws Failure while another lives.
+    SuiteState();
+    SuiteState(const SuiteState&) = delete;
+    SuiteState& operator=(const SuiteState&) = delete;
+    ~SuiteState();
+
+    /// Null when none lives.
+    static SuiteState* GetCurrent();
+
+    Holdings GetHoldings() const;
+
+    CallLog calls;
+    int misuseCount = 0;
+    std::map<std::string, int> acquiredSuites;
+
+    ChannelPorts ports;
+    Registry<Lumetra::Handle, HandleBlock> handles;
+    Registry<Lumetra::Descriptor, Descriptor> descriptors;
+    Registry<Lumetra::List, ListEntry> lists;
+    Registry<Lumetra::Reference, std::monostate> references;
+    /// By their addresses.
+    std::map<void*, std::unique_ptr<std::byte[]>> buffers;
+
+    /// UTF-8.
+    std::string temporaryFolder;
+    std::optional<std::int64_t> freeSpace;
+};
+
+}  // namespace StandIn

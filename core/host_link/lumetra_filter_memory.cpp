@@ -20,8 +20,8 @@ MemoryShares FitShares(MemoryShares wanted, std::uint32_t budget) {
 }
 
 std::unique_ptr<CVirtualAllocator> MakeHostAllocator(const Lumetra::BasicSuite* basicSuite) {
-    const auto* suite = AcquireSuite<Lumetra::BufferSuite>(basicSuite);
-    return suite ? std::make_unique<CBufferSuiteAllocator>(*suite) : nullptr;
+    auto allocator = std::make_unique<CBufferSuiteAllocator>(basicSuite);
+    return allocator->HasSuite() ? std::move(allocator) : nullptr;
 }
 
 }  // namespace

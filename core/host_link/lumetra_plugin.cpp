@@ -2,6 +2,7 @@
 
 #include "core/base/scope_exit.h"
 #include "core/errors/guard.h"
+#include "core/memory/allocation.h"
 #include "core/memory/virtual_heap_link.h"
 #include "core/process/interface_hooks.h"
 
@@ -17,12 +18,6 @@ constexpr std::int64_t kSmallestHeap = 32 * kMegabyte;
 constexpr std::int64_t kLargestDefaultHeap = 512 * kMegabyte;
 
 CLumetraPlugin* gCurrentPlugin = nullptr;
-
-std::int64_t GetPhysicalMemory() {
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof status;
-    return ::GlobalMemoryStatusEx(&status) ? static_cast<std::int64_t>(status.ullTotalPhys) : 0;
-}
 
 }  // namespace
 
@@ -95,7 +90,7 @@ void CLumetraPlugin::InstallVirtualHeap() {
 }
 
 void CLumetraPlugin::SetUpVirtualHeap(IVirtualHeapLink& heap, std::int32_t largestLimit) const {
-    heap.SetMemoryLimit(std::max(std::min<std::int64_t>(GetPhysicalMemory() / 2, largestLimit), kSmallestHeap));
+    heap.SetMemoryLimit(std::max(std::min<std::int64_t>(TotalPhysicalMemory() / 2, largestLimit), kSmallestHeap));
     if (!heap.HasScratchFiles()) heap.SetUpScratchFiles(GetScratchVolumes());
 }
 

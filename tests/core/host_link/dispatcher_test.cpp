@@ -235,6 +235,7 @@ TEST_F(HostMemory, InstallsTheHeapOnceARunOverTheHostsBuffers) {
     EXPECT_TRUE(memory.empty());
     Call(Selector::Finish);
     EXPECT_FALSE(allocator);
+    EXPECT_EQ(host.released, std::vector<std::string>{BufferSuite::kName});
 
     Call(Selector::Start);  // Without Prepare, there is no buffer space.
     EXPECT_EQ(limits, (std::vector<std::uint64_t>{100 * kMB, 32 * kMB}));

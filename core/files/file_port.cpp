@@ -61,6 +61,10 @@ void CFilePort::Open(const CVolEntry& file, OpenMode mode) {
     fHandle.reset(handle);
 }
 
+void CFilePort::CloseOrThrow() {
+    if (IsOpen()) ThrowLastErrorIfFalse(::CloseHandle(fHandle.release()));
+}
+
 std::int64_t CFilePort::GetSize() const {
     LARGE_INTEGER size{};
     ThrowLastErrorIfFalse(::GetFileSizeEx(fHandle.get(), &size));

@@ -33,6 +33,8 @@ public:
     /// Closes first, so the port is closed when this throws.
     void Open(const CVolEntry& file, OpenMode mode);
     void Close() { fHandle.reset(); }
+    /// For a writer, to whom a network volume may report a lost write only now. The port is closed when this throws.
+    void CloseOrThrow();
 
     std::int64_t GetSize() const;
     /// Leaves the position at the new end.

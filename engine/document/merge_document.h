@@ -13,6 +13,7 @@ class CFile;
 namespace Project {
 
 class PActionDescriptor;
+class PFloatMapWriter;
 class PIncrementalProgress;
 class PResponseCurves;
 
@@ -33,6 +34,8 @@ struct LuminanceRange {
 /// their results throws CLumetraError when it is called without them.
 class PMergeDocument {
 public:
+    /// The longer side of the copies, at most.
+    static constexpr int kCopySize = 1280;
     static constexpr int kNoGhostReference = -1;
     /// The scaled radiance that the 32-bit preview shows as white.
     static constexpr int kPreviewWhite = 1020;
@@ -85,6 +88,7 @@ public:
     /// A refit forgets every curve that was read or loaded.
     void SaveResponseCurve(const Orvix::CFile& file, Refit refit);
     void SetResponseFromValue(float exponent);
+    /// 1 until ComputeAll has succeeded.
     float EstimateResponseGamma() const;
 
     // Previews, into 8-bit pixmaps of the merged image's size whose rows have no gaps.
@@ -113,6 +117,8 @@ private:
     PResponseCurves& GetCurves() const;
     const Orvix::CMemoryPixmap& GetMerged() const;
     bool AreCopiesFullQuality() const;
+    void ExportCopies(PFloatMapWriter& writer, PIncrementalProgress& progress);
+    void ExportBands(PFloatMapWriter& writer, PIncrementalProgress& progress);
 
     IMergePlugin& fPlugin;
     std::unique_ptr<PResponseCurves> fCurves;

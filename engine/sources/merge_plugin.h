@@ -4,21 +4,21 @@
 #include "core/host_interface/toning_suite.h"
 #include "engine/progress/progress_view.h"
 #include "engine/sources/piece.h"
+#include "engine/sources/rgb_planes.h"
 #include "imaging/pixmaps/memory_pixmap.h"
 
-#include <array>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace Project {
 
+template <class Sample>
+inline constexpr int kBitsOf = sizeof(Sample) * CHAR_BIT;
+
 /// One pixmap for each source, in the order of the records.
 using SourcePixmaps = std::vector<std::unique_ptr<Orvix::CMemoryPixmap>>;
-
-/// The samples of red, green and blue, without gaps between rows. A grey image has the same plane three times.
-template <class Sample>
-using RgbPlanes = std::array<Sample*, 3>;
 
 /// All that the engine knows of the plug-in object, and through it of the host's document and of the user.
 /// What the host refuses is thrown as a CLumetraError.
@@ -56,6 +56,7 @@ public:
 
     // The host's tone mapping. The preset operations answer whether they succeeded.
 
+    /// The planes have no gaps between their rows.
     virtual void ToneMap(const Lumetra::ToningParams& params, Orvix::IntPoint size,
                          const RgbPlanes<const float>& radiance, const RgbPlanes<std::uint8_t>& toned) = 0;
     virtual Lumetra::ToningParams GetToningDefaults(Orvix::IntPoint size) = 0;

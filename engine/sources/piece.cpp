@@ -1,6 +1,7 @@
 #include "engine/sources/piece.h"
 
 #include "core/text/utf8.h"
+#include "engine/files/native_paths.h"
 #include "engine/files/text_scanning.h"
 
 #include <algorithm>
@@ -91,8 +92,7 @@ void LXPiece::ParseRecord(std::string_view text) {
 }
 
 CStr LXPiece::GetFullName() const {
-    const std::size_t backslash = fName.rfind(L'\\');
-    return CStr::CStrFromStdWString(backslash == std::wstring::npos ? fName : fName.substr(backslash + 1));
+    return GetFileName(CStr::CStrFromStdWString(fName));
 }
 
 double LXPiece::GetExposureValue() const {

@@ -46,7 +46,7 @@ std::optional<int> PSourceReader::FindLayerIndex(const LXPiece& piece, std::span
 SourcePixmaps PSourceReader::ReadScaledCopies(IntPoint size) const {
     SourcePixmaps copies;
     for (const std::optional<int> layer : fLayers) {
-        copies.push_back(fPlugin.NewSourcePixmap(size, CHAR_BIT));
+        copies.push_back(fPlugin.NewSourcePixmap(size, kBitsOf<std::uint8_t>));
         fPlugin.FillScaledCopy(*copies.back(), layer);
     }
     return copies;

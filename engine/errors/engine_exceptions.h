@@ -1,0 +1,67 @@
+// The engine's own failures. They reach the user through the reporter, as the framework's do.
+#pragma once
+
+#include "core/errors/exception.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Project {
+
+class TException : public Orvix::CException {
+public:
+    explicit TException(Orvix::CStr message = {}) : fMessage(std::move(message)) {}
+
+    /// Never empty.
+    Orvix::CStr GetMessage() const override;
+
+protected:
+    static constexpr std::size_t kMaxMessageBytes = 1999;
+
+    /// As printf does with UTF-8, cut to `maxBytes`.
+    template <class... Arguments>
+    requires(std::is_scalar_v<Arguments>&&...) static Orvix::CStr
+        Format(std::size_t maxBytes, const char* format, Arguments... arguments) {
+        std::string text(maxBytes + 1, '\0');
+        std::snprintf(text.data(), text.size(), format, arguments...);
+        return Orvix::CStr::CStrFromUTF8(text.c_str());
+    }
+
+private:
+    Orvix::CStr fMessage;
+};
+
+/// A failure of the C library's files.
+class TStdioException : public TException {
+public:
+    enum class Operation { Unknown, Reading, Writing, Opening, Closing };
+
+    TStdioException(Operation operation, const char* fileName, int errorNumber = errno);
+};
+
+class TParseException : public TException {
+public:
+    TParseException(const char* text, const char* fileName, int line);
+};
+
+class TImageMappingException : public TException {
+public:
+    TImageMappingException();
+};
+
+class TImageException : public TException {
+public:
+    /// `format` is printf's, and never a text from outside.
+    template <class Argument>
+    TImageException(const char* format, Argument argument) : TException(Format(kMaxMessageBytes, format, argument)) {}
+};
+
+class TNumericalException : public TException {
+public:
+    explicit TNumericalException(Orvix::CStr text) : TException(std::move(text)) {}
+};
+
+}  // namespace Project

@@ -23,8 +23,8 @@ protected:
 
     /// As printf does with UTF-8, cut to `maxBytes`.
     template <class... Arguments>
-    requires(std::is_scalar_v<Arguments>&&...) static Orvix::CStr
-        Format(std::size_t maxBytes, const char* format, Arguments... arguments) {
+    static Orvix::CStr Format(std::size_t maxBytes, const char* format, Arguments... arguments) {
+        static_assert(std::conjunction_v<std::is_scalar<Arguments>...>);
         std::string text(maxBytes + 1, '\0');
         std::snprintf(text.data(), text.size(), format, arguments...);
         return Orvix::CStr::CStrFromUTF8(text.c_str());

@@ -23,4 +23,10 @@ CBitmap& CBitmap::operator=(const CBitmap& other) {
     return *this;
 }
 
+IntPoint MeasureBitmap(HBITMAP bitmap) {
+    BITMAP description{};
+    ::GetObjectW(bitmap, sizeof description, &description);
+    return {description.bmWidth, description.bmHeight};
+}
+
 }  // namespace Orvix

@@ -26,4 +26,7 @@ private:
     IntPoint fSize;
 };
 
+/// The size that the system reports; (0, 0) for null.
+IntPoint MeasureBitmap(HBITMAP bitmap);
+
 }  // namespace Orvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <emmintrin.h>
+#include <cstring>
 
 namespace Project {
 
@@ -36,8 +37,12 @@ public:
 
     /// Reads two adjacent floats for each lane.
     static Pairs LoadPairs(const void* lane0, const void* lane1, const void* lane2, const void* lane3);
-    void Store(float* four) const { _mm_storeu_ps(four, fLanes); }
-    float GetFirst() const { return _mm_cvtss_f32(fLanes); }
+    /// Writes the first `kCount` lanes.
+    template <int kCount>
+    void Store(float* values) const {
+        static_assert(kCount <= kLaneCount);
+        std::memcpy(values, &fLanes, kCount * sizeof(float));
+    }
 
     /// 0 in the other lanes.
     Float4 Where(Mask4 mask) const { return _mm_and_ps(fLanes, mask.fLanes); }

@@ -13,6 +13,7 @@ namespace Project {
 template <std::size_t kChannels>
 class PGhostReference {
 public:
+    PGhostReference() = default;
     /// A position is that of the level within the reference's usable range.
     PGhostReference(const Channels<kChannels>& position, const Channels<kChannels>& radiance) : fRadiance(radiance) {
         const Mask4 clipped = GetLargest(position) > 1.0f;

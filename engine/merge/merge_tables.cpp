@@ -14,7 +14,9 @@ using LevelWeights = std::array<float, kLevelCount>;
 constexpr int kHighestShadowLevel = 25;
 /// In the shadows a level weighs at most this share of the next.
 constexpr float kShadowFalloff = 0.95f;
+/// Just enough to count.
 constexpr float kLeastWeight = 0.000105f;
+static_assert(kLeastWeight > kNegligibleWeight);
 /// How far inside their ranges two adjacent exposures must still overlap, in levels.
 constexpr int kOverlapMargin = 12;
 

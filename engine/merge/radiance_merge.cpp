@@ -4,21 +4,26 @@
 #include "engine/merge/ghost_reference.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Project {
 namespace {
 
 using Orvix::CBasicPixmap;
+using Orvix::IntPoint;
+using Images = std::span<const CBasicPixmap* const>;
+
+/// In pixels: few enough for their sums to stay in the first-level cache.
+constexpr int kRunWidth = 1024;
+constexpr std::size_t kGroupsPerRun = kRunWidth / Float4::kLaneCount;
 
 /// An image that counts in one channel counts in all, with at least this share of its largest weight.
 constexpr float kLeastChannelShare = 0.05f;
 
 enum class Ghosts { Keep, Remove };
-
-/// What the four lanes hold: four adjacent pixels, or at the end of a row one pixel four times.
-enum class Lanes { FourPixels, OnePixel };
 
 constexpr unsigned ToLevel(std::uint8_t sample) {
     return sample;
@@ -52,49 +57,71 @@ private:
     Channels<kChannels> fWeight;
 };
 
-template <class Sample, std::size_t kChannels, Ghosts kGhosts>
-class RowMerger {
+/// Merges a run of pixels at a time, one image after another. So only one image's rows and table are being read at any
+/// moment, and the caches cope as well with seventy images as with three.
+template <class Sample, std::size_t kChannels>
+class RunMerger {
 public:
-    RowMerger(const PMergeTables& tables, std::span<const CBasicPixmap* const> images, CBasicPixmap& radiance, int y) {
-        fSources.reserve(images.size());
-        for (std::size_t image = 0; image < images.size(); ++image) {
-            Source& source = fSources.emplace_back(tables.GetImageTable(image).data());
-            ForEachChannel<kChannels>([&](int c) { source.rows[c] = images[image]->GetRow<Sample>(c, y).data(); });
-        }
-        ForEachChannel<kChannels>([&](int c) { fResult[c] = radiance.GetRow<float>(c, y).data(); });
-        if constexpr (kGhosts == Ghosts::Remove) {
-            fReference = &fSources[*tables.GetReference()];
-            fReferenceTable = tables.GetReferenceTable().data();
-        }
-    }
+    RunMerger(const PMergeTables& tables, Images images, CBasicPixmap& radiance)
+        : fTables(tables), fImages(images), fRadiance(radiance), fMeans(kGroupsPerRun), fReferences(kGroupsPerRun) {}
 
-    [[gnu::flatten]] void Merge(std::size_t width) const {
-        std::size_t x = 0;
-        for (; x + Float4::kLaneCount <= width; x += Float4::kLaneCount) {
-            MergePixels<Lanes::FourPixels>(x);
+    void MergeRow(int y) {
+        const int width = fRadiance.GetWidth();
+        const int quadsEnd = width - width % Float4::kLaneCount;
+        for (int x = 0; x < quadsEnd; x += kRunWidth) {
+            MergeRun<Float4::kLaneCount>({x, y}, std::min(kRunWidth, quadsEnd - x));
         }
-        for (; x < width; ++x) {
-            MergePixels<Lanes::OnePixel>(x);
-        }
+        if (quadsEnd < width) MergeRun<1>({quadsEnd, y}, width - quadsEnd);
     }
 
 private:
     using Rows = std::array<const Sample*, kChannels>;
 
-    struct Source {
-        const WeightedRadiance* table;
-        Rows rows{};
-    };
+    /// A group is the `kGroupWidth` pixels that share a Float4: four, or at the end of a row one in every lane.
+    template <int kGroupWidth>
+    [[gnu::flatten]] void MergeRun(IntPoint start, int width) {
+        const std::span means = std::span(fMeans).first(width / kGroupWidth);
+        std::ranges::fill(means, WeightedMean<kChannels>{});
 
-    /// The two halves of the table's entries for the pixels at `x`.
-    template <Lanes kLanes, class Entry>
-    static auto LookUp(const Entry* table, const Rows& rows, std::size_t x) {
+        const std::optional reference = fTables.GetReference();
+        if (reference) ReadReference<kGroupWidth>(GetRows(*reference, start), means.size());
+        for (int image = 0; image < std::ssize(fImages); ++image) {
+            if (reference && image != reference) {
+                AddImage<kGroupWidth, Ghosts::Remove>(image, start, means);
+            } else {
+                AddImage<kGroupWidth, Ghosts::Keep>(image, start, means);
+            }
+        }
+        WriteRun<kGroupWidth>(start, means);
+    }
+
+    template <int kGroupWidth>
+    void ReadReference(const Rows rows, std::size_t groupCount) {
+        const ReferenceRadiance* table = fTables.GetReferenceTable().data();
+        for (std::size_t group = 0; group < groupCount; ++group) {
+            const auto [position, radiance] = LookUp<kGroupWidth>(table, rows, group);
+            fReferences[group] = {position, radiance};
+        }
+    }
+
+    template <int kGroupWidth, Ghosts kGhosts>
+    void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) const {
+        const WeightedRadiance* table = fTables.GetImageTable(image).data();
+        const Rows rows = GetRows(image, start);
+        for (std::size_t group = 0; group < means.size(); ++group) {
+            auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
+            if constexpr (kGhosts == Ghosts::Remove) Scale(weight, fReferences[group].ComputeExposureRatio(radiance));
+            means[group].Add(weight, radiance);
+        }
+    }
+
+    /// The two halves of the table's entries for a group's samples.
+    template <int kGroupWidth, class Entry>
+    static auto LookUp(const Entry* table, const Rows& rows, std::size_t group) {
         static_assert(sizeof(Entry) == 2 * sizeof(float));
         std::pair<Channels<kChannels>, Channels<kChannels>> halves;
         ForEachChannel<kChannels>([&](std::size_t c) {
-            const auto entry = [&](int lane) {
-                return table + ToLevel(rows[c][kLanes == Lanes::OnePixel ? x : x + lane]);
-            };
+            const auto entry = [&](int lane) { return table + ToLevel(rows[c][group * kGroupWidth + lane % kGroupWidth]); };
             const Float4::Pairs pairs = Float4::LoadPairs(entry(0), entry(1), entry(2), entry(3));
             halves.first[c] = pairs.first;
             halves.second[c] = pairs.second;
@@ -102,93 +129,72 @@ private:
         return halves;
     }
 
-    template <Lanes kLanes>
-    void MergePixels(std::size_t x) const {
-        const WeightedMean<kChannels> mean = Average<kLanes>(x);
-        ForEachChannel<kChannels>([&](std::size_t c) {
-            if constexpr (kLanes == Lanes::FourPixels) {
-                mean.Get(c).Store(fResult[c] + x);
-            } else {
-                fResult[c][x] = mean.Get(c).GetFirst();
+    template <int kGroupWidth>
+    void WriteRun(IntPoint start, std::span<const WeightedMean<kChannels>> means) {
+        std::array<float*, kChannels> rows;
+        ForEachChannel<kChannels>([&](int c) { rows[c] = fRadiance.GetRow<float>(c, start.y).data(); });
+        int x = start.x;
+        for (const WeightedMean<kChannels>& mean : means) {
+            ForEachChannel<kChannels>([&](std::size_t c) { mean.Get(c).template Store<kGroupWidth>(rows[c] + x); });
+            if (const Mask4 defined = mean.IsDefined(); !defined.IsAll()) [[unlikely]] {
+                for (int lane = 0; lane < kGroupWidth; ++lane) {
+                    if (!defined.IsSet(lane)) EstimateUnweightedPixel({x + lane, start.y});
+                }
             }
-        });
-
-        const Mask4 defined = mean.IsDefined();
-        if (defined.IsAll()) [[likely]]
-            return;
-        for (int lane = 0; lane < (kLanes == Lanes::FourPixels ? Float4::kLaneCount : 1); ++lane) {
-            if (!defined.IsSet(lane)) EstimateUnweightedPixel(x + lane);
+            x += kGroupWidth;
         }
-    }
-
-    template <Lanes kLanes>
-    WeightedMean<kChannels> Average(std::size_t x) const {
-        WeightedMean<kChannels> mean;
-        if constexpr (kGhosts == Ghosts::Keep) {
-            for (const Source& source : fSources) {
-                const auto [weight, radiance] = LookUp<kLanes>(source.table, source.rows, x);
-                mean.Add(weight, radiance);
-            }
-        } else {
-            const auto [position, trusted] = LookUp<kLanes>(fReferenceTable, fReference->rows, x);
-            const PGhostReference reference(position, trusted);
-            for (const Source& source : fSources) {
-                auto [weight, radiance] = LookUp<kLanes>(source.table, source.rows, x);
-                if (&source != fReference) Scale(weight, reference.ComputeExposureRatio(radiance));
-                mean.Add(weight, radiance);
-            }
-        }
-        return mean;
     }
 
     /// Where no image counts, the radiance lies between the last image that is too bright and the first that is too
     /// dark.
-    [[gnu::noinline, gnu::cold]] void EstimateUnweightedPixel(std::size_t x) const {
+    [[gnu::noinline]] void EstimateUnweightedPixel(IntPoint pixel) {
         constexpr unsigned kMiddleLevel = sizeof(Sample) == 1 ? kLevelCount / 2 : kMaxDeepLevel / 2;
         std::array<float, kChannels> estimate{};
-        for (const Source& source : fSources) {
-            const auto entry = [&](const Sample* row) { return source.table[ToLevel(row[x])]; };
-            const Sample* dominant = std::ranges::max(source.rows, {}, [&](auto row) { return entry(row).weight; });
-            const bool tooDark = ToLevel(dominant[x]) <= kMiddleLevel;
+        bool tooDark = false;
+        for (int image = 0; image < std::ssize(fImages) && !tooDark; ++image) {
+            const Rows samples = GetRows(image, pixel);
+            const auto entry = [&](const Sample* sample) { return fTables.GetImageTable(image)[ToLevel(*sample)]; };
+            const Sample* dominant = std::ranges::max(samples, {}, [&](auto sample) { return entry(sample).weight; });
+            tooDark = *dominant <= kMiddleLevel;
             for (std::size_t c = 0; c < kChannels; ++c) {
-                estimate[c] = (tooDark ? estimate[c] : 0) + entry(source.rows[c]).radiance / 2;
+                estimate[c] = (tooDark ? estimate[c] : 0) + entry(samples[c]).radiance / 2;
             }
-            if (tooDark) break;
         }
-        ForEachChannel<kChannels>([&](std::size_t c) { fResult[c][x] = estimate[c]; });
+        ForEachChannel<kChannels>([&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = estimate[c]; });
     }
 
-    std::vector<Source> fSources;
-    std::array<float*, kChannels> fResult;
-    const Source* fReference = nullptr;
-    const ReferenceRadiance* fReferenceTable = nullptr;
+    Rows GetRows(int image, IntPoint start) const {
+        Rows rows;
+        ForEachChannel<kChannels>([&](int c) { rows[c] = &fImages[image]->GetRow<Sample>(c, start.y)[start.x]; });
+        return rows;
+    }
+
+    const PMergeTables& fTables;
+    Images fImages;
+    CBasicPixmap& fRadiance;
+    std::vector<WeightedMean<kChannels>> fMeans;
+    std::vector<PGhostReference<kChannels>> fReferences;
 };
 
-template <class Sample, std::size_t kChannels, Ghosts kGhosts>
-void MergeRow(const PMergeTables& tables, std::span<const CBasicPixmap* const> images, CBasicPixmap& radiance, int y) {
-    RowMerger<Sample, kChannels, kGhosts>(tables, images, radiance, y).Merge(radiance.GetWidth());
-}
-
 template <class Sample, std::size_t kChannels>
-auto ChooseKernel(const PMergeTables& tables) {
-    return tables.GetReference() ? MergeRow<Sample, kChannels, Ghosts::Remove>
-                                 : MergeRow<Sample, kChannels, Ghosts::Keep>;
+void MergeRowsOf(const PMergeTables& tables, Images images, CBasicPixmap& radiance, int top, int bottom) {
+    RunMerger<Sample, kChannels> merger(tables, images, radiance);
+    for (int y = top; y < bottom; ++y) {
+        merger.MergeRow(y);
+    }
 }
 
 template <std::size_t kChannels>
-auto ChooseKernel(const PMergeTables& tables) {
-    return tables.GetDepth() == SampleDepth::Sixteen ? ChooseKernel<std::uint16_t, kChannels>(tables)
-                                                     : ChooseKernel<std::uint8_t, kChannels>(tables);
+auto ChooseKernel(SampleDepth depth) {
+    return depth == SampleDepth::Sixteen ? MergeRowsOf<std::uint16_t, kChannels> : MergeRowsOf<std::uint8_t, kChannels>;
 }
 
 }  // namespace
 
-void MergeRows(const PMergeTables& tables, std::span<const CBasicPixmap* const> images, CBasicPixmap& radiance, int top,
-               int bottom) {
-    const auto mergeRow = IsRgb(radiance) ? ChooseKernel<kRgbChannelCount>(tables) : ChooseKernel<1>(tables);
-    for (int y = top; y < bottom; ++y) {
-        mergeRow(tables, images, radiance, y);
-    }
+void MergeRows(const PMergeTables& tables, Images images, CBasicPixmap& radiance, int top, int bottom) {
+    const SampleDepth depth = tables.GetDepth();
+    const auto kernel = IsRgb(radiance) ? ChooseKernel<kRgbChannelCount>(depth) : ChooseKernel<1>(depth);
+    kernel(tables, images, radiance, top, bottom);
 }
 
 }  // namespace Project

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/response/exposure_profile.h"
+
+#include <array>
+#include <vector>
+
+namespace Project {
+
+/// The merge as it is defined, one pixel at a time and with no thought for speed. It shares no code with the engine,
+/// which is measured against it.
+class PlainMerge {
+public:
+    using Levels = std::array<int, 3>;
+    using Radiance = std::array<float, 3>;
+
+    struct Pixel {
+        Radiance radiance;
+        bool isFallback;
+    };
+
+    /// `reference` is -1 for none.
+    PlainMerge(std::vector<float> curve, std::vector<ExposureProfile> images, int reference, int bits, int channels);
+
+    /// From the pixel's levels in each image.
+    Pixel Merge(const std::vector<Levels>& levels) const;
+
+private:
+    float Value(float x) const;
+    float Slope(float x) const;
+    std::array<float, 256> MakeWeights(int k, const std::array<float, 256>& slopes) const;
+    float GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance) const;
+
+    std::vector<float> fCurve;
+    std::vector<ExposureProfile> fImages;
+    int fReference;
+    bool fDeep;
+    int fChannels;
+    std::vector<float> fFactors;
+    std::vector<float> fLevels;
+    std::vector<std::array<float, 256>> fWeights;
+};
+
+}  // namespace Project

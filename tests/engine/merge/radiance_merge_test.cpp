@@ -1,0 +1,217 @@
+#include "engine/merge/radiance_merge.h"
+
+#include "imaging/pixmaps/memory_pixmap.h"
+#include "tests/engine/merge/plain_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace Project {
+namespace {
+
+using namespace Orvix;
+using Levels = PlainMerge::Levels;
+/// One pixel's levels in each image.
+using Stack = std::vector<Levels>;
+
+constexpr int kNone = -1;
+constexpr float kUntouched = -7;
+
+struct Bracket {
+    std::vector<float> curve{0, 0, 1};
+    std::vector<ExposureProfile> images;
+    int reference = kNone;
+    int bits = 8;
+    int channels = 3;
+};
+
+ExposureProfile Image(float exposureValue, LevelRange usable = {5, 250}) {
+    return {0, exposureValue, usable, 0, {}};
+}
+
+/// Lays the pixels out in rows. The result has a spare plane and padded rows, all filled with kUntouched beforehand.
+CMemoryPixmap Merge(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
+    const IntPoint size{width, static_cast<int>(pixels.size()) / width};
+    std::vector<CMemoryPixmap> sources(bracket.images.size(), CMemoryPixmap(bracket.bits, size, bracket.channels, 4));
+    std::vector<const CBasicPixmap*> images;
+    for (CMemoryPixmap& source : sources) {
+        for (int p = 0; p < std::ssize(pixels); ++p) {
+            for (int c = 0; c < bracket.channels; ++c) {
+                const int level = pixels[p][images.size()][c];
+                if (bracket.bits == 8) source.GetRow<std::uint8_t>(c, p / width)[p % width] = level;
+                if (bracket.bits == 16) source.GetRow<std::uint16_t>(c, p / width)[p % width] = level;
+            }
+        }
+        images.push_back(&source);
+    }
+
+    CMemoryPixmap radiance(32, size, bracket.channels + 1, 16);
+    std::fill_n(reinterpret_cast<float*>(radiance.GetBaseAddress()), radiance.GetStorageSize() / 4, kUntouched);
+    const PMergeTables tables(PResponsePolynomial(bracket.curve), bracket.images,
+                              bracket.reference == kNone ? std::nullopt : std::optional(bracket.reference),
+                              DepthOfBits(bracket.bits));
+    MergeRows(tables, images, radiance, 0, size.y);
+    return radiance;
+}
+
+float MergeGrey(Bracket bracket, const std::vector<int>& levels) {
+    bracket.channels = 1;
+    Stack stack;
+    for (const int level : levels) {
+        stack.push_back({level});
+    }
+    return Merge(bracket, {stack}, 1).GetRow<float>(0, 0)[0];
+}
+
+/// Pixels of a plausible scene, of noise, and of nothing but extremes, which leaves some with no weight at all.
+Stack MakeRandomStack(const Bracket& bracket, std::mt19937& random) {
+    const bool deep = bracket.bits == 16;
+    const int white = deep ? 32768 : 255;
+    const int widest = deep ? 65535 : 255;
+    const auto upTo = [&](int last) { return static_cast<int>(random() % (last + 1)); };
+    const int kind = upTo(4);
+    const double light = std::exp2(upTo(1400) / 100.0 - 11);
+    const int firstBlackImage = upTo(static_cast<int>(bracket.images.size()));
+
+    Stack stack(bracket.images.size());
+    for (int k = 0; k < std::ssize(stack); ++k) {
+        for (int& level : stack[k]) {
+            const double exposure = light * std::exp2(bracket.images[k].exposureValue) * (0.9 + upTo(200) / 1000.0);
+            const int extremes[] = {0, 1, white / 2, white / 2 + 1, white - 1, white, widest};
+            switch (kind) {
+                case 0: level = upTo(widest); break;
+                case 1: level = extremes[upTo(6)]; break;
+                case 2: level = k < firstBlackImage ? white - upTo(2) : upTo(1); break;
+                default: level = static_cast<int>(white * std::min(1.0, std::sqrt(exposure)));
+            }
+        }
+    }
+    return stack;
+}
+
+std::vector<Stack> MakeRandomPixels(const Bracket& bracket, int count, std::mt19937& random) {
+    std::vector<Stack> pixels(count);
+    std::ranges::generate(pixels, [&] { return MakeRandomStack(bracket, random); });
+    return pixels;
+}
+
+std::vector<ExposureProfile> MakeRandomImages(int count, std::mt19937& random) {
+    const float stopsApart = random() % 2 ? 8.0f / count : 5.0f / 3;
+    std::vector<ExposureProfile> images;
+    for (int k = 0; k < count; ++k) {
+        const int low = 2 + random() % 26;
+        const int high = 228 + random() % 24;
+        images.push_back(Image(4 - k * stopsApart, {low, high}));
+    }
+    return images;
+}
+
+/// Adds to `fallbacks` the pixels that had no weight.
+void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels, int width, int& fallbacks) {
+    const CMemoryPixmap merged = Merge(bracket, pixels, width);
+    const PlainMerge plain(bracket.curve, bracket.images, bracket.reference, bracket.bits, bracket.channels);
+    for (int p = 0; p < std::ssize(pixels); ++p) {
+        const PlainMerge::Pixel expected = plain.Merge(pixels[p]);
+        fallbacks += expected.isFallback;
+        for (int c = 0; c < bracket.channels; ++c) {
+            ASSERT_FLOAT_EQ(merged.GetRow<float>(c, p / width)[p % width], expected.radiance[c])
+                << "pixel " << p << ", channel " << c;
+        }
+    }
+    const std::span all(reinterpret_cast<const float*>(merged.GetBaseAddress()), merged.GetStorageSize() / 4);
+    EXPECT_EQ(std::ssize(all) - std::ranges::count(all, kUntouched), std::ssize(pixels) * bracket.channels);
+}
+
+TEST(RadianceMerge, AgreesWithThePlainDefinition) {
+    const std::vector<float> curves[] = {
+        {0, 0, 1},
+        {0, 1},
+        {0.004f, 0.03f, 0.9f, -1.3f, 1.9f, -0.534f},
+        {-0.2f, 0.7f, 0.5f},   // negative in the shadows
+        {0.3f, -0.8f, 1.5f},   // falls there
+        {0, 3, -2},            // falls in the highlights
+        {0.25f, 0.25f, -0.6f}  // negative there, so that no reference shows any light
+    };
+    const int widths[] = {1, 2, 3, 4, 5, 7, 8, 34, 67, 1031, 1200};
+    std::mt19937 random(1);
+    std::size_t run = 0;
+    for (const int bits : {8, 16}) {
+        for (const int channels : {1, 3}) {
+            for (const bool ghosts : {false, true}) {
+                int fallbacks = 0;
+                for (const int count : {1, 2, 3, 4, 5, 6, 9, 70}) {
+                    const Bracket bracket{curves[++run % std::size(curves)], MakeRandomImages(count, random),
+                                          ghosts ? static_cast<int>(random() % count) : kNone, bits, channels};
+                    const int width = widths[run % std::size(widths)];
+                    SCOPED_TRACE(testing::Message() << "run " << run << ": " << count << " images, " << bits << " bits, "
+                                                    << channels << " channels, reference " << bracket.reference);
+                    ExpectPlainResult(bracket, MakeRandomPixels(bracket, 1200 / width * width, random), width, fallbacks);
+                }
+                EXPECT_GT(fallbacks, 50) << "the pixels are too tame";
+            }
+        }
+    }
+}
+
+TEST(RadianceMerge, GivesHandWorkedValues) {
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    const Bracket one{.images = {Image(1)}};
+    const Bracket three{.images = {Image(2), Image(0), Image(-2)}};
+    const Bracket deep{.images = {Image(0)}, .bits = 16};
+    const struct {
+        const char* why;
+        const Bracket& bracket;
+        std::vector<int> levels;
+        double expected;
+    } cases[] = {
+        {"one image is its own radiance", one, {100}, squared(100) / 2},
+        {"even where it is clipped", one, {255}, squared(255) / 2},
+        {"the shadows follow a line", one, {3}, 19.5 / 256 * 3.5 / 256 / 2},
+        {"white everywhere: the darkest image alone", three, {255, 255, 255}, squared(255) * 4},
+        {"black everywhere: the brightest image alone", three, {0, 0, 0}, 19.5 / 256 * 0.5 / 256 / 4},
+        {"no weight: between white and black", three, {255, 255, 0}, (squared(255) + 19.5 / 256 * 0.5 / 256 * 4) / 2},
+        {"a level beyond the range is white", deep, {65535}, std::pow(32768.5 / 32769, 2)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(MergeGrey(c.bracket, c.levels), c.expected, c.expected * 1e-6) << c.why;
+    }
+}
+
+TEST(RadianceMerge, TrustsTheReferenceOverAnImageThatDisagrees) {
+    Bracket bracket{.images = {Image(1), Image(0), Image(-1)}};
+    const std::vector<int> passerByInTheLast{141, 100, 200};
+    const double truth = std::pow(100.5 / 256, 2);
+    EXPECT_GT(MergeGrey(bracket, passerByInTheLast), 3 * truth);
+    bracket.reference = 1;
+    EXPECT_NEAR(MergeGrey(bracket, passerByInTheLast), truth, truth / 100);
+}
+
+TEST(RadianceMerge, WritesEveryPixelUnderAHostileCurve) {
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    const struct {
+        std::vector<float> curve;
+        bool staysFinite;
+    } cases[] = {{{}, true},          {{5}, true},      {{0, 0, 0}, true},           {{0, -1}, true},
+                 {{0, 1e-44f}, true}, {{NAN, 1}, false}, {{kHuge, kHuge, kHuge}, false}, {{0, -kHuge, kHuge}, false}};
+    std::mt19937 random(2);
+    for (const auto& c : cases) {
+        for (const int bits : {8, 16}) {
+            for (const int reference : {kNone, 1}) {
+                SCOPED_TRACE(testing::PrintToString(c.curve));
+                const Bracket bracket{c.curve, MakeRandomImages(3, random), reference, bits};
+                const CMemoryPixmap merged = Merge(bracket, MakeRandomPixels(bracket, 99, random), 99);
+                for (const float value : merged.GetRow<float>(1, 0)) {
+                    ASSERT_NE(value, kUntouched);
+                    ASSERT_TRUE(std::isfinite(value) || !c.staysFinite);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Project

@@ -121,7 +121,9 @@ private:
         static_assert(sizeof(Entry) == 2 * sizeof(float));
         std::pair<Channels<kChannels>, Channels<kChannels>> halves;
         ForEachChannel<kChannels>([&](std::size_t c) {
-            const auto entry = [&](int lane) { return table + ToLevel(rows[c][group * kGroupWidth + lane % kGroupWidth]); };
+            const auto entry = [&](int lane) {
+                return table + ToLevel(rows[c][group * kGroupWidth + lane % kGroupWidth]);
+            };
             const Float4::Pairs pairs = Float4::LoadPairs(entry(0), entry(1), entry(2), entry(3));
             halves.first[c] = pairs.first;
             halves.second[c] = pairs.second;

@@ -147,9 +147,11 @@ TEST(RadianceMerge, AgreesWithThePlainDefinition) {
                     const Bracket bracket{curves[++run % std::size(curves)], MakeRandomImages(count, random),
                                           ghosts ? static_cast<int>(random() % count) : kNone, bits, channels};
                     const int width = widths[run % std::size(widths)];
-                    SCOPED_TRACE(testing::Message() << "run " << run << ": " << count << " images, " << bits << " bits, "
-                                                    << channels << " channels, reference " << bracket.reference);
-                    ExpectPlainResult(bracket, MakeRandomPixels(bracket, 1200 / width * width, random), width, fallbacks);
+                    SCOPED_TRACE(testing::Message()
+                                 << "run " << run << ": " << count << " images, " << bits << " bits, " << channels
+                                 << " channels, reference " << bracket.reference);
+                    ExpectPlainResult(bracket, MakeRandomPixels(bracket, 1200 / width * width, random), width,
+                                      fallbacks);
                 }
                 EXPECT_GT(fallbacks, 50) << "the pixels are too tame";
             }
@@ -195,8 +197,14 @@ TEST(RadianceMerge, WritesEveryPixelUnderAHostileCurve) {
     const struct {
         std::vector<float> curve;
         bool staysFinite;
-    } cases[] = {{{}, true},          {{5}, true},      {{0, 0, 0}, true},           {{0, -1}, true},
-                 {{0, 1e-44f}, true}, {{NAN, 1}, false}, {{kHuge, kHuge, kHuge}, false}, {{0, -kHuge, kHuge}, false}};
+    } cases[] = {{{}, true},
+                 {{5}, true},
+                 {{0, 0, 0}, true},
+                 {{0, -1}, true},
+                 {{0, 1e-44f}, true},
+                 {{NAN, 1}, false},
+                 {{kHuge, kHuge, kHuge}, false},
+                 {{0, -kHuge, kHuge}, false}};
     std::mt19937 random(2);
     for (const auto& c : cases) {
         for (const int bits : {8, 16}) {

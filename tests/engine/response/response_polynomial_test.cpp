@@ -48,7 +48,8 @@ TEST(ResponsePolynomial, EstimatesGammaOrSaysOne) {
     const struct {
         Coefficients coefficients;
         float gamma;
-    } cases[] = {{{0, 0, 0, 5}, 3}, {{0.5f, 0.5f}, 1}, {{1}, -1}, {{0, 0, -1}, 1}, {{1, 0, 0}, 1}, {{0, INFINITY, 1}, 1}};
+    } cases[] = {{{0, 0, 0, 5}, 3}, {{0.5f, 0.5f}, 1}, {{1}, -1},
+                 {{0, 0, -1}, 1},   {{1, 0, 0}, 1},    {{0, INFINITY, 1}, 1}};
     for (const auto& c : cases) {
         EXPECT_NEAR(PResponsePolynomial(c.coefficients).EstimateGamma(), c.gamma, 1e-5)
             << testing::PrintToString(c.coefficients);

@@ -64,7 +64,9 @@ TEST(LevelImage, LeavesTheTailsOutOfTheUsableLevels) {
         {"a ramp: each tail is one level", [](int x, int) { return x; }, 3, 250, 248 / 256.0f},
         {"clipped pixels are no tail", [](int x, int y) { return y < 2 ? x : y % 2 * 255; }, 3, 250, 248 / 1280.0f},
         {"mid-tones only", [](int, int) { return 128; }, 27, 228, 1},
-        {"tails of five pixels", [](int x, int y) { return y > 0 || x > 19 ? 128 : x < 10 ? x : 265 - x; }, 7, 246,
+        {"tails of five pixels", [](int x, int y) { return y > 0 || x > 19 ? 128
+                                                           : x < 10        ? x
+                                                                           : 265 - x; }, 7, 246,
          (2540 + 3 + 1) / 2560.0f},
     };
     for (const auto& c : cases) {
@@ -92,14 +94,16 @@ TEST(LevelImage, SamplesOnlyUsableBlocksThatAreOrWereFlat) {
         {"one pixel too dark", [](int x, int y) { return 10 - (x == 7 && y == 7); }, {200}, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GreyImage({8, 8}, c.levelAt).SampleImage(64, kUsable, c.previous), BlockSamples(1, c.expected)) << c.why;
+        EXPECT_EQ(GreyImage({8, 8}, c.levelAt).SampleImage(64, kUsable, c.previous), BlockSamples(1, c.expected))
+            << c.why;
     }
 }
 
 TEST(LevelImage, MovesEveryBlockInsideTheImage) {
     // The block at (x, y) has the mean 60 + 2x + 10y.
     const auto sample = [](IntPoint size, int stride) {
-        return GreyImage(size, [](int x, int y) { return 18 + 2 * x + 10 * y; }).SampleImage(stride, kUsable, BlockSamples(99, 1));
+        return GreyImage(size, [](int x, int y) { return 18 + 2 * x + 10 * y; })
+            .SampleImage(stride, kUsable, BlockSamples(99, 1));
     };
     // The pixels (0, 0), (5, 2), (0, 5) and (5, 7) become the blocks (0, 0), (2, 1), (0, 2) and (2, 1).
     EXPECT_EQ(sample({10, 10}, 25), BlockSamples({60, 74, 80, 74}));

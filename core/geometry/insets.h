@@ -17,6 +17,10 @@ struct Insets {
     constexpr IntRect GetInterior(const IntRect& outer) const {
         return {outer.left + left, outer.top + top, outer.right - right, outer.bottom - bottom};
     }
+    /// The rectangle of which they leave this much.
+    constexpr IntRect GetOuter(const IntRect& inner) const {
+        return {inner.left - left, inner.top - top, inner.right + right, inner.bottom + bottom};
+    }
 
     friend constexpr bool operator==(const Insets&, const Insets&) = default;
 };

@@ -51,6 +51,12 @@ void CRegion::Offset(IntPoint delta) {
     ThrowErrorCodeIfFalse(::OffsetRgn(GetHandle(), delta.x, delta.y) != ERROR, kUnknownError);
 }
 
+CRegion CRegion::OffsetBy(IntPoint delta) const {
+    CRegion moved{*this};
+    moved.Offset(delta);
+    return moved;
+}
+
 bool CRegion::Union(const CRegion& a, const CRegion& b, CRegion& result) {
     return Combine(a, b, result, RGN_OR);
 }

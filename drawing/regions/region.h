@@ -26,12 +26,18 @@ public:
     /// The outer rectangle less the inner one.
     void SetFrame(const IntRect& outer, const IntRect& inner);
     void Offset(IntPoint delta);
+    [[nodiscard]] CRegion OffsetBy(IntPoint delta) const;
 
     // The result may be one of the operands. True when it is not empty.
     static bool Union(const CRegion& a, const CRegion& b, CRegion& result);
     static bool Intersection(const CRegion& a, const CRegion& b, CRegion& result);
     static bool Difference(const CRegion& a, const CRegion& b, CRegion& result);
     static bool ExclusiveOr(const CRegion& a, const CRegion& b, CRegion& result);
+
+    friend CRegion operator|(const CRegion& a, const CRegion& b) { return {a, b, Union}; }
+    friend CRegion operator&(const CRegion& a, const CRegion& b) { return {a, b, Intersection}; }
+    friend CRegion operator-(const CRegion& a, const CRegion& b) { return {a, b, Difference}; }
+    friend CRegion operator^(const CRegion& a, const CRegion& b) { return {a, b, ExclusiveOr}; }
 
     bool IsEmpty() const { return GetBounds().IsEmpty(); }
     bool ContainsPoint(IntPoint point) const;

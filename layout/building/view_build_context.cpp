@@ -84,6 +84,19 @@ std::optional<CObjID> CViewBuildContext::FindObjID(std::string_view key) const {
     return CObjID{static_cast<std::uint32_t>(GetNumberOrZero(*value))};
 }
 
+std::optional<CStateImageSetRef> CViewBuildContext::FindStateImages(std::string_view key) const {
+    const QelValue* value = FindProperty(key);
+    if (!value) return std::nullopt;
+
+    CStateImageSetRef images;
+    if (!value->text.empty()) {
+        images.LoadByName(value->text.c_str());
+    } else if (value->number != kUnsetNumber) {
+        images.LoadById(static_cast<std::uint16_t>(value->number));
+    }
+    return images;
+}
+
 const QelValue* CViewBuildContext::FindProperty(std::string_view key) const {
     const CExpressionScope* source = fGenerator ? fGenerator->GetSource() : nullptr;
     return source ? source->FindVariable(key) : nullptr;

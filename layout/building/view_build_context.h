@@ -3,6 +3,7 @@
 #include "core/geometry/point.h"
 #include "core/ids/object_id.h"
 #include "core/text/str.h"
+#include "imaging/images/state_image_set.h"
 #include "layout/building/layout_attributes.h"
 #include "layout/vocabulary/named_constants.h"
 
@@ -82,12 +83,17 @@ public:
     std::optional<double> FindDouble(std::string_view key) const;
     /// From an identifier's name, or from its number.
     std::optional<CObjID> FindObjID(std::string_view key) const;
+    /// From the name of image resources, or from their number. An unset value or a missing resource gives empty images.
+    std::optional<CStateImageSetRef> FindStateImages(std::string_view key) const;
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback) const { return FindInt(key).value_or(fallback); }
     bool GetBool(std::string_view key, bool fallback) const { return FindBool(key).value_or(fallback); }
     CStr GetString(std::string_view key, const CStr& fallback) const { return FindString(key).value_or(fallback); }
     double GetDouble(std::string_view key, double fallback) const { return FindDouble(key).value_or(fallback); }
     CObjID GetObjID(std::string_view key, CObjID fallback) const { return FindObjID(key).value_or(fallback); }
+    CStateImageSetRef GetStateImages(std::string_view key) const {
+        return FindStateImages(key).value_or(CStateImageSetRef{});
+    }
 
 private:
     friend class CQelGenerator;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/base/flags.h"
+#include "drawing/graphics/button_constants.h"
 
 #include <cstdint>
 
@@ -27,12 +28,6 @@ enum ButtonKind : std::int32_t {
     kPushButton = 0,
     kCheckButton = 1,
     kRadioButton = 2,
-};
-
-enum ButtonValue : std::int32_t {
-    kOff = 0,
-    kOn = 1,
-    kNeutral = 2,
 };
 
 using TextOptions = Flags<struct TextOptionsTag>;

@@ -1,5 +1,9 @@
 #include "layout/vocabulary/named_constants.h"
 
+#include "drawing/fonts/font_id.h"
+#include "drawing/graphics/button_constants.h"
+#include "drawing/graphics/frame_kind.h"
+#include "drawing/ports/text_options.h"
 #include "layout/vocabulary/arrangement.h"
 #include "layout/vocabulary/control_constants.h"
 #include "layout/vocabulary/pane_constants.h"
@@ -138,79 +142,35 @@ constexpr NamedConstant kPaneConstants[] = {
     SHARED(kListBox_NoOptions), SHARED(kListBox_MultiSelect), SHARED(kListBox_ContiguousSelect),
     SHARED(kListBox_TrackSelect), SHARED(kListBox_TrackRange), SHARED(kListBox_DeselectOutside),
 };
-// clang-format on
 
 constexpr NamedConstant kDrawingConstants[] = {
-    {"kFrameEmpty", 0},
-    {"kFramePrimaryGroup", 1},
-    {"kFrameSecondaryGroup", 2},
-    {"kFrameSolidDark", 3},
-    {"kFrameSolidGray", 4},
-    {"kFrameSolidLight", 5},
-    {"kFrameActiveBorder", 6},
-    {"kFrameDimBorder", 7},
-    {"kFrameOut3D", 8},
-    {"kFrameIn3D", 9},
-    {"kFrameScrollerWell", 10},
-    {"kFrameEtched", 11},
-    {"kFrameTargetRing", 12},
-    {"kFramePlacard", 13},
-    {"kDividerLeft", 50},
-    {"kDividerTop", 51},
-    {"kDividerRight", 52},
-    {"kDividerBottom", 53},
-    {"kDividerLeftRight", 54},
-    {"kDividerTopBottom", 55},
-    {"kDividerLeftUIB", 60},
-    {"kDividerTopUIB", 61},
-    {"kDividerRightUIB", 62},
-    {"kDividerBottomUIB", 63},
-    {"kAlign_Default", 0},
-    {"kAlign_Left", 1},
-    {"kAlign_Top", 1},
-    {"kAlign_Center", 2},
-    {"kAlign_Right", 3},
-    {"kAlign_Bottom", 3},
-    {"kAlign_Full", 4},
-    {"kTrim_None", 0},
-    {"kTrim_Start", 1},
-    {"kTrim_Middle", 2},
-    {"kTrim_End", 3},
-    {"kFont_System", 0},
-    {"kFont_Application", 1},
-    {"kFont_UI", 2},
-    {"kFont_UIBold", 3},
-    {"kFont_UIItalic", 4},
-    {"kFont_UIBoldItalic", 5},
-    {"kFont_UILarge", 6},
-    {"kFont_UILargeBold", 7},
-    {"kFont_UILargeItalic", 8},
-    {"kFont_UILargeBoldItalic", 9},
-    {"kFont_UIMedium", 10},
-    {"kFont_UIMediumBold", 11},
-    {"kFont_UIMediumItalic", 12},
-    {"kFont_UIMediumBoldItalic", 13},
-    {"kFont_UISmall", 14},
-    {"kFont_UISmallBold", 15},
-    {"kFont_UISmallItalic", 16},
-    {"kFont_UISmallBoldItalic", 17},
-    {"kFont_UIMicro", 18},
-    {"kFont_UIMicroBold", 19},
-    {"kFont_UIMicroItalic", 20},
-    {"kFont_UIMicroBoldItalic", 21},
-    {"kButtonStyle_Default", 0},
-    {"kButtonStyle_Bevel", 1},
-    {"kButtonStyle_Push", 2},
-    {"kButtonStyle_Check", 3},
-    {"kButtonStyle_Radio", 4},
-    {"kButtonStyle_Round", 5},
-    {"kButtonStyle_SmallCheck", 6},
-    {"kButtonStyle_SmallRadio", 7},
-    {"kButtonStyle_SmallRound", 8},
-    {"kButtonStyle_Disclosure", 9},
-    {"kButtonStyle_Tool", 10},
-    {"kButtonStyle_None", 11},
+    SHARED(kFrameEmpty), SHARED(kFramePrimaryGroup), SHARED(kFrameSecondaryGroup), SHARED(kFrameSolidDark),
+    SHARED(kFrameSolidGray), SHARED(kFrameSolidLight), SHARED(kFrameActiveBorder), SHARED(kFrameDimBorder),
+    SHARED(kFrameOut3D), SHARED(kFrameIn3D), SHARED(kFrameScrollerWell), SHARED(kFrameEtched), SHARED(kFrameTargetRing),
+    SHARED(kFramePlacard),
+
+    SHARED(kDividerLeft), SHARED(kDividerTop), SHARED(kDividerRight), SHARED(kDividerBottom), SHARED(kDividerLeftRight),
+    SHARED(kDividerTopBottom), SHARED(kDividerLeftUIB), SHARED(kDividerTopUIB), SHARED(kDividerRightUIB),
+    SHARED(kDividerBottomUIB),
+
+    SHARED(kAlign_Default), SHARED(kAlign_Left), SHARED(kAlign_Top), SHARED(kAlign_Center), SHARED(kAlign_Right),
+    SHARED(kAlign_Bottom), SHARED(kAlign_Full),
+
+    SHARED(kTrim_None), SHARED(kTrim_Start), SHARED(kTrim_Middle), SHARED(kTrim_End),
+
+    SHARED(kFont_System), SHARED(kFont_Application), SHARED(kFont_UI), SHARED(kFont_UIBold), SHARED(kFont_UIItalic),
+    SHARED(kFont_UIBoldItalic), SHARED(kFont_UILarge), SHARED(kFont_UILargeBold), SHARED(kFont_UILargeItalic),
+    SHARED(kFont_UILargeBoldItalic), SHARED(kFont_UIMedium), SHARED(kFont_UIMediumBold), SHARED(kFont_UIMediumItalic),
+    SHARED(kFont_UIMediumBoldItalic), SHARED(kFont_UISmall), SHARED(kFont_UISmallBold), SHARED(kFont_UISmallItalic),
+    SHARED(kFont_UISmallBoldItalic), SHARED(kFont_UIMicro), SHARED(kFont_UIMicroBold), SHARED(kFont_UIMicroItalic),
+    SHARED(kFont_UIMicroBoldItalic),
+
+    SHARED(kButtonStyle_Default), SHARED(kButtonStyle_Bevel), SHARED(kButtonStyle_Push), SHARED(kButtonStyle_Check),
+    SHARED(kButtonStyle_Radio), SHARED(kButtonStyle_Round), SHARED(kButtonStyle_SmallCheck),
+    SHARED(kButtonStyle_SmallRadio), SHARED(kButtonStyle_SmallRound), SHARED(kButtonStyle_Disclosure),
+    SHARED(kButtonStyle_Tool), SHARED(kButtonStyle_None),
 };
+// clang-format on
 
 #undef SHARED
 

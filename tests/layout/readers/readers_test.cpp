@@ -1,4 +1,6 @@
+#include "drawing/tools/draw_tools.h"
 #include "layout/language/qel_value.h"
+#include "layout/readers/drawing_readers.h"
 #include "layout/readers/option_readers.h"
 #include "layout/readers/property_readers.h"
 #include "tests/layout/fake_class.h"
@@ -78,6 +80,54 @@ TEST(OptionReaders, ApplyTheGroupThenEachKeyThenTheMasks) {
 TEST(OptionReaders, TakeTextFramedAsTheOppositeOfNoFrame) {
     EXPECT_EQ(Read("text_framed: true", ReadTextOptions, kEdit_NoFrame), kEdit_NoOptions);
     EXPECT_EQ(Read("text_framed: false", ReadTextOptions, kEdit_NoOptions), kEdit_NoFrame);
+}
+
+TEST(DrawingReaders, GiveTheLooksFontsAndTheSystemFontForAnyOtherValue) {
+    const struct {
+        const char* properties;
+        const FontReader& reader;
+        FontId expected;
+    } cases[] = {
+        {"control_font: kFont_UISmall", ReadTextFont, kFont_UI},
+        {"", ReadBoldLabelFont, kFont_UIBold},
+        {"label_font: 14", ReadLabelFont, kFont_UISmall},
+        {"push_button_font: 21", ReadPushButtonFont, kFont_UIMicroBoldItalic},
+        {"control_font: kFont_UILarge", ReadMenuBarFont, kFont_UILarge},
+        {"control_font: kFont_UILarge, menu_font: kFont_UIItalic", ReadMenuFont, kFont_UIItalic},
+        {"control_font: 22", ReadControlFont, kFont_System},
+        {"control_font: -1", ReadControlFont, kFont_System},
+        {"control_font: 'Tahoma'", ReadControlFont, kFont_System},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.properties, c.reader).GetHandle(), FontForLayoutConstant(c.expected).GetHandle())
+            << c.properties;
+    }
+}
+
+TEST(DrawingReaders, ReplaceAndClampOnlyTheChannelsThatAreGiven) {
+    const struct {
+        const char* properties;
+        const ColorReader& reader;
+        std::uint32_t expected;
+    } cases[] = {
+        {"color2_r: 1", ReadColor1, 0x80112233},
+        {"color1_c: 300, color1_v: -5", ReadColor1, 0x80FF2200},
+        {"color2_s: 3, color2_m: 2, color2_y: 9, color2_b: 4", ReadColor2, 0x80110204},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.properties, c.reader, CColor{0x80112233}).GetARGB(), c.expected) << c.properties;
+    }
+}
+
+TEST(DrawingReaders, LoadImagesByNameOrByTheLowWordOfANumber) {
+    const std::pair<const char*, IntPoint> cases[] = {
+        {"icon: 'Dot.png'", {1, 1}}, {"icon: 700", {3, 3}}, {"icon: 65536 + 700", {3, 3}},
+        {"icon: 'Missing.png'", {}}, {"icon: ''", {}},      {"", {}}};
+    for (const auto& [properties, size] : cases) {
+        EXPECT_EQ(Read(properties, ReadIcon).GetSize(), size) << properties;
+    }
+    EXPECT_TRUE(Read("icon: ''", &CViewBuildContext::FindStateImages, "icon"));
+    EXPECT_FALSE(Read("", &CViewBuildContext::FindStateImages, "icon"));
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include "host/images/decoder.h"
 
+#include "host/images/exif.h"
 #include "host/system/com.h"
 
 #include <wincodec.h>
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 
 namespace StandIn {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr int kRowsPerBand = 64;
 
+enum class ByteOrder { Native, Swapped };
 enum class Order { Rgb, Bgr };
 /// Whether the pixels are taken as the decoder has them, or after a conversion to kConvertedFormat.
 enum class Route { Direct, Converted };
@@ -91,13 +97,35 @@ ComPtr<IWICBitmapSource> Convert(IWICBitmapSource& source) {
     return converted;
 }
 
-/// Files use the whole range of a 16-bit sample, the document a little over half.
-std::uint16_t ToDocumentLevel(std::uint16_t level) {
-    return static_cast<std::uint16_t>(RescaleLevel(level, UINT16_MAX, GetWhiteLevel(Depth::Bits16)));
+/// Some versions of Wine swap the bytes of a big-endian TIFF file's 16-bit samples once too often.
+bool SwapsBigEndianTiff(IWICImagingFactory& factory) {
+    constexpr auto kOneGrayPixel =
+        "MM\0*\0\0\0\x0A"               // the header
+        "\0\1"                          // the level 1
+        "\0\6"                          // six fields:
+        "\1\x00\0\3\0\0\0\1\0\x01\0\0"  // the width
+        "\1\x01\0\3\0\0\0\1\0\x01\0\0"  // the height
+        "\1\x02\0\3\0\0\0\1\0\x10\0\0"  // the bits
+        "\1\x06\0\3\0\0\0\1\0\x01\0\0"  // 0 is black
+        "\1\x11\0\3\0\0\0\1\0\x08\0\0"  // the pixel's offset
+        "\1\x17\0\3\0\0\0\1\0\x02\0\0"  // and its size
+        "\0\0\0\0"sv;
+    std::uint16_t level = 0;
+    const ComPtr<IWICBitmapSource> source = OpenFirstFrame(factory, kOneGrayPixel);
+    Check(source->CopyPixels(nullptr, sizeof level, sizeof level, reinterpret_cast<BYTE*>(&level)));
+    return level != 1;
 }
 
-std::uint8_t ToDocumentLevel(std::uint8_t level) {
-    return level;
+/// Files use the whole range of a 16-bit sample, the document a little over half.
+void ConvertToDocumentLevels(Image& image, ByteOrder order) {
+    for (int channel = 0; channel < image.GetFormat().GetChannelCount(); ++channel) {
+        image.VisitPlane(channel, [order]<class Sample>(std::span<Sample> plane) {
+            for (Sample& sample : plane) {
+                const Sample level = order == ByteOrder::Swapped ? std::rotl(sample, CHAR_BIT) : sample;
+                sample = static_cast<Sample>(RescaleLevel(level, UINT16_MAX, GetWhiteLevel(Depth::Bits16)));
+            }
+        });
+    }
 }
 
 template <class Sample>
@@ -114,7 +142,7 @@ void CopyBand(IWICBitmapSource& source, const Layout& layout, const WICRect& ban
         image.VisitPlane(channel, [from, step, pixelCount, first = image.GetIndex(0, band.Y)](auto plane) {
             auto* const to = plane.data() + first;
             for (std::size_t i = 0; i < pixelCount; ++i) {
-                to[i] = ToDocumentLevel(from[i * step]);
+                to[i] = from[i * step];
             }
         });
     }
@@ -142,6 +170,10 @@ Image DecodeImage(std::string_view file) {
     const auto copyBand = layout.depth == Depth::Bits8 ? CopyBand<std::uint8_t> : CopyBand<std::uint16_t>;
     for (int top = 0; top < format.height; top += kRowsPerBand) {
         copyBand(*source.Get(), layout, {0, top, format.width, std::min(kRowsPerBand, format.height - top)}, image);
+    }
+    if (layout.depth == Depth::Bits16) {
+        const bool isSwapped = file.starts_with(kBigEndianTiffStart) && SwapsBigEndianTiff(*factory.Get());
+        ConvertToDocumentLevels(image, isSwapped ? ByteOrder::Swapped : ByteOrder::Native);
     }
     return image;
 }

@@ -11,8 +11,6 @@ using namespace std::string_view_literals;
 
 constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kExifStart = "Exif\0\0"sv;
-constexpr auto kLittleEndianStart = "II*\0"sv;
-constexpr auto kBigEndianStart = "MM\0*"sv;
 
 enum class ByteOrder { LittleEndian, BigEndian };
 enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5, Directory = 13 };
@@ -117,12 +115,12 @@ std::size_t ReadDirectory(const Bytes& tiff, std::size_t offset, ExposureData& d
 }
 
 ExposureData ReadTiff(std::string_view file) {
-    const bool isBigEndian = file.starts_with(kBigEndianStart);
-    if (!isBigEndian && !file.starts_with(kLittleEndianStart)) return {};
+    const bool isBigEndian = file.starts_with(kBigEndianTiffStart);
+    if (!isBigEndian && !file.starts_with(kLittleEndianTiffStart)) return {};
 
     const Bytes tiff{file, isBigEndian ? ByteOrder::BigEndian : ByteOrder::LittleEndian};
     ExposureData data;
-    const std::size_t exifOffset = ReadDirectory(tiff, tiff.Get<std::uint32_t>(kBigEndianStart.size()), data);
+    const std::size_t exifOffset = ReadDirectory(tiff, tiff.Get<std::uint32_t>(kBigEndianTiffStart.size()), data);
     if (exifOffset != 0) ReadDirectory(tiff, exifOffset, data);
     return data;
 }

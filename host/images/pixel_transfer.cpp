@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <numeric>
 
 namespace StandIn {
@@ -83,21 +84,28 @@ struct Axis {
     }
 };
 
-/// A source row and how many units of it a destination row covers: at most ImageFormat::kMaxSide, in all as well.
+/// Neighbouring source rows that a destination row covers equally, few enough to be summed in 16 bits.
 template <class Sample>
-struct WeightedRow {
-    const Sample* samples;
+struct RowGroup {
+    static constexpr std::size_t kMaxCount = UINT16_MAX / std::numeric_limits<Sample>::max();
+
+    const Sample* first;
+    std::size_t count;
+    /// The units covered of each. Those of all a destination row's groups add up to at most ImageFormat::kMaxSide.
     std::uint16_t weight;
 };
 
 template <class Sample>
 void ListCoveredRows(const Sample* topLeft, std::size_t stride, const Axis& axis, std::uint64_t y,
-                     std::vector<WeightedRow<Sample>>& rows) {
-    rows.clear();
+                     std::vector<RowGroup<Sample>>& groups) {
+    groups.clear();
     Axis::Edge edge = axis.GetEdge(y);
     for (std::uint64_t remaining = axis.sourceSize; remaining > 0; edge = {edge.index + 1, 0}) {
-        const std::uint64_t weight = std::min(remaining, axis.destinationSize - edge.units);
-        rows.push_back({topLeft + edge.index * stride, static_cast<std::uint16_t>(weight)});
+        const auto weight = static_cast<std::uint16_t>(std::min(remaining, axis.destinationSize - edge.units));
+        if (groups.empty() || groups.back().weight != weight || groups.back().count == RowGroup<Sample>::kMaxCount) {
+            groups.push_back({topLeft + edge.index * stride, 0, weight});
+        }
+        ++groups.back().count;
         remaining -= weight;
     }
 }
@@ -112,27 +120,50 @@ __m128i LoadLanes(const std::uint16_t* samples) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i_u*>(samples));
 }
 
+/// The weighted sums of kLanes columns.
+struct LaneSums {
+    __m128i left = _mm_setzero_si128();
+    __m128i right = _mm_setzero_si128();
+
+    void Add(__m128i samples, __m128i weight) {
+        const __m128i low = _mm_mullo_epi16(samples, weight);
+        const __m128i high = _mm_mulhi_epu16(samples, weight);
+        left = _mm_add_epi32(left, _mm_unpacklo_epi16(low, high));
+        right = _mm_add_epi32(right, _mm_unpackhi_epi16(low, high));
+    }
+    void Store(std::uint32_t* sums) const {
+        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(sums), left);
+        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(sums + kLanes / 2), right);
+    }
+};
+
 template <class Sample>
-void SumDown(std::span<const WeightedRow<Sample>> rows, std::span<std::uint32_t> sums) {
+void SumDown(std::span<const RowGroup<Sample>> groups, std::size_t stride, std::span<std::uint32_t> sums) {
     std::size_t x = 0;
-    for (; x + kLanes <= sums.size(); x += kLanes) {
-        __m128i left = _mm_setzero_si128();
-        __m128i right = _mm_setzero_si128();
-        for (const WeightedRow<Sample>& row : rows) {
-            const __m128i samples = LoadLanes(row.samples + x);
-            const __m128i weight = _mm_set1_epi16(static_cast<short>(row.weight));
-            const __m128i low = _mm_mullo_epi16(samples, weight);
-            const __m128i high = _mm_mulhi_epu16(samples, weight);
-            left = _mm_add_epi32(left, _mm_unpacklo_epi16(low, high));
-            right = _mm_add_epi32(right, _mm_unpackhi_epi16(low, high));
+    for (; x + 2 * kLanes <= sums.size(); x += 2 * kLanes) {
+        LaneSums left;
+        LaneSums right;
+        for (const RowGroup<Sample>& group : groups) {
+            __m128i leftSamples = _mm_setzero_si128();
+            __m128i rightSamples = _mm_setzero_si128();
+            for (std::size_t row = 0; row < group.count; ++row) {
+                const Sample* const samples = group.first + row * stride + x;
+                leftSamples = _mm_add_epi16(leftSamples, LoadLanes(samples));
+                rightSamples = _mm_add_epi16(rightSamples, LoadLanes(samples + kLanes));
+            }
+            const __m128i weight = _mm_set1_epi16(static_cast<short>(group.weight));
+            left.Add(leftSamples, weight);
+            right.Add(rightSamples, weight);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(&sums[x]), left);
-        _mm_storeu_si128(reinterpret_cast<__m128i_u*>(&sums[x + kLanes / 2]), right);
+        left.Store(&sums[x]);
+        right.Store(&sums[x + kLanes]);
     }
     for (; x < sums.size(); ++x) {
         sums[x] = 0;
-        for (const WeightedRow<Sample>& row : rows) {
-            sums[x] += std::uint32_t{row.samples[x]} * row.weight;
+        for (const RowGroup<Sample>& group : groups) {
+            for (std::size_t row = 0; row < group.count; ++row) {
+                sums[x] += std::uint32_t{group.first[row * stride + x]} * group.weight;
+            }
         }
     }
 }
@@ -181,10 +212,10 @@ void Average(const Sample* topLeft, const ImageFormat& format, const Axis& acros
     const double sumOfWhite = static_cast<double>(across.sourceSize * down.sourceSize) * GetWhiteLevel(format.depth);
 
     RowAccumulator accumulator{across, static_cast<std::uint64_t>(area.left), static_cast<std::size_t>(GetWidth(area))};
-    std::vector<WeightedRow<Sample>> rows;
+    std::vector<RowGroup<Sample>> rows;
     for (int y = 0; y < GetHeight(area); ++y) {
         ListCoveredRows(topLeft, format.width, down, area.top + y, rows);
-        SumDown<Sample>(rows, accumulator.GetColumns());
+        SumDown<Sample>(rows, format.width, accumulator.GetColumns());
         accumulator.SumAcross([=](std::size_t x, std::int64_t sum) {
             const double level = std::min(static_cast<double>(sum) * white / sumOfWhite, white);
             memory.Store(x, y, static_cast<std::uint16_t>(level + 0.5));

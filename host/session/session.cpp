@@ -108,7 +108,8 @@ void Session::TakeResults() {
 }
 
 std::wstring Session::GetResultPath() const {
-    return fResults.Has(Lumetra::kKey_ResultPath) ? ToUtf16(fResults.Get<std::string>(Lumetra::kKey_ResultPath)) : L"";
+    if (!fResults.Has(Lumetra::kKey_ResultPath)) return {};
+    return ToUtf16(fResults.Get<std::string>(Lumetra::kKey_ResultPath));
 }
 
 void Session::DeleteResultFile() const {

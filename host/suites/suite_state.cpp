@@ -1,6 +1,5 @@
 #include "host/suites/suite_state.h"
 
-#include "core/host_interface/memory_suites.h"
 #include "host/system/failure.h"
 
 namespace StandIn {
@@ -25,7 +24,6 @@ SuiteState* SuiteState::GetCurrent() {
 
 Holdings SuiteState::GetHoldings() const {
     Holdings holdings = acquiredSuites;
-    holdings.erase(Lumetra::BufferSuite::kName);
     holdings["handles"] = handles.CountIf([](const HandleBlock& block) { return !block.isHosts; });
     holdings["descriptors"] = descriptors.GetCount();
     holdings["lists"] = lists.CountIf([](const ListEntry& list) { return !list.lender; });

@@ -14,8 +14,7 @@
 namespace StandIn {
 
 /// How many the plug-in still holds of "handles", "descriptors", "lists", "references", "buffers" and of each suite by
-/// its name, and how many "misuses" (a double free, a stale token) it has committed. Empty when all is well:
-/// the buffer suite, which the plug-in may keep, is not counted.
+/// its name, and how many "misuses" (a double free, a stale token) it has committed. Empty when all is well.
 using Holdings = std::map<std::string, int>;
 
 struct Channel {

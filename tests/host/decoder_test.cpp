@@ -1,0 +1,155 @@
+#include "host/images/decoder.h"
+
+#include "host/system/com.h"
+#include "tests/host/tiff_builder.h"
+
+#include <gtest/gtest.h>
+#include <wincodec.h>
+
+namespace StandIn {
+namespace {
+
+using namespace std::string_literals;
+
+/// More than the decoder takes at a time.
+constexpr int kHeight = 70;
+
+void Check(HRESULT result) {
+    if (FAILED(result)) throw std::runtime_error{"encoding failed: " + std::to_string(result)};
+}
+
+/// A picture two pixels wide and kHeight high, all zeros but for its last row.
+std::string Encode(const GUID& container, const GUID& format, const std::string& lastRow) {
+    const OleScope ole;
+    ComPtr<IWICImagingFactory> factory;
+    Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)));
+    ComPtr<IStream> stream;
+    Check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream));
+    ComPtr<IWICBitmapEncoder> encoder;
+    Check(factory->CreateEncoder(container, nullptr, &encoder));
+    Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
+
+    ComPtr<IWICBitmapFrameEncode> frame;
+    Check(encoder->CreateNewFrame(&frame, nullptr));
+    Check(frame->Initialize(nullptr));
+    Check(frame->SetSize(2, kHeight));
+    GUID accepted = format;
+    Check(frame->SetPixelFormat(&accepted));
+    EXPECT_EQ(accepted, format);
+    if (format == GUID_WICPixelFormat8bppIndexed) {
+        WICColor colors[] = {0xFF000000, 0xFF010203, 0xFF040506};
+        ComPtr<IWICPalette> palette;
+        Check(factory->CreatePalette(&palette));
+        Check(palette->InitializeCustom(colors, std::size(colors)));
+        Check(frame->SetPalette(palette.Get()));
+    }
+
+    std::string pixels = std::string((kHeight - 1) * lastRow.size(), '\0') + lastRow;
+    Check(frame->WritePixels(kHeight, lastRow.size(), pixels.size(), reinterpret_cast<BYTE*>(pixels.data())));
+    Check(frame->Commit());
+    Check(encoder->Commit());
+
+    STATSTG status{};
+    Check(stream->Stat(&status, STATFLAG_NONAME));
+    std::string file(status.cbSize.QuadPart, '\0');
+    Check(stream->Seek({}, STREAM_SEEK_SET, nullptr));
+    Check(stream->Read(file.data(), file.size(), nullptr));
+    return file;
+}
+
+std::vector<int> GetLastRow(const Image& image) {
+    std::vector<int> levels;
+    for (int x = 0; x < image.GetFormat().width; ++x) {
+        for (int channel = 0; channel < image.GetFormat().GetChannelCount(); ++channel) {
+            levels.push_back(image.GetLevel(x, image.GetFormat().height - 1, channel));
+        }
+    }
+    return levels;
+}
+
+TEST(Decoder, GivesPlanesOfTheDocumentsLevels) {
+    using enum Colors;
+    using enum Depth;
+    // Wine's PNG encoder swaps the bytes of a 16-bit sample, so here both are the same.
+    const std::string deepRgb = "\1\1\2\2\3\3\x40\x40\0\0\xFF\xFF"s;
+    const std::string deepRgba = "\1\1\2\2\3\3\x10\x10\x40\x40\0\0\xFF\xFF\xFF\xFF"s;
+    const struct {
+        const char* why;
+        const GUID& format;
+        std::string row;
+        Colors colors;
+        Depth depth;
+        std::vector<int> expected;
+    } cases[] = {
+        {"RGB", GUID_WICPixelFormat24bppBGR, "\3\2\1\6\5\4", Rgb, Bits8, {1, 2, 3, 4, 5, 6}},
+        {"alpha", GUID_WICPixelFormat32bppBGRA, "\3\2\1\x80\6\5\4\xFF", Rgb, Bits8, {1, 2, 3, 4, 5, 6}},
+        {"palette", GUID_WICPixelFormat8bppIndexed, "\1\2", Rgb, Bits8, {1, 2, 3, 4, 5, 6}},
+        {"grey", GUID_WICPixelFormat8bppGray, "\7\xFF", Gray, Bits8, {7, 255}},
+        {"1 bit", GUID_WICPixelFormatBlackWhite, "\x40", Gray, Bits8, {0, 255}},
+        {"16-bit RGB", GUID_WICPixelFormat48bppRGB, deepRgb, Rgb, Bits16, {129, 257, 386, 8224, 0, 32768}},
+        {"16-bit alpha", GUID_WICPixelFormat64bppRGBA, deepRgba, Rgb, Bits16, {129, 257, 386, 8224, 0, 32768}},
+    };
+    for (const GUID& container : {GUID_ContainerFormatPng, GUID_ContainerFormatTiff}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why + (container == GUID_ContainerFormatPng ? " in PNG"s : " in TIFF"s));
+            const Image image = DecodeImage(Encode(container, c.format, c.row));
+            EXPECT_EQ(image.GetFormat(), (ImageFormat{2, kHeight, c.colors, c.depth}));
+            EXPECT_EQ(GetLastRow(image), c.expected);
+        }
+    }
+}
+
+TEST(Decoder, Reads16BitSamplesInTheFilesByteOrder) {
+    // One pixel: 0x0002, 0x8000, 0xFFFF.
+    const std::string png =
+        "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+        "\x10\x02\x00\x00\x00\xC0\xE7\x8F\x9D\x00\x00\x00\x0F\x49\x44\x41\x54\x78\x9C\x63\x60\x60\x6A\x60"
+        "\xF8\xFF\x1F\x00\x05\x0E\x02\x81\xB0\xE7\xC1\x10\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s;
+    EXPECT_EQ(GetLastRow(DecodeImage(png)), (std::vector{1, 16384, 32768}));
+
+    for (const auto order : {TiffBuilder::Order::LittleEndian, TiffBuilder::Order::BigEndian}) {
+        TiffBuilder tiff{order};
+        const std::string samples = tiff.Encode(0x0002, 2) + tiff.Encode(0x8000, 2);
+        const std::string file = tiff.Finish(tiff.AddPixels(2, 1, TiffBuilder::Photometric::Gray, {16}, samples));
+        EXPECT_EQ(GetLastRow(DecodeImage(file)), (std::vector{1, 16384}));
+
+        TiffBuilder rgb{order};
+        const auto fields =
+            rgb.AddPixels(1, 1, TiffBuilder::Photometric::Rgb, {16, 16, 16}, samples + rgb.Encode(6, 2));
+        EXPECT_EQ(GetLastRow(DecodeImage(rgb.Finish(fields))), (std::vector{1, 16384, 3}));
+    }
+}
+
+TEST(Decoder, ReadsJpegInRgbOrder) {
+    const std::vector<int> row =
+        GetLastRow(DecodeImage(Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\0\xFF\0\0\xFF"s)));
+    EXPECT_GT(row.at(0), row.at(2) + 50);
+}
+
+TEST(Decoder, RefusesWhatIsNoPhotograph) {
+    TiffBuilder tiff;
+    const std::string cmyk = tiff.Finish(tiff.AddPixels(1, 1, TiffBuilder::Photometric::Cmyk, {8, 8, 8, 8}, "CMYK"));
+    constexpr int kTag_SampleFormat = 339, kFloatingPoint = 3;
+    TiffBuilder floats;
+    auto floatFields = floats.AddPixels(1, 1, TiffBuilder::Photometric::Gray, {32}, "1.00");
+    floatFields.push_back(floats.Shorts(kTag_SampleFormat, {kFloatingPoint}));
+    const std::string png = Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat8bppGray, "\1\2");
+    const std::string jpeg = Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat8bppGray, "\1\xFF");
+    const struct {
+        const char* why;
+        std::string file;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "This is no picture."},
+        {"CMYK", cmyk},
+        {"floating point", floats.Finish(floatFields)},
+        {"cut PNG", png.substr(0, png.size() - 24)},
+        {"cut JPEG", jpeg.substr(0, jpeg.size() - 8)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(DecodeImage(c.file), Failure) << c.why;
+    }
+}
+
+}  // namespace
+}  // namespace StandIn

@@ -1,0 +1,68 @@
+#include "host/program/options.h"
+
+#include "host/system/text.h"
+
+#include <gtest/gtest.h>
+
+namespace StandIn {
+namespace {
+
+Options Parse(std::string_view line) {
+    std::vector<std::string> arguments;
+    while (!line.empty()) {
+        arguments.emplace_back(TakeUntil(line, ' '));
+    }
+    return ParseOptions(arguments);
+}
+
+TEST(Options, ReadsOptionsAmongTheImages) {
+    const Options options =
+        Parse("a.jpg --times 1/4,0.5,2 -o Out.PFM b.jpg --silent --ghost-reference 2 --depth 32 --report r.json -- -o");
+    ASSERT_EQ(options.images.size(), 3u);
+    EXPECT_EQ(options.images[1].text, "b.jpg");
+    EXPECT_EQ(options.images[2].text, "-o");
+    EXPECT_EQ(options.times, (std::vector{0.25, 0.5, 2.0}));
+    EXPECT_EQ(options.output.text, "Out.PFM");
+    EXPECT_EQ(options.report.value().text, "r.json");
+    EXPECT_EQ(options.ghostReference, 2);
+    EXPECT_TRUE(options.isSilent);
+}
+
+TEST(Options, RefusesBadArgumentsByName) {
+    const struct {
+        const char* line;
+        const char* start;
+    } cases[] = {
+        {"--fast", "--fast: "},
+        {"a b -o", "-o: "},
+        {"-o out.png", "out.png: "},
+        {"-o pfm", "pfm: "},
+        {"--depth 16", "merged.pfm: "},
+        {"--depth 24", "--depth: '24'"},
+        {"only.jpg", "only.jpg: "},
+        {"a b --times 1,2,4", "--times: 3 given for 2"},
+        {"--times 1,2", "--times: 2 given for 5"},
+        {"a b --times 1,0", "--times: '0'"},
+        {"a b --times 1,1/0", "--times: '1/0'"},
+        {"a b --times 1,-1/-2", "--times: '-1/-2'"},
+        {"a b --times 1,2s", "--times: '2s'"},
+        {"a b --times 1,1/", "--times: '1/'"},
+        {"a b --times 1,nan", "--times: 'nan'"},
+        {"a b --times 1,inf", "--times: 'inf'"},
+        {"a b --times 1,,2", "--times: ''"},
+        {"a b --ghost-reference 2", "--ghost-reference: "},
+        {"a b --ghost-reference first", "--ghost-reference: "},
+        {"a b --report b", "b: "},
+    };
+    for (const auto& c : cases) {
+        try {
+            Parse(c.line);
+            ADD_FAILURE() << "accepted " << c.line;
+        } catch (const BadInput& error) {
+            EXPECT_TRUE(std::string_view{error.what()}.starts_with(c.start)) << c.line << " -> " << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace StandIn

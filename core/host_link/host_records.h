@@ -35,9 +35,9 @@ public:
     std::uint32_t GetFreeSpace() const { return GetFields().maxSpace; }
 
     // Without a parameter block, these three come from the About record.
-    const Lumetra::PlatformData* GetPlatformData() const { return fBlock ? fBlock->platformData : fAbout.platformData; }
-    const Lumetra::BasicSuite* GetBasicSuite() const { return fBlock ? fBlock->basicSuite : fAbout.basicSuite; }
-    Lumetra::PluginRef GetPluginRef() const { return fBlock ? fBlock->pluginRef : fAbout.pluginRef; }
+    const Lumetra::PlatformData* GetPlatformData() const { return GetCommonFields().platformData; }
+    const Lumetra::BasicSuite* GetBasicSuite() const { return GetCommonFields().basicSuite; }
+    Lumetra::PluginRef GetPluginRef() const { return GetCommonFields().pluginRef; }
 
     /// One of the framework's suites (see fSuites), held until this object dies.
     template <class Suite>
@@ -74,6 +74,11 @@ protected:
 
 private:
     static constexpr Lumetra::FilterBlock kEmptyBlock{};
+
+    /// By value: choosing between two fields would refer to one of the block's, which may be misaligned.
+    Lumetra::AboutRecord GetCommonFields() const {
+        return fBlock ? Lumetra::AboutRecord{fBlock->platformData, fBlock->basicSuite, fBlock->pluginRef} : fAbout;
+    }
 
     Lumetra::FilterBlock* fBlock = nullptr;
     Lumetra::AboutRecord fAbout;

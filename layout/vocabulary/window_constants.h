@@ -48,6 +48,8 @@ enum WindowState : std::int32_t {
     kWinState_Normal = 1,
     kWinState_Minimized = 2,
     kWinState_Maximized = 3,
+    /// By the framework, not by the system. Layout text has no name for it.
+    kWinState_Zoomed = 4,
 };
 
 enum MonitorChoice : std::int32_t {

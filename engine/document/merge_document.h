@@ -39,6 +39,7 @@ public:
     static constexpr int kNoGhostReference = -1;
     /// The scaled radiance that the 32-bit preview shows as white.
     static constexpr int kPreviewWhite = 1020;
+    static constexpr float kDisplayGamma = 2.2f;
 
     explicit PMergeDocument(IMergePlugin& plugin);
     ~PMergeDocument();

@@ -24,12 +24,11 @@ constexpr float kUniformRange = 0.00001f;
 using DisplayTable = std::array<std::uint8_t, PMergeDocument::kPreviewWhite + 1>;
 
 DisplayTable MakeDisplayTable() {
-    constexpr float kDisplayGamma = 2.2f;
     constexpr float kTopLevel = std::numeric_limits<std::uint8_t>::max();
 
     DisplayTable table;
     for (std::size_t i = 0; i < table.size(); ++i) {
-        table[i] = static_cast<std::uint8_t>(kTopLevel * std::pow(i / kWhite, 1 / kDisplayGamma));
+        table[i] = static_cast<std::uint8_t>(kTopLevel * std::pow(i / kWhite, 1 / PMergeDocument::kDisplayGamma));
     }
     return table;
 }

@@ -1,6 +1,6 @@
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 
-#include "core/base/numbers.h"
+#include "core/errors/system_alert.h"
 #include "core/files/directory.h"
 
 namespace Project {
@@ -9,27 +9,50 @@ using namespace Orvix;
 
 namespace {
 
-constexpr double kHeapShareOfMemory = 0.8;
+constexpr const char* kResponseCurveFolders[] = {
+    "$$$/private/Settings/Directory/Velmora=Velmora",
+    "$$$/private/Settings/Directory/Tonefusion=Tonefusion",
+    "$$$/private/DataBase/VersionDir=1.0",
+    "$$$/private/Settings/Directory/SubDir=Settings",
+};
+
+PBrightstackUIPlugin* gPluginInstance = nullptr;
 
 }  // namespace
 
-CStr PBrightstackUIPlugin::GetProcessName() const {
-    return CStr{"$$$/Project/Brightstack/Process/Name=Tonefuse"}.Localized();
+PBrightstackUIPlugin* GetPluginInstance() {
+    return gPluginInstance;
 }
 
-CDirectory PBrightstackUIPlugin::GetAppDataFolder() const {
-    return CDirectory::CDirectoryChild(CLumetraFilter::GetAppDataFolder(),
-                                       "$$$/private/Prefs/Directory/Velmora=Velmora", CreateMissing::Yes);
+PBrightstackUIPlugin::PBrightstackUIPlugin() {
+    gPluginInstance = this;
 }
 
-bool PBrightstackUIPlugin::DoParameters() {
-    SetLargeDocument(true);
-    return true;
+PBrightstackUIPlugin::~PBrightstackUIPlugin() {
+    // The document's progress view may still need the plug-in object as it goes.
+    fDocument.reset();
+    gPluginInstance = nullptr;
 }
 
-std::optional<CLumetraPlugin::MemoryShares> PBrightstackUIPlugin::SplitHostMemory(std::uint32_t budget) const {
-    const auto heap = static_cast<std::uint32_t>(RoundHalfAwayFromZero(budget * kHeapShareOfMemory));
-    return MemoryShares{heap, budget - heap};
+PluginPreferences& PBrightstackUIPlugin::GetPreferences() {
+    if (!fPreferences) ReadPreferences(*this, fPreferences.emplace());
+    return *fPreferences;
+}
+
+CDirectory PBrightstackUIPlugin::GetResponseCurveFolder() const {
+    CDirectory folder = CProcess::GetAppDataFolder();
+    for (const char* name : kResponseCurveFolders) {
+        folder = CDirectory::CDirectoryChild(folder, name, CreateMissing::Yes);
+    }
+    return folder;
+}
+
+void PBrightstackUIPlugin::ShowAlert(const CStr& title, const CStr& message) {
+    ShowSystemAlert({.icon = SystemAlert::Icon::Warning, .message = message, .title = title});
+}
+
+std::unique_ptr<IProgressView> PBrightstackUIPlugin::CreateProgressView(const CStr&, const CStr&, ProgressStyle) {
+    return nullptr;
 }
 
 }  // namespace Project

@@ -1,20 +1,72 @@
 #pragma once
 
-#include "core/host_link/lumetra_filter.h"
+#include "engine/document/merge_document.h"
+#include "uifilter/plugin/plugin.h"
+#include "uifilter/preferences/plugin_preferences.h"
+
+#include <memory>
+#include <optional>
 
 namespace Project {
 
-/// The plug-in object: the process of one run of the Tonefuse command.
-class PBrightstackUIPlugin : public Orvix::CLumetraFilter {
+/// The bits for each channel of the image that the host makes of the result.
+enum class OutputDepth : std::uint32_t { Bits8 = 8, Bits16 = 16, Bits32 = 32 };
+
+/// The plug-in object: the process of one run of the Tonefuse command. Prepare computes the merge; Start writes the
+/// result file and describes it to the host.
+///
+/// The plug-in has no dialogs: a run that asks for them behaves as a silent one, and progress is not shown.
+class PBrightstackUIPlugin : public PPlugin {
 public:
-    Orvix::CStr GetProcessName() const override;
-    /// Creates the folder when it is missing.
-    Orvix::CDirectory GetAppDataFolder() const override;
-    bool UsesUIFontFace() const override { return true; }
+    PBrightstackUIPlugin();
+    ~PBrightstackUIPlugin() override;
+
+    /// Null except from the computation of the merge to the end of Start.
+    PMergeDocument* GetMergeDocument() const { return fDocument.get(); }
+    double GetReferenceEV() const override { return fReferenceEV; }
+    const Orvix::CStr& GetTempPath() const { return fTempPath; }
+    void SetTempPath(const Orvix::CStr& path) override { fTempPath = path; }
+
+    OutputDepth GetOutputDepth() const { return fOutputDepth; }
+    void SetOutputDepth(OutputDepth depth) { fOutputDepth = depth; }
+    /// Whether the host's raw converter is to tone a 32-bit result.
+    bool GetKRTToning() const { return fKRTToning; }
+    void SetKRTToning(bool isOn) { fKRTToning = isOn; }
+    bool IsKRTFilterAvailable() const { return IsFeatureAvailable("KRTFilterAvailable"); }
+
+    /// Read on first use, which throws as ReadPreferences does.
+    PluginPreferences& GetPreferences();
+    /// Where response curves are kept unless the user chooses otherwise. Creates the folder when it is missing.
+    Orvix::CDirectory GetResponseCurveFolder() const;
+
+    void ShowAlert(const Orvix::CStr& title, const Orvix::CStr& message) override;
+    std::unique_ptr<IProgressView> CreateProgressView(const Orvix::CStr& title, const Orvix::CStr& message,
+                                                      ProgressStyle style) override;
 
 protected:
-    bool DoParameters() override;
-    std::optional<MemoryShares> SplitHostMemory(std::uint32_t budget) const override;
+    bool DoPrepare() override;
+    bool DoStart() override;
+
+private:
+    bool ComputeMerge();
+    void ApplyParameters();
+
+    /// Answers 0 or the cancel code.
+    Lumetra::Result ProduceResult();
+    Lumetra::Result ExportSilently();
+    PActionDescriptor DescribeResult(Lumetra::Result result) const;
+    void DeleteResultFile() const noexcept;
+
+    std::optional<PluginPreferences> fPreferences;
+    std::unique_ptr<PMergeDocument> fDocument;
+    OutputDepth fOutputDepth = OutputDepth::Bits16;
+    bool fKRTToning = true;
+    double fReferenceEV = 0;
+    /// Names the result file until the host has been told of it.
+    Orvix::CStr fTempPath;
 };
+
+/// Null between runs.
+PBrightstackUIPlugin* GetPluginInstance();
 
 }  // namespace Project

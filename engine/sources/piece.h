@@ -38,6 +38,9 @@ public:
     const Description& GetDescription() const { return fImage; }
     std::int32_t GetLayerID() const { return fLayerID; }
     std::int32_t GetConnectedTo() const { return fConnectedTo; }
+    /// Where the record stood in the host's list, before the records were sorted.
+    int GetListPosition() const { return fListPosition; }
+    void SetListPosition(int position) { fListPosition = position; }
 
     /// What follows the last backslash of the display name.
     Orvix::CStr GetFullName() const;
@@ -63,6 +66,7 @@ private:
     Description fImage;
     std::int32_t fLayerID = 0;
     std::int32_t fConnectedTo = kNotConnected;
+    int fListPosition = 0;
     double fExposure = 0;
     double fAperture = 0;
     double fISOValue = 0;

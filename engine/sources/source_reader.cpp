@@ -5,10 +5,23 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 namespace Project {
 
 using namespace Orvix;
+
+namespace {
+
+/// Only the host's order tells which of several equally named layers is whose.
+std::vector<int> GetSourcesAsListed(IMergePlugin& plugin) {
+    std::vector<int> sources(plugin.GetSourceCount());
+    std::iota(sources.begin(), sources.end(), 0);
+    std::ranges::stable_sort(sources, {}, [&](int source) { return plugin.GetSource(source).GetListPosition(); });
+    return sources;
+}
+
+}  // namespace
 
 IntPoint FitSize(IntPoint size, int maxSize, FitSide side) {
     const bool fitsWidth = side == FitSide::Width || (side == FitSide::Longer && size.x > size.y);
@@ -26,10 +39,10 @@ PSourceReader::PSourceReader(IMergePlugin& plugin) : fPlugin(plugin) {
         fLayers.push_back(std::nullopt);
         return;
     }
-    for (int source = 0; source < plugin.GetSourceCount(); ++source) {
-        const std::optional<int> layer = FindLayerIndex(plugin.GetSource(source), layerNames);
-        if (!layer) throw CLumetraError{Lumetra::kResult_BadParameter};
-        fLayers.push_back(layer);
+    fLayers.resize(plugin.GetSourceCount());
+    for (const int source : GetSourcesAsListed(plugin)) {
+        fLayers[source] = FindLayerIndex(plugin.GetSource(source), layerNames);
+        if (!fLayers[source]) throw CLumetraError{Lumetra::kResult_BadParameter};
     }
 }
 

@@ -10,8 +10,10 @@ namespace Project {
 
 std::vector<LXPiece> ParseSourceRecords(std::string_view text) {
     std::vector<LXPiece> sources;
-    while (!text.empty()) {
-        sources.emplace_back().ParseRecord(TakeUpTo(text, '\n'));
+    for (int position = 0; !text.empty(); ++position) {
+        LXPiece& source = sources.emplace_back();
+        source.ParseRecord(TakeUpTo(text, '\n'));
+        source.SetListPosition(position);
     }
     return sources;
 }

@@ -27,7 +27,7 @@ public:
     const Orvix::TemporaryFolder& GetFolder() const { return *this; }
 };
 
-/// Five exposures of the sample scene, brightest first, as small as still gives a response curve.
+/// Five exposures of the sample scene, brightest first, 96 by 64 pixels.
 inline std::vector<StandIn::Exposure> MakeSmallBracket(const StandIn::Camera& camera = {}) {
     return PhotographBracket(StandIn::RenderSampleScene(96, 64), camera);
 }

@@ -99,6 +99,8 @@ public:
     virtual void Activate();
     virtual void Deactivate();
     void SetActive(bool active) { active ? Activate() : Deactivate(); }
+    /// Whether keys act on the view just now.
+    bool IsUsable() const { return IsVisible() && IsEnabled() && IsActive(); }
 
     // The window reports its size state through these; they do not change it.
     bool IsNormalSize() const { return fSizeState == SizeState::Normal; }

@@ -320,37 +320,48 @@ private:
         (..., (self ? void(steps()) : void()));
     }
 
+    template <class... Steps>
+    void TakeDownOnFailure(Steps... steps);
+
     void CreateNativeWindow();
     void CreateNative(const WindowStyle& style);
     HWND FindNativeParent() const;
     void AddSizeBox();
+    void MakeFirstAppearance();
     void Dismantle() noexcept;
     void DestroyNative() noexcept;
-    void LoadLayout(const std::function<CView*(CViewBuildContext&)>& generate);
+    INativeControl* FindNativeControl(HWND handle) const;
+
+    using Generation = std::function<CView*(CViewBuildContext&)>;
+    void LoadLayout(const Generation& generate);
+    void BuildViews(const Generation& generate);
 
     bool IsMDIDocument() const { return fKind == kWin_MDIDocument; }
     IntRect GetMDIClientArea() const;
-    IntRect GetNormalClientFrame() const;
     void MoveNative(const IntRect& outerFrame);
+    void FinishReframing();
     void SyncToClientArea();
-    void RedrawAfterReframing();
     void ShowUnzoomed(int command);
     void SetGesture(bool& running, CObjID id, bool run);
     void ReportGestureStep(bool& running, CObjID id);
-    void ReportGesture(CObjID id, ChangeKind kind);
+    void ReportGesture(CObjID id, std::initializer_list<ChangeKind> kinds);
 
+    void ShowNative();
+    int GetShowCommand() const;
+    void HideNative();
+    void BringToTop();
+    void TargetDefaultTabStop();
     void BeginModality();
     void EndModality();
     void DisableOwner();
     void RestoreOwner();
-    int GetShowCommand() const;
-    void HideNative();
-    void TargetDefaultTabStop();
+
+    void ResumeTarget();
     void DrawFrameActive(bool active);
-    void BroadcastActivation(bool activated, HWND other);
-    void OnActivationNotice(CWindow& activated, const CWindow* deactivated);
-    void OnDeactivationNotice(CWindow& deactivated, const CWindow* activated);
-    void ForEachOwnedFloater(const std::function<void(CWindow&)>& visit);
+    void BroadcastActivation(HWND previous);
+    void BroadcastDeactivation(HWND next);
+    void SetFamilyActive(bool active, HWND except);
+    bool IsFloatingOver(HWND owner) const;
     void EnableOwnedFloaters(bool enable);
 
     bool TakeWindowKey(const CKeyboardMessage& message);
@@ -361,7 +372,8 @@ private:
 
     HICON SetIcon(WPARAM which, HICON icon);
     void NotifyMenuBar();
-    INativeControl* FindNativeControl(HWND handle) const;
+    void Paint();
+    void RedrawWithFrame(UINT children);
 
     const WindowKind fKind;
     WindowFeatures fRequestedFeatures;

@@ -4,7 +4,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 jobs=${TONEFUSE_JOBS:-$(nproc)}
 
 readonly build_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
-readonly wine_packages=(wine wine64 fonts-wine xvfb xauth)
+# Without the preloader, Linux now and then puts the C heap where Windows' shared data must go, and Wine fails to start.
+readonly wine_packages=(wine wine64 wine64-preloader fonts-wine xvfb xauth)
 
 say() { printf '%s\n' "$*" >&2; }
 

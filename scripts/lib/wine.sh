@@ -88,7 +88,15 @@ enter_sandbox() {
         flock --nonblock 9 && break
     done
     export WINEPREFIX=$sandbox/prefix
-    display_server_of "$sandbox" >/dev/null || start_sandbox "$sandbox"
+    if ! display_server_of "$sandbox" >/dev/null; then
+        # As a job, because in a condition it would not stop at its first error.
+        start_sandbox "$sandbox" &
+        wait $! || {
+            say "Wine or its display did not start: see the logs in $sandbox and $wine_home."
+            stop_sandbox "$sandbox"
+            exit 1
+        }
+    fi
     DISPLAY=$(<"$sandbox/display")
     export DISPLAY
 }

@@ -89,11 +89,14 @@ void RunBenchmark() {
         each.peakBytes = MeasurePeakMemory(plugin, each.command);
     }
 
-    // Round by round, so that whatever else the machine does falls on all alike.
+    // Round by round, so that whatever else the machine does falls on all alike. Each is timed the second time in a
+    // row: the first pays for the memory that the system took back when the one before it deleted its file.
     Timings floor;
     for (int round = 0; round < kRoundCount; ++round) {
+        TimeFloor(cases.front().command);
         floor.Add(TimeFloor(cases.front().command));
         for (Case& each : cases) {
+            TimeRun(plugin, each.command);
             const RunSeconds seconds = TimeRun(plugin, each.command);
             each.prepare.Add(seconds.prepare);
             each.start.Add(seconds.start);

@@ -1,5 +1,6 @@
 #include "tests/host/host_process.h"
 
+#include "core/base/scope_exit.h"
 #include "host/session/plugin_library.h"
 
 #include <filesystem>
@@ -17,7 +18,8 @@ OwnedHandle CreateInheritedFile(const std::wstring& path) {
 
 }  // namespace
 
-HostProcessResult RunHostProcess(const Orvix::TemporaryFolder& folder, std::wstring_view arguments) {
+HostProcessResult RunHostProcess(const Orvix::TemporaryFolder& folder, std::wstring_view arguments,
+                                 const std::wstring& temporaryFolder) {
     // Were Wine's desktop started by the child, it would inherit the files and keep them open.
     ::GetDesktopWindow();
 
@@ -32,6 +34,8 @@ HostProcessResult RunHostProcess(const Orvix::TemporaryFolder& folder, std::wstr
 
     const auto program = std::filesystem::path{PluginLibrary::GetDefaultPath()}.replace_filename(L"tonefuse-host.exe");
     std::wstring commandLine = std::wstring{L"tonefuse-host "}.append(arguments);
+    const Orvix::ScopeExit restore{[own = GetTemporaryFolder()] { ::SetEnvironmentVariableW(L"TMP", own.c_str()); }};
+    ::SetEnvironmentVariableW(L"TMP", temporaryFolder.c_str());
     PROCESS_INFORMATION started{};
     if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
                           folder.GetPath().c_str(), &startup, &started)) {

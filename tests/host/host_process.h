@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/system/file.h"
 #include "tests/support/temporary_folder.h"
 
 #include <string>
@@ -13,6 +14,7 @@ struct HostProcessResult {
 };
 
 /// Runs tonefuse-host.exe to its end, with `folder` as its working folder.
-HostProcessResult RunHostProcess(const Orvix::TemporaryFolder& folder, std::wstring_view arguments);
+HostProcessResult RunHostProcess(const Orvix::TemporaryFolder& folder, std::wstring_view arguments,
+                                 const std::wstring& temporaryFolder = GetTemporaryFolder());
 
 }  // namespace StandIn

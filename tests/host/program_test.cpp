@@ -1,3 +1,4 @@
+#include "host/images/float_map.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/text.h"
 #include "tests/host/host_process.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace StandIn {
 namespace {
@@ -61,6 +63,43 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         EXPECT_NE(run.errors.find(c.remedy), std::string::npos) << run.errors;
         EXPECT_EQ(folder.Read(L"merged.pfm"), "old");
     }
+}
+
+TEST(Program, WritesTheRadianceUprightAndReportsTheRun) {
+    const Orvix::TemporaryFolder folder;
+    WriteShot(folder, L"dark shot.tif", 1.0 / 16);
+    WriteShot(folder, L"bright \u00E9.tif", 1);
+    folder.Write(L"out.pfm", "old");
+    const Orvix::TemporaryFolder scratch;
+
+    const HostProcessResult run = RunHostProcess(
+        folder, L"--silent -o out.pfm --report r.json \"dark shot.tif\" \"bright \u00E9.tif\"", scratch.GetPath());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output, "out.pfm\n");
+    EXPECT_EQ(run.errors, "");
+
+    // The sky is brighter than the shore, and only the scene's true way up says so.
+    const FloatMap radiance = ReadFloatMap(folder.GetPath(L"out.pfm"), RowOrder::BottomUp);
+    ASSERT_EQ(std::pair(radiance.width, radiance.height), std::pair(96, 64));
+    EXPECT_GT(GetLuminance(radiance.At(48, 2)), 4 * GetLuminance(radiance.At(48, 63)));
+
+    const std::string report = folder.Read(L"r.json");
+    EXPECT_TRUE(report.starts_with(R"({"result": 0, "seconds": {"load": )")) << report;
+    for (const char* key : {R"("QhRS": 0)", R"("QhOD": 32)", R"("QhEs": )", R"("QhAT": true)"}) {
+        EXPECT_NE(report.find(key), std::string::npos) << key;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.GetPath()));
+}
+
+TEST(Program, KeepsTheOldOutputWhenTheMergeFails) {
+    const Orvix::TemporaryFolder folder;
+    folder.Write(L"merged.pfm", "old");
+
+    const HostProcessResult run = RunHostProcess(folder, L"--silent", folder.GetPath(L"missing"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
+    EXPECT_EQ(folder.Read(L"merged.pfm"), "old");
 }
 
 }  // namespace

@@ -94,9 +94,10 @@ void FillEdgeBands(CSystemPort& port, const IntRect& rect, const Insets& insets,
 void DrawThemedDivider(CSystemPort& port, const IntRect& rect, const Insets& insets, const CVisualStyle& style) {
     // The separator of a horizontal tool bar is the upright one.
     const int part = insets.left || insets.right ? TP_SEPARATOR : TP_SEPARATORVERT;
+    const CColor line = style.GetColor(part, TS_NORMAL, TMT_FILLCOLORHINT, TheDrawTools()->GetShadowColor());
     const Insets outerHalf{insets.left / 2, insets.top / 2, insets.right / 2, insets.bottom / 2};
     FillEdgeBands(port, rect, insets, *Fill(LookPaint::Background));
-    FillEdgeBands(port, rect, outerHalf, CFill{style.GetColor(part, TS_NORMAL, TMT_FILLCOLORHINT)});
+    FillEdgeBands(port, rect, outerHalf, CFill{line});
 }
 
 void DrawClassicDivider(CSystemPort& port, const IntRect& rect, const Insets& insets) {

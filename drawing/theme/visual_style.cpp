@@ -29,12 +29,12 @@ void CVisualStyle::DrawBackground(HDC dc, int part, int state, const IntRect& re
     api.drawThemeBackground(fTheme.get(), dc, part, state, &nativeRect, clip ? &nativeClip : nullptr);
 }
 
-CColor CVisualStyle::GetColor(int part, int state, int property) const {
+CColor CVisualStyle::GetColor(int part, int state, int property, CColor fallback) const {
     const VisualStyleApi& api = VisualStyleApi::Instance();
     COLORREF color{};
     const bool isKnown =
         IsOpen() && api.getThemeColor && api.getThemeColor(fTheme.get(), part, state, property, &color) == S_OK;
-    return CColor::FromNative(isKnown ? color : RGB(0, 0, 0));
+    return isKnown ? CColor::FromNative(color) : fallback;
 }
 
 }  // namespace Orvix

@@ -28,8 +28,8 @@ public:
     /// Draws nothing when not open.
     void DrawBackground(HDC dc, int part, int state, const IntRect& rect,
                         const std::optional<IntRect>& clip = std::nullopt) const;
-    /// Opaque black when the style has no such colour, or is not open.
-    CColor GetColor(int part, int state, int property) const;
+    /// The fallback when the style has no such colour, or is not open.
+    CColor GetColor(int part, int state, int property, CColor fallback = {0, 0, 0}) const;
 
 private:
     std::shared_ptr<void> fTheme;

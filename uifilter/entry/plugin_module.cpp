@@ -2,6 +2,7 @@
 
 #include "core/ids/standard_ids.h"
 #include "core/memory/virtual_heap_link.h"
+#include "drawing/registration.h"
 #include "imaging/registration.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 
@@ -11,6 +12,7 @@ void PPluginModule::StartLayers() {
     // Lowest layer first. Each of these runs again for every run.
     Orvix::RegisterStandardIds();
     Orvix::RegisterImaging();
+    Orvix::RegisterDrawing();
 }
 
 void PPluginModule::StopLayers() noexcept {

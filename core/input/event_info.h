@@ -15,6 +15,8 @@ struct CEventInfo {
     static CEventInfo FromNative(const MSG& message);
     static CEventInfo Now(KeyReading reading);
 
+    [[nodiscard]] CEventInfo OffsetBy(RealPoint offset) const { return {fPoint + offset, fModifiers, fTime}; }
+
     RealPoint fPoint;
     CModifierKeys fModifiers;
     double fTime = 0;
@@ -22,6 +24,10 @@ struct CEventInfo {
 
 /// The event of a mouse button.
 struct CMouseEventInfo : CEventInfo {
+    [[nodiscard]] CMouseEventInfo OffsetBy(RealPoint offset) const {
+        return {CEventInfo::OffsetBy(offset), fButton, fMessageId, fClickCount};
+    }
+
     CObjID fButton{};     ///< kMouseButton_...
     CObjID fMessageId{};  ///< kMessage_MouseDown or kMessage_MouseUp
     std::uint32_t fClickCount = 0;

@@ -133,6 +133,8 @@ protected:
 
     /// Takes or drops the target without asking anyone.
     void MakeTarget(bool target);
+    /// Forgets where below this messenger the target last was, and has the supervisor forget this one.
+    void ForgetTargetLinks();
 
 private:
     /// Visits this messenger and then its supervisors, until `visit` answers true.

@@ -144,6 +144,11 @@ void CMessenger::ForgetTarget(const CMessenger& child) {
     if (fSubTarget.Get() == &child) fSubTarget = nullptr;
 }
 
+void CMessenger::ForgetTargetLinks() {
+    fSubTarget = nullptr;
+    if (fSupervisor) fSupervisor->ForgetTarget(*this);
+}
+
 void CMessenger::SetOnTargetPath(bool onPath) {
     const WeakRef self{this};
     if (!onPath) MakeTarget(false);

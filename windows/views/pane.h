@@ -133,14 +133,19 @@ protected:
 private:
     friend class CView;
 
-    using PaneDrawStep = void (CPane::*)(const CDrawArea&);
-
     void AttachToParent(CView& parent);
     void DetachFromParent();
     void InheritFromParent();
+    void SyncSubtree();
     void ListHotKey(bool listed);
     void ShowTargetRing(bool shown);
+
+    /// The outer region in the parent's coordinates.
+    CRegion GetCoveredRegion() const;
     void DrawBeneath(CView& ancestor, const CDrawArea& area);
+
+    bool Covers(RealPoint pointInParent) const;
+    bool IsInInterior(RealPoint point) const;
     void ButtonInPane(const CMouseEventInfo& event, ButtonStep inInterior, PaneButtonStep onBorder);
 
     std::unique_ptr<CBorder> fBorder;

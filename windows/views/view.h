@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -339,6 +340,8 @@ public:
     // The same, but disabled views get these too. The port must be focused and clipped; so it is for the receiver.
     void DispatchMouseDown(const CMouseEventInfo& event);
     void DispatchMouseUp(const CMouseEventInfo& event);
+    /// Treats a press of the primary button that fell elsewhere, and is still held, as if it had fallen on this view.
+    void TakeOverPress(const CMouseEventInfo& event);
     // From this view upward, until one takes it. Both count lines.
     bool DispatchWheel(const CEventInfo& event, IntPoint amount);
     bool DispatchWheel2(const CEventInfo& event, WheelAxis axis, std::int32_t amount);
@@ -442,6 +445,8 @@ protected:
     bool DoKeyboard(const CKeyboardMessage& message) override;
     /// Makes the messenger's state follow the view's: a hidden or disabled view has no part in the keyboard target.
     void SyncMessengerState();
+    /// How the view asks for the keyboard target.
+    Force GetTargetForce() const { return IsSuppressSurrenders() ? Force::Yes : Force::No; }
 
     ViewGeometry& GetGeometry() { return fGeometry; }
     /// The rectangle whose centre a centred view follows.
@@ -552,7 +557,8 @@ private:
     void DrawUnbuffered(const CDrawArea& area);
     void Erase(const CDrawArea& area) const;
 
-    static const ButtonHooks* FindButtonHooks(CObjID button);
+    void CallButtonHook(ButtonStep ButtonHooks::*hook, const CMouseEventInfo& event,
+                        std::optional<std::uint32_t> multipleClicks);
     void DispatchButton(const CMouseEventInfo& event, PaneButtonStep inChild, ButtonStep inSelf);
     bool SettleTargetForClick();
 

@@ -5,6 +5,7 @@
 #include "drawing/registration.h"
 #include "imaging/registration.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
+#include "windows/registration.h"
 
 namespace Project {
 
@@ -13,9 +14,11 @@ void PPluginModule::StartLayers() {
     Orvix::RegisterStandardIds();
     Orvix::RegisterImaging();
     Orvix::RegisterDrawing();
+    Orvix::RegisterWindows();
 }
 
 void PPluginModule::StopLayers() noexcept {
+    Orvix::UnregisterWindows();
     Orvix::SetVirtualHeapLink(nullptr);
 }
 

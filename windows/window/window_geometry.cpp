@@ -33,8 +33,9 @@ IntRect CWindow::GetOuterFrame() const {
 }
 
 Insets CWindow::GetFrameInsets() const {
-    if (fOpen.handle && !::IsIconic(fOpen.handle)) {
-        const EdgeDeltas inward = EdgeDeltas::Between(GetOuterScreenRect(), GetScreenBounds());
+    // Not IsIconic: a window that is being restored is asked for its limits before it has a client area again.
+    if (const IntRect client = GetScreenBounds(); !client.IsEmpty()) {
+        const EdgeDeltas inward = EdgeDeltas::Between(GetOuterScreenRect(), client);
         fOpen.frameInsets = {inward.left, inward.top, -inward.right, -inward.bottom};
     }
     return fOpen.frameInsets;
@@ -113,8 +114,6 @@ void CWindow::SyncToClientArea() {
 
 void CWindow::ShowUnzoomed(int command) {
     Unzoom();
-    // The last moment at which a window that is being minimised can be measured.
-    GetFrameInsets();
     ::ShowWindow(fOpen.handle, command);
 }
 

@@ -59,7 +59,7 @@ void CWindow::KeepOnScreen(Shrink shrink) {
     const IntRect area = GetWorkArea();
     IntRect frame = GetOuterFrame();
     const CRegion available = IsMDIDocument() ? CRegion{area} : TheDesktop().GetWorkAreaRegion();
-    if (CRegion{CRegion{frame}, available, CRegion::Difference}.IsEmpty()) return;
+    if ((CRegion{frame} - available).IsEmpty()) return;
 
     if (shrink == Shrink::ToFit) {
         frame = ShrinkToFit(frame, area.GetSize(), GetMinimumSize() + GetFrameSize(GetFrameInsets()));

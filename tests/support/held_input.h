@@ -6,29 +6,36 @@
 
 namespace Orvix {
 
-/// Holds a key down until the result is destroyed. Under Wine, moving the pointer releases it early.
-inline auto HoldKey(WORD virtualKey) {
-    const auto send = [virtualKey](DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki = {virtualKey, static_cast<WORD>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)), flags, 0, 0};
-        ::SendInput(1, &input, sizeof input);
-    };
-    send(0);
-    return ScopeExit{[send] { send(KEYEVENTF_KEYUP); }};
+enum class Stroke { Down, Up };
+
+inline void SendKey(WORD virtualKey, Stroke stroke) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = stroke == Stroke::Up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
 }
 
-/// Holds a mouse button down until the result is destroyed. `press` is MOUSEEVENTF_LEFTDOWN or one of its siblings.
-inline auto HoldButton(DWORD press) {
-    const auto send = [](DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dwFlags = flags;
-        ::SendInput(1, &input, sizeof input);
-    };
+/// `press` is MOUSEEVENTF_LEFTDOWN or one of its siblings.
+inline void SendButton(DWORD press, Stroke stroke) {
     static_assert(MOUSEEVENTF_LEFTUP == MOUSEEVENTF_LEFTDOWN << 1);
-    send(press);
-    return ScopeExit{[send, press] { send(press << 1); }};
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = stroke == Stroke::Up ? press << 1 : press;
+    ::SendInput(1, &input, sizeof input);
+}
+
+/// Holds a key down until the result is destroyed. Under Wine, moving the pointer releases it early.
+inline auto HoldKey(WORD virtualKey) {
+    SendKey(virtualKey, Stroke::Down);
+    return ScopeExit{[virtualKey] { SendKey(virtualKey, Stroke::Up); }};
+}
+
+/// Holds a mouse button down until the result is destroyed.
+inline auto HoldButton(DWORD press) {
+    SendButton(press, Stroke::Down);
+    return ScopeExit{[press] { SendButton(press, Stroke::Up); }};
 }
 
 }  // namespace Orvix

@@ -1,0 +1,73 @@
+// A user at the keyboard and the mouse. It needs nothing of the framework, so it can work the plug-in's dialogs too.
+#pragma once
+
+#include "core/base/scope_exit.h"
+#include "core/geometry/point.h"
+#include "core/platform/win32.h"
+
+#include <concepts>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+
+namespace Orvix {
+
+/// One thing that the user does or waits for. A function that answers bool is asked until it answers true; any other
+/// runs once, and may run a loop of its own, in which the script goes on.
+struct UserStep {
+    template <std::invocable Function>
+    UserStep(Function function) {
+        if constexpr (std::same_as<std::invoke_result_t<Function>, bool>) {
+            fCondition = std::move(function);
+        } else {
+            fAction = std::move(function);
+        }
+    }
+
+    std::function<bool()> fCondition;
+    std::function<void()> fAction;
+};
+
+/// Takes a step whenever the thread's queue has run empty, in whichever loop runs then: a modal one or a drag's too.
+/// What one step sent has therefore been handled before the next begins.
+///
+///     const UserScript user{MoveTo(button), Press(), Release()};
+///     dialog.Execute();
+///
+/// A script that hangs ends the program with a message, since nothing else could leave a loop that is stuck.
+class UserScript {
+public:
+    UserScript(std::initializer_list<UserStep> steps);
+    UserScript(const UserScript&) = delete;
+    UserScript& operator=(const UserScript&) = delete;
+    /// Fails the test when steps are left.
+    ~UserScript();
+
+    /// Every step has been taken, and the queue has run empty after the last.
+    bool IsDone() const { return fDone; }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) noexcept;
+    void TakeStep();
+
+    std::deque<UserStep> fSteps;
+    const std::size_t fStepCount;
+    const ULONGLONG fDeadline;
+    const ScopedValue<UserScript*> fCurrent;
+    const UINT_PTR fTimer;
+    bool fDone = false;
+};
+
+/// Waits until the display server has answered all that it was asked, such as to show a window or to move the pointer.
+UserStep AwaitDisplay();
+/// In screen coordinates.
+UserStep MoveTo(IntPoint point);
+UserStep Press(DWORD button = MOUSEEVENTF_LEFTDOWN);
+UserStep Release(DWORD button = MOUSEEVENTF_LEFTDOWN);
+/// In one go, so that no delay can come between the clicks.
+UserStep Clicks(int count);
+UserStep KeyDown(WORD virtualKey);
+UserStep KeyUp(WORD virtualKey);
+UserStep Type(WORD virtualKey);
+
+}  // namespace Orvix

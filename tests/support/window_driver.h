@@ -1,0 +1,61 @@
+// Works the framework's real windows with real input. Each function steps the process until its work is done.
+#pragma once
+
+#include "core/process/process.h"
+#include "tests/support/canvas.h"
+#include "tests/support/user_script.h"
+#include "windows/window/window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace Orvix {
+
+/// The framework for the length of a run: registered, with a process, and shut down at the end.
+class WindowFramework {
+public:
+    WindowFramework();
+    WindowFramework(const WindowFramework&) = delete;
+    WindowFramework& operator=(const WindowFramework&) = delete;
+    ~WindowFramework();
+
+private:
+    std::optional<CProcess> fProcess;
+};
+
+class WindowTest : public testing::Test {
+    const WindowFramework fFramework;
+};
+
+/// An ordinary window that has been started and activated, and has no views yet.
+class TestWindow : public CWindow {
+public:
+    static constexpr IntRect kClientFrame{200, 200, 500, 400};
+
+    explicit TestWindow(WindowFeatures extraFeatures = {});
+};
+
+void Perform(std::initializer_list<UserStep> steps);
+/// Lets all that is under way come to its end, painting too.
+void Settle();
+void WaitUntil(const std::function<bool()>& condition);
+void ActivateAndWait(CWindow& window);
+
+/// The screen point at an offset from the top left of the view's bounds.
+IntPoint PointIn(const CView& view, IntPoint offset);
+IntPoint CenterOf(const CView& view);
+
+void Click(const CView& view, int count = 1);
+/// In screen coordinates.
+void Drag(IntPoint from, IntPoint to);
+/// With any of Ctrl, Alt and Shift.
+void TypeKey(WORD virtualKey, CModifierKeys modifiers = {});
+
+/// What the screen shows in a rectangle.
+std::unique_ptr<Canvas> TakeScreenshot(const IntRect& screenRect);
+/// Of the client area.
+std::unique_ptr<Canvas> TakeScreenshot(const CWindow& window);
+
+}  // namespace Orvix

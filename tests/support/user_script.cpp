@@ -4,27 +4,78 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace Orvix {
 namespace {
 
-constexpr ULONGLONG kPatienceMilliseconds = 40'000;
+constexpr std::chrono::seconds kPatience{40};
 /// For this long after a move, Wine answers for the pointer from memory instead of asking the display server.
 constexpr ULONGLONG kPointerMemoryMilliseconds = 100;
 
 UserScript* gCurrentScript = nullptr;
 
+bool IsHeld(WORD virtualKey) {
+    return ::GetAsyncKeyState(virtualKey) < 0;
+}
+
+std::vector<WORD> GetHeldModifiers() {
+    constexpr WORD kModifiers[] = {VK_CONTROL, VK_MENU, VK_SHIFT, VK_SPACE};
+    std::vector<WORD> held;
+    std::ranges::copy_if(kModifiers, std::back_inserter(held), IsHeld);
+    return held;
+}
+
+/// The display server answers a move with the state of its own keyboard, on which nothing is held, and Wine believes
+/// it. So the keys go down again before any loop gets to look at them.
+void MovePointer(IntPoint point) {
+    const std::vector held = GetHeldModifiers();
+    ::SetCursorPos(point.x, point.y);
+    if (held.empty()) return;
+
+    for (const UserStep answer = AwaitDisplay(); !answer.fCondition();) {
+        ::Sleep(USER_TIMER_MINIMUM);
+    }
+    ::GetQueueStatus(QS_ALLINPUT);
+    for (const WORD key : held) {
+        if (!IsHeld(key)) SendKey(key, Stroke::Down);
+    }
+}
+
+void SendCharacter(wchar_t character) {
+    for (const DWORD stroke : {0, KEYEVENTF_KEYUP}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = character;
+        input.ki.dwFlags = KEYEVENTF_UNICODE | stroke;
+        ::SendInput(1, &input, sizeof input);
+    }
+}
+
+void TypeCharacter(wchar_t character) {
+    constexpr BYTE kWithShift = 0x1;
+    const SHORT keys = ::VkKeyScanW(character);
+    if (HIBYTE(keys) > kWithShift) return SendCharacter(character);
+
+    const bool shifted = HIBYTE(keys) == kWithShift;
+    if (shifted) SendKey(VK_SHIFT, Stroke::Down);
+    SendKey(LOBYTE(keys), Stroke::Down);
+    SendKey(LOBYTE(keys), Stroke::Up);
+    if (shifted) SendKey(VK_SHIFT, Stroke::Up);
+}
+
 }  // namespace
 
 UserScript::UserScript(std::initializer_list<UserStep> steps)
     : fSteps(steps),
-      fStepCount(steps.size()),
-      fDeadline(::GetTickCount64() + kPatienceMilliseconds),
+      fWatchdog(kPatience),
       fCurrent(gCurrentScript, this),
-      fTimer(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnTimer)) {}
+      fTimer(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnTimer)) {
+    if (!fSteps.empty()) fWatchdog.Watch("at the user's step in", fSteps.front().fPlace);
+}
 
 UserScript::~UserScript() {
     ::KillTimer(nullptr, fTimer);
@@ -36,17 +87,17 @@ void CALLBACK UserScript::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) noexcept {
 }
 
 void UserScript::TakeStep() {
-    if (::GetTickCount64() > fDeadline) {
-        ADD_FAILURE() << "The user is stuck after " << fStepCount - fSteps.size() << " of " << fStepCount << " steps";
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
-    }
     fDone = fSteps.empty();
     if (fDone || (fSteps.front().fCondition && !fSteps.front().fCondition())) return;
 
-    const std::function action = std::move(fSteps.front().fAction);
+    const UserStep step = std::move(fSteps.front());
     fSteps.pop_front();
-    if (action) action();
+    if (fSteps.empty()) {
+        fWatchdog.Watch("after the user's last step, in", step.fPlace);
+    } else {
+        fWatchdog.Watch("at the user's step in", fSteps.front().fPlace);
+    }
+    if (step.fAction) step.fAction();
 }
 
 UserStep AwaitDisplay() {
@@ -61,7 +112,7 @@ UserStep AwaitDisplay() {
 
 UserStep MoveTo(IntPoint point) {
     return [point, moved = false, arrival = AwaitDisplay()]() mutable {
-        if (!std::exchange(moved, true)) ::SetCursorPos(point.x, point.y);
+        if (!std::exchange(moved, true)) MovePointer(point);
         return arrival.fCondition();
     };
 }
@@ -91,6 +142,10 @@ UserStep KeyUp(WORD virtualKey) {
 
 UserStep Type(WORD virtualKey) {
     return [virtualKey] { const auto held = HoldKey(virtualKey); };
+}
+
+UserStep TypeText(std::wstring text) {
+    return [text = std::move(text)] { std::ranges::for_each(text, TypeCharacter); };
 }
 
 }  // namespace Orvix

@@ -4,11 +4,14 @@
 #include "core/base/scope_exit.h"
 #include "core/geometry/point.h"
 #include "core/platform/win32.h"
+#include "tests/support/watchdog.h"
 
 #include <concepts>
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <source_location>
+#include <string>
 
 namespace Orvix {
 
@@ -16,7 +19,7 @@ namespace Orvix {
 /// runs once, and may run a loop of its own, in which the script goes on.
 struct UserStep {
     template <std::invocable Function>
-    UserStep(Function function) {
+    UserStep(Function function, std::source_location place = std::source_location::current()) : fPlace(place) {
         if constexpr (std::same_as<std::invoke_result_t<Function>, bool>) {
             fCondition = std::move(function);
         } else {
@@ -26,6 +29,7 @@ struct UserStep {
 
     std::function<bool()> fCondition;
     std::function<void()> fAction;
+    std::source_location fPlace;
 };
 
 /// Takes a step whenever the thread's queue has run empty, in whichever loop runs then: a modal one or a drag's too.
@@ -34,7 +38,7 @@ struct UserStep {
 ///     const UserScript user{MoveTo(button), Press(), Release()};
 ///     dialog.Execute();
 ///
-/// A script that hangs ends the program with a message, since nothing else could leave a loop that is stuck.
+/// A step that hangs ends the program, which says where the step was written: nothing else could leave a stuck loop.
 class UserScript {
 public:
     UserScript(std::initializer_list<UserStep> steps);
@@ -51,8 +55,7 @@ private:
     void TakeStep();
 
     std::deque<UserStep> fSteps;
-    const std::size_t fStepCount;
-    const ULONGLONG fDeadline;
+    Watchdog fWatchdog;
     const ScopedValue<UserScript*> fCurrent;
     const UINT_PTR fTimer;
     bool fDone = false;
@@ -60,7 +63,7 @@ private:
 
 /// Waits until the display server has answered all that it was asked, such as to show a window or to move the pointer.
 UserStep AwaitDisplay();
-/// In screen coordinates.
+/// In screen coordinates. Modifier keys that are down stay down.
 UserStep MoveTo(IntPoint point);
 UserStep Press(DWORD button = MOUSEEVENTF_LEFTDOWN);
 UserStep Release(DWORD button = MOUSEEVENTF_LEFTDOWN);
@@ -69,5 +72,7 @@ UserStep Clicks(int count);
 UserStep KeyDown(WORD virtualKey);
 UserStep KeyUp(WORD virtualKey);
 UserStep Type(WORD virtualKey);
+/// Key by key, with Shift where needed. A character that has no such key arrives as from an input method.
+UserStep TypeText(std::wstring text);
 
 }  // namespace Orvix

@@ -11,12 +11,16 @@
 namespace Orvix {
 namespace {
 
-void SendModifiers(CModifierKeys modifiers, Stroke stroke) {
-    constexpr std::pair<CModifierKeys, WORD> kKeys[] = {
-        {kModifier_Ctrl, VK_CONTROL}, {kModifier_Alt, VK_MENU}, {kModifier_Shift, VK_SHIFT}};
-    for (const auto& [modifier, key] : kKeys) {
-        if (modifiers.Has(modifier)) SendKey(key, stroke);
-    }
+UserStep Modifiers(CModifierKeys modifiers, Stroke stroke) {
+    static constexpr std::pair<CModifierKeys, WORD> kKeys[] = {{kModifier_Ctrl | kModifier_Command, VK_CONTROL},
+                                                               {kModifier_Alt, VK_MENU},
+                                                               {kModifier_Shift, VK_SHIFT},
+                                                               {kModifier_Space, VK_SPACE}};
+    return [=] {
+        for (const auto& [modifier, key] : kKeys) {
+            if (modifiers.HasAny(modifier)) SendKey(key, stroke);
+        }
+    };
 }
 
 }  // namespace
@@ -51,8 +55,8 @@ void Settle() {
     Perform({AwaitDisplay()});
 }
 
-void WaitUntil(const std::function<bool()>& condition) {
-    Perform({condition});
+void WaitUntil(const std::function<bool()>& condition, std::source_location place) {
+    Perform({UserStep{condition, place}});
 }
 
 void ActivateAndWait(CWindow& window) {
@@ -68,28 +72,26 @@ IntPoint CenterOf(const CView& view) {
     return PointIn(view, {view.GetFrame().GetWidth() / 2, view.GetFrame().GetHeight() / 2});
 }
 
-void Click(const CView& view, int count) {
-    if (count == 1) return Perform({MoveTo(CenterOf(view)), Press(), Release()});
-    Perform({MoveTo(CenterOf(view)), Clicks(count)});
+void Click(const CView& view, int count, CModifierKeys modifiers) {
+    const IntPoint point = CenterOf(view);
+    const UserStep hold = Modifiers(modifiers, Stroke::Down);
+    const UserStep letGo = Modifiers(modifiers, Stroke::Up);
+    if (count == 1) return Perform({MoveTo(point), hold, Press(), Release(), letGo});
+    Perform({MoveTo(point), hold, Clicks(count), letGo});
 }
 
-void Drag(IntPoint from, IntPoint to) {
-    Perform({MoveTo(from), Press(), MoveTo(to), Release()});
+void Drag(IntPoint from, IntPoint to, CModifierKeys modifiers) {
+    Perform({MoveTo(from), Modifiers(modifiers, Stroke::Down), Press(), MoveTo(to), Release(),
+             Modifiers(modifiers, Stroke::Up)});
 }
 
 void TypeKey(WORD virtualKey, CModifierKeys modifiers) {
-    Perform({AwaitDisplay(), [=] { SendModifiers(modifiers, Stroke::Down); }, Type(virtualKey),
-             [=] { SendModifiers(modifiers, Stroke::Up); }});
+    Perform({AwaitDisplay(), Modifiers(modifiers, Stroke::Down), Type(virtualKey), Modifiers(modifiers, Stroke::Up)});
 }
 
 std::unique_ptr<Canvas> TakeScreenshot(const IntRect& screenRect) {
     Settle();
-    auto canvas = std::make_unique<Canvas>(screenRect.GetSize());
-    const HDC screen = ::GetDC(nullptr);
-    EXPECT_TRUE(::BitBlt(canvas->GetDeviceContext(), 0, 0, screenRect.GetWidth(), screenRect.GetHeight(), screen,
-                         screenRect.left, screenRect.top, SRCCOPY));
-    ::ReleaseDC(nullptr, screen);
-    return canvas;
+    return CaptureScreen(screenRect);
 }
 
 std::unique_ptr<Canvas> TakeScreenshot(const CWindow& window) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/process/process.h"
-#include "tests/support/canvas.h"
+#include "tests/support/screen_capture.h"
 #include "tests/support/user_script.h"
 #include "windows/window/window.h"
 
@@ -40,20 +40,20 @@ public:
 void Perform(std::initializer_list<UserStep> steps);
 /// Lets all that is under way come to its end, painting too.
 void Settle();
-void WaitUntil(const std::function<bool()>& condition);
+void WaitUntil(const std::function<bool()>& condition, std::source_location place = std::source_location::current());
 void ActivateAndWait(CWindow& window);
 
 /// The screen point at an offset from the top left of the view's bounds.
 IntPoint PointIn(const CView& view, IntPoint offset);
 IntPoint CenterOf(const CView& view);
 
-void Click(const CView& view, int count = 1);
+// Each holds the modifier keys from before the press until after the release.
+void Click(const CView& view, int count = 1, CModifierKeys modifiers = {});
 /// In screen coordinates.
-void Drag(IntPoint from, IntPoint to);
-/// With any of Ctrl, Alt and Shift.
+void Drag(IntPoint from, IntPoint to, CModifierKeys modifiers = {});
 void TypeKey(WORD virtualKey, CModifierKeys modifiers = {});
 
-/// What the screen shows in a rectangle.
+/// What the screen shows in a rectangle, once all has settled.
 std::unique_ptr<Canvas> TakeScreenshot(const IntRect& screenRect);
 /// Of the client area.
 std::unique_ptr<Canvas> TakeScreenshot(const CWindow& window);

@@ -116,7 +116,7 @@ void CPane::ListHotKey(bool listed) {
 }
 
 bool CPane::TakeTarget() {
-    if (!IsVisible() || !IsActive() || !IsEnabled()) return false;
+    if (!IsUsable()) return false;
     return !IsEngaged() || IsTarget() || TakeTarget(GetTargetForce());
 }
 

@@ -34,7 +34,7 @@ CView::CView(CMessenger* supervisor, const IntRect& frame, ViewOptions options, 
     fGeometry.UpdateExtent();
 }
 
-// The children have gone by now: they need the operations of a pane or a context to leave.
+// Panes and contexts delete their children themselves, since a child needs its parent's regions to leave.
 CView::~CView() = default;
 
 void CView::ResetGeometry() {

@@ -76,9 +76,8 @@ bool CView::TargetFirstTabStop(TabDirection direction) {
 
 bool CView::DoKeyboard(const CKeyboardMessage& message) {
     const CModifierKeys modifiers = message.GetModifiers();
-    if (!IsVisible() || !IsActive() || !IsEnabled() || IsNoTabNavigate()) return false;
-    if (!message.IsCharacter(U'\t') || modifiers.HasAny(kModifier_Ctrl | kModifier_Alt | kModifier_Command))
-        return false;
+    if (!IsUsable() || IsNoTabNavigate() || !message.IsCharacter(U'\t')) return false;
+    if (modifiers.HasAny(kModifier_Ctrl | kModifier_Alt | kModifier_Command)) return false;
 
     const TabDirection direction = modifiers.Has(kModifier_Shift) ? TabDirection::Backward : TabDirection::Forward;
     const WeakRef next{NextTabStop(nullptr, direction)};

@@ -1,5 +1,4 @@
 // Scrolling a view, and revealing a part of it.
-#include "drawing/ports/port_state.h"
 #include "windows/views/context.h"
 #include "windows/views/pane.h"
 #include "windows/views/view.h"
@@ -61,17 +60,15 @@ void CView::ScrollBy(RealPoint distance, ScrollNotice notice, ScrollArea area) {
     const IntPoint delta = TruncToIntPoint(distance);
     if (delta == IntPoint{}) return;
 
-    const bool visible = IsVisible();
-    if (visible) {
-        ScrollPixels(delta, area);
-    } else {
-        NotifyWillScroll(delta);
-        MoveContent(delta);
-    }
-
     const WeakRef self{this};
-    if (notice == ScrollNotice::Notify)
+    NotifyWillScroll(delta);
+    if (!self) return;
+
+    const bool visible = IsVisible();
+    visible ? ScrollPixels(delta, area) : MoveContent(delta);
+    if (notice == ScrollNotice::Notify) {
         OnScrolled({delta, GetScrollPosition(), GetScrollRange(), GetBounds().GetSize()});
+    }
     if (!self) return;
     if (NotifyDidScroll(delta) && visible) UpdateVisibleNow();
     OnScrollDone(delta);
@@ -89,22 +86,19 @@ void CView::MoveContent(IntPoint delta) {
 
 void CView::ScrollPixels(IntPoint delta, ScrollArea area) {
     CContext& port = *fContext;
-    const CPortState saved{port};
+    const CContextState saved{port};
     if (area == ScrollArea::Visible) {
         FocusPort();
         ClipToVisible();
     }
-    const CGraphicsPort::OriginAndClip focused = port.SaveOriginAndClip();
-
-    NotifyWillScroll(delta);
-    CRegion moving = focused.clip;
+    const IntPoint origin = port.GetOrigin();
+    CRegion moving = port.GetClip();
     AdjustScrollRegion(moving, delta);
-    port.RestoreOriginAndClip(focused);
     const std::vector<CRegion> stale = MovePixels(port, moving, delta, GetScrollMode());
     MoveContent(delta);
 
     const IntPoint localShift = IsBigCoordinates() ? IntPoint{} : delta;
-    port.SetOrigin(focused.origin + localShift);
+    port.SetOrigin(origin + localShift);
     for (const CRegion& piece : stale) {
         DrawClipped(&CView::DrawTree, port, piece.OffsetBy(localShift));
     }
@@ -113,8 +107,8 @@ void CView::ScrollPixels(IntPoint delta, ScrollArea area) {
 }
 
 void CView::NotifyWillScroll(IntPoint delta) {
-    OnWillScroll(delta);
     const auto children = SnapshotChildren();
+    OnWillScroll(delta);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (*child) (*child)->NotifyWillScroll(delta);
     }

@@ -92,6 +92,8 @@ void CTip::Hide() {
 }
 
 void CTip::Refresh() {
+    // The release of the key or button that dismissed the tip comes here too.
+    if (!fWindow) return;
     if (IsShowing()) {
         Hide();
     } else {

@@ -3,11 +3,12 @@
 #include "engine/histogram/luminance.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <numeric>
-#include <vector>
 
 namespace Project {
 namespace {
@@ -16,10 +17,22 @@ namespace {
 constexpr float kLuminanceOffset = 0.00001f;
 constexpr double kPercentile = 0.9;
 
-/// Always finite, whatever a damaged response curve has made of the image.
-float LogOfLuminance(float luminance) {
-    const float bounded = luminance > 0 ? std::min(luminance, std::numeric_limits<float>::max()) : 0;
-    return std::log(bounded + kLuminanceOffset);
+/// What the axis shows the logarithm of. Always finite, whatever a damaged response curve has made of the image.
+float ToAxisValue(float luminance) {
+    return std::min(std::max(0.0f, luminance), std::numeric_limits<float>::max()) + kLuminanceOffset;
+}
+
+/// The value at which each bin begins.
+using BinEdges = std::array<float, PHistogramData::kLastBin + 1>;
+
+/// A search without branches, which takes a fraction of a logarithm's time.
+std::size_t FindBin(const BinEdges& edges, float value) {
+    static_assert(std::has_single_bit(std::tuple_size_v<BinEdges>));
+    std::size_t bin = 0;
+    for (std::size_t step = edges.size() / 2; step > 0; step /= 2) {
+        bin += step * (value >= edges[bin + step]);
+    }
+    return bin;
 }
 
 int TruncateToBin(float position) {
@@ -29,20 +42,28 @@ int TruncateToBin(float position) {
 }  // namespace
 
 void PHistogramData::Compute(const Orvix::CBasicPixmap& image) {
-    std::vector<float> logs;
-    logs.reserve(image.GetPixelCount());
-    ForEachLuminance<float>(image, [&](float luminance) { logs.push_back(LogOfLuminance(luminance)); });
-
     *this = {};
-    if (logs.empty()) return;
+    if (image.GetPixelCount() == 0) return;
 
-    const auto [minimum, maximum] = std::ranges::minmax(logs);
-    SetAxis(minimum, maximum);
-    for (const float log : logs) {
-        // The product can round to just short of the last bin.
-        const bool endsTheAxis = log == maximum && maximum > minimum;
-        ++fBins[endsTheAxis ? kLastBin : TruncateToBin(fRanges.scale * (log - minimum))];
+    float minimum = std::numeric_limits<float>::max();
+    float maximum = 0;
+    ForEachLuminance<float>(image, [&](float luminance) {
+        minimum = std::min(minimum, ToAxisValue(luminance));
+        maximum = std::max(maximum, ToAxisValue(luminance));
+    });
+    SetAxis(std::log(minimum), std::log(maximum));
+    if (std::log(minimum) == std::log(maximum)) {
+        fBins[0] = image.GetPixelCount();
+        return;
     }
+
+    BinEdges edges;
+    for (int bin = 0; bin <= kLastBin; ++bin) {
+        edges[bin] = ValueOfBin(bin);
+    }
+    // Rounding must not leave the brightest pixel just short of the last bin.
+    edges.back() = maximum;
+    ForEachLuminance<float>(image, [&](float luminance) { ++fBins[FindBin(edges, ToAxisValue(luminance))]; });
 }
 
 void PHistogramData::SetAxis(float logMinimum, float logMaximum) {

@@ -4,11 +4,17 @@
 #include "core/base/scope_exit.h"
 #include "core/platform/win32.h"
 
+#include <bitset>
+
 namespace Orvix {
 
 enum class Stroke { Down, Up };
 
+/// By virtual key: those that SendKey has pressed and not released.
+inline constinit std::bitset<256> gKeysSentDown;
+
 inline void SendKey(WORD virtualKey, Stroke stroke) {
+    gKeysSentDown.set(virtualKey, stroke == Stroke::Down);
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
@@ -26,7 +32,7 @@ inline void SendButton(DWORD press, Stroke stroke) {
     ::SendInput(1, &input, sizeof input);
 }
 
-/// Holds a key down until the result is destroyed. Under Wine, moving the pointer releases it early.
+/// Holds a key down until the result is destroyed. Under Wine, a move outside a UserScript releases it early.
 inline auto HoldKey(WORD virtualKey) {
     SendKey(virtualKey, Stroke::Down);
     return ScopeExit{[virtualKey] { SendKey(virtualKey, Stroke::Up); }};

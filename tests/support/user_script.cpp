@@ -18,31 +18,36 @@ constexpr ULONGLONG kPointerMemoryMilliseconds = 100;
 
 UserScript* gCurrentScript = nullptr;
 
-bool IsHeld(WORD virtualKey) {
-    return ::GetAsyncKeyState(virtualKey) < 0;
-}
-
 std::vector<WORD> GetHeldModifiers() {
     constexpr WORD kModifiers[] = {VK_CONTROL, VK_MENU, VK_SHIFT, VK_SPACE};
     std::vector<WORD> held;
-    std::ranges::copy_if(kModifiers, std::back_inserter(held), IsHeld);
+    std::ranges::copy_if(kModifiers, std::back_inserter(held), [](WORD key) { return gKeysSentDown[key]; });
     return held;
 }
 
-/// The display server answers a move with the state of its own keyboard, on which nothing is held, and Wine believes
-/// it. So the keys go down again before any loop gets to look at them.
+/// Whenever the pointer enters a window, the display server tells the state of its own keyboard, on which nothing is
+/// held, and Wine believes it. True when a key had to go down again.
+bool RestoreModifiers() {
+    bool anyLost = false;
+    for (const WORD key : GetHeldModifiers()) {
+        if (::GetAsyncKeyState(key) < 0) continue;
+        SendKey(key, Stroke::Down);
+        anyLost = true;
+    }
+    return anyLost;
+}
+
+/// With modifiers held it blocks until they are safe, so that no loop sees the move without them.
 void MovePointer(IntPoint point) {
-    const std::vector held = GetHeldModifiers();
     ::SetCursorPos(point.x, point.y);
-    if (held.empty()) return;
+    if (GetHeldModifiers().empty()) return;
 
     for (const UserStep answer = AwaitDisplay(); !answer.fCondition();) {
         ::Sleep(USER_TIMER_MINIMUM);
     }
+    // Takes in the display server's events without dispatching any.
     ::GetQueueStatus(QS_ALLINPUT);
-    for (const WORD key : held) {
-        if (!IsHeld(key)) SendKey(key, Stroke::Down);
-    }
+    RestoreModifiers();
 }
 
 void SendCharacter(wchar_t character) {
@@ -87,6 +92,7 @@ void CALLBACK UserScript::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) noexcept {
 }
 
 void UserScript::TakeStep() {
+    if (RestoreModifiers()) return;
     fDone = fSteps.empty();
     if (fDone || (fSteps.front().fCondition && !fSteps.front().fCondition())) return;
 

@@ -89,6 +89,10 @@ void TypeKey(WORD virtualKey, CModifierKeys modifiers) {
     Perform({AwaitDisplay(), Modifiers(modifiers, Stroke::Down), Type(virtualKey), Modifiers(modifiers, Stroke::Up)});
 }
 
+UserStep CancelMode(const CWindow& window) {
+    return [&window] { ::SendMessageW(window.GetWindowHandle(), WM_CANCELMODE, 0, 0); };
+}
+
 std::unique_ptr<Canvas> TakeScreenshot(const IntRect& screenRect) {
     Settle();
     return CaptureScreen(screenRect);

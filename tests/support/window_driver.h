@@ -53,6 +53,9 @@ void Click(const CView& view, int count = 1, CModifierKeys modifiers = {});
 void Drag(IntPoint from, IntPoint to, CModifierKeys modifiers = {});
 void TypeKey(WORD virtualKey, CModifierKeys modifiers = {});
 
+/// The system ends a drag and closes menus, as when another program takes over.
+UserStep CancelMode(const CWindow& window);
+
 /// What the screen shows in a rectangle, once all has settled.
 std::unique_ptr<Canvas> TakeScreenshot(const IntRect& screenRect);
 /// Of the client area.

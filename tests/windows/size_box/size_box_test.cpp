@@ -56,6 +56,14 @@ TEST_F(SizeBox, ResizesItsWindowLiveAndWithinItsLimits) {
     EXPECT_EQ(fWindow.fLog.Take(), "begin end");
 }
 
+TEST_F(SizeBox, ShiftKeepsToOneSideAndACancelKeepsWhatWasReached) {
+    Perform({MoveTo(fGrip), KeyDown(VK_SHIFT), Press(), MoveTo(fGrip + IntPoint{40, 25}), ExpectSize({340, 200}),
+             MoveTo(fGrip + IntPoint{10, 25}), ExpectSize({300, 225}), KeyUp(VK_SHIFT), ExpectSize({310, 225}),
+             CancelMode(fWindow), MoveTo(fGrip), Release(), ExpectSize({310, 225})});
+    EXPECT_FALSE(fWindow.IsSizing());
+    EXPECT_EQ(fWindow.fLog.Take(), "begin end");
+}
+
 TEST_F(SizeBox, LetsGoWhenItsWindowIsClosedDuringTheDrag) {
     Perform({MoveTo(fGrip), Press(), MoveTo(fGrip + IntPoint{40, 25}),
              [&] {

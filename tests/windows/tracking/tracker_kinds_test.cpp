@@ -67,6 +67,19 @@ TEST_F(MouseWait, PassesAfterItsTimeButNotAtTheRelease) {
     EXPECT_EQ(passed, false);
 }
 
+TEST_F(MouseWait, ADragBeatsTheTimeButACancelPassesNothing) {
+    auto& pane = fWindow.Add<DragPane>();
+    std::optional<bool> passed;
+    pane.fOnPress = [&](const CMouseEventInfo& press) {
+        passed = CMouseWait{pane}.WaitForDragOrTime(press, {4, 4}, 3600);
+    };
+    Drag(At(10, 20), At(60, 20));
+    EXPECT_EQ(passed, true);
+
+    Perform({MoveTo(At(10, 20)), Press(), CancelMode(fWindow), MoveTo(At(60, 20)), Release()});
+    EXPECT_EQ(passed, false);
+}
+
 using Panner = DragTest;
 
 TEST_F(Panner, TheContentFollowsThePointerAsFarAsItCan) {
@@ -101,6 +114,27 @@ TEST_F(Panner, KeepsToItsAxes) {
     }
 }
 
+TEST_F(Panner, ItsHookDrawsAroundTheScrolledChildrenAndMayEndTheDrag) {
+    struct PaintingPanner : CPanner {
+        using CPanner::CPanner;
+        bool OnPanned() override {
+            GetContext()->FillRectWith(GetView()->GetContentFrame(), CFill{DragPane::kGrey});
+            return false;
+        }
+    };
+    struct Marker : CPane {
+        explicit Marker(CView& parent) : CPane(parent, {50, 40, 60, 50}, {}, kBind_ScrollTopLeft) {}
+        void OnDraw(const CDrawArea& area) override { area.GetPort().FillRectWith(area.GetBounds(), CFill{kBlack}); }
+    };
+    auto& pane = fWindow.Add<DragPane>();
+    pane.Add<Marker>();
+    pane.fOnPress = [&](const CMouseEventInfo& press) { PaintingPanner{pane, kPan_BothAxes}.Run(press); };
+
+    Perform({MoveTo(At(90, 70)), Press(), MoveTo(At(60, 50)), MoveTo(At(10, 10)), Release()});
+    EXPECT_EQ(pane.GetScrollPosition(), (IntPoint{30, 20}));
+    EXPECT_EQ(CapturePane(fWindow)->GetInkBounds(), (IntRect{20, 20, 30, 30}));
+}
+
 struct ZoomTracker : DragTest {
     DragPane& AddPane(TrackerOptions options, ViewOptions viewOptions = {}) {
         auto& pane = fWindow.Add<DragPane>(viewOptions);
@@ -129,6 +163,15 @@ TEST_F(ZoomTracker, ShowsAMarchingBandAndLeavesNoTrace) {
 
     EXPECT_EQ(fZoomRect, (IntRect{5, 10, 11, 21}));
     EXPECT_EQ(CapturePane(fWindow)->GetInkBounds(), IntRect{});
+}
+
+TEST_F(ZoomTracker, TheBandOutlastsARepaintButNotACancel) {
+    AddPane({});
+    const auto expectInk = [&](IntRect ink) -> UserStep {
+        return [this, ink] { EXPECT_EQ(CapturePane(fWindow)->GetInkBounds(), ink); };
+    };
+    Perform({MoveTo(At(10, 10)), Press(), MoveTo(At(70, 60)), [&] { fWindow.InvalidateWhole(); },
+             expectInk({10, 10, 71, 61}), CancelMode(fWindow), expectInk({}), Release()});
 }
 
 TEST_F(ZoomTracker, StaysAnchoredInTheContentWhileThatScrolls) {

@@ -124,8 +124,7 @@ TEST_F(Tracker, EndsWhenAHookRefuses) {
 
 TEST_F(Tracker, IsCancelledWhenTheSystemEndsTheMode) {
     AddPane();
-    Perform({MoveTo(At(10, 20)), Press(), MoveTo(At(30, 25)),
-             [&] { ::SendMessageW(fWindow.GetWindowHandle(), WM_CANCELMODE, 0, 0); }, MoveTo(At(40, 25)), Release()});
+    Perform({MoveTo(At(10, 20)), Press(), MoveTo(At(30, 25)), CancelMode(fWindow), MoveTo(At(40, 25)), Release()});
     EXPECT_EQ(fLog.Take(), "begin start:10,20 move:30,25 cancel finish cancelled");
 }
 

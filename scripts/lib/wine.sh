@@ -24,6 +24,9 @@ make_template() (
     say "Preparing Wine (first time only)"
     export WINEPREFIX=$wine_home/template.new
     rm -rf "$WINEPREFIX"
+    # Wine does not find its own fonts where the package puts them, and would draw letters for its buttons' symbols.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     DISPLAY='' "$wine" wineboot --init >"$wine_home/template.log" 2>&1 8>&-
     "$wineserver" --wait
     mv "$WINEPREFIX" "$wine_home/template"

@@ -11,11 +11,15 @@ namespace {
 
 class Opener : public CPane {
 public:
-    explicit Opener(CView& parent) : CPane(parent, IntRect{10, 10, 50, 30}, {}, {}, {}) {}
+    explicit Opener(CView& parent) : CPane(parent, IntRect{10, 10, 50, 30}, kView_TabStop, {}, {}) {}
 
     int fClosings = 0;
+    std::function<void(const CMouseEventInfo&)> fOnPress;
 
 protected:
+    void OnPrimaryDown(const CMouseEventInfo& event) override {
+        if (fOnPress) fOnPress(event.OffsetBy(RealPointFromInt(GetGlobalOffset())));
+    }
     bool DoCommand(const CCommandMessage& message) override {
         if (message.GetId() != kMessage_PopupClosed) return false;
         ++fClosings;
@@ -74,6 +78,37 @@ TEST_F(Popup, AClickClosesThoseThatItLiesOutsideOfUnlessItIsOnTheirOpener) {
     Click(fWindow);
     EXPECT_FALSE(CPopup::AnyOpen());
     EXPECT_EQ(fOpener.fClosings, 1);
+}
+
+TEST_F(Popup, ReturnAndEscapeCloseIt) {
+    for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
+        fPopup.OpenAt(kBesideWindow, {});
+        TypeKey('A');
+        EXPECT_FALSE(fPopup.IsStopPending());
+        TypeKey(key);
+        EXPECT_TRUE(fPopup.IsStopPending());
+        fPopup.Stop();
+    }
+    EXPECT_EQ(fOpener.fClosings, 2);
+}
+
+TEST_F(Popup, TakesOverItsOpeningPressAndTellsAClickFromAGesture) {
+    constexpr double kLongerThanAnyClick = 100;
+    for (const bool isGesture : {false, true}) {
+        std::optional<bool> answer;
+        fOpener.fOnPress = [&](CMouseEventInfo press) {
+            press.fTime += isGesture ? -kLongerThanAnyClick : kLongerThanAnyClick;
+            answer = fPopup.PopUp(press, kBesideWindow, {});
+        };
+        Perform({MoveTo(CenterOf(fOpener)), Press(), MoveTo(kBesideWindow + IntPoint{30, 40}),
+                 [&] {
+                     return fPopup.GetTracker() && fPopup.GetTracker()->GetCurrentEvent().fPoint == RealPoint{30, 40};
+                 },
+                 Release()});
+        EXPECT_EQ(answer, isGesture);
+        EXPECT_TRUE(fPopup.IsRunning());
+        fPopup.Stop();
+    }
 }
 
 TEST_F(Popup, ClosingItDuringADragCancelsTheDragBeforeItsViewGoes) {

@@ -49,6 +49,9 @@ TEST_F(Tip, AStatusTipReachesTheWindowOnceForEachViewThatIsEntered) {
     left.AddTip("$$$/Test/Left=left", TipKind::Status);
     right.AddTip("right", TipKind::Status);
 
+    // The pointer begins wherever the display's last program left it, which may be over either pane.
+    Perform({MoveTo(PointIn(window, {250, 150})), [&] { window.fLog.Take(); }});
+
     Perform({MoveTo(CenterOf(left)), MoveTo(PointIn(left, {5, 5})), MoveTo(CenterOf(right))});
     EXPECT_EQ(window.fLog.Take(), "left right");
 }

@@ -1,5 +1,6 @@
 #include "engine/files/float_map_writer.h"
 
+#include "engine/merge/float4.h"
 #include "engine/sources/rgb_planes.h"
 
 #include <algorithm>
@@ -21,7 +22,12 @@ std::size_t GetRowSamples(int width) {
 /// Answers where the next row goes.
 float* InterleaveRow(const RgbPlanes<const float>& row, int width, float* pixels) {
     const auto [red, green, blue] = row;
-    for (int x = 0; x < width; ++x) {
+    int x = 0;
+    for (; x + Float4::kLaneCount <= width; x += Float4::kLaneCount) {
+        Float4::StoreTriples(Float4::Load(red + x), Float4::Load(green + x), Float4::Load(blue + x), pixels);
+        pixels += GetRowSamples(Float4::kLaneCount);
+    }
+    for (; x < width; ++x) {
         *pixels++ = red[x];
         *pixels++ = green[x];
         *pixels++ = blue[x];

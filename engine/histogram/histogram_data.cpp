@@ -29,6 +29,7 @@ using BinEdges = std::array<float, PHistogramData::kLastBin + 1>;
 std::size_t FindBin(const BinEdges& edges, float value) {
     static_assert(std::has_single_bit(std::tuple_size_v<BinEdges>));
     std::size_t bin = 0;
+#pragma GCC unroll 8
     for (std::size_t step = edges.size() / 2; step > 0; step /= 2) {
         bin += step * (value >= edges[bin + step]);
     }

@@ -35,6 +35,7 @@ public:
     /// The same value in every lane.
     Float4(float value) : fLanes(_mm_set1_ps(value)) {}
 
+    static Float4 Load(const float* values) { return _mm_loadu_ps(values); }
     /// Reads two adjacent floats for each lane.
     static Pairs LoadPairs(const void* lane0, const void* lane1, const void* lane2, const void* lane3);
     /// Writes the first `kCount` lanes.
@@ -43,6 +44,8 @@ public:
         static_assert(kCount <= kLaneCount);
         std::memcpy(values, &fLanes, kCount * sizeof(float));
     }
+    /// Writes twelve floats: lane 0 of all three, then lane 1, and so on.
+    static void StoreTriples(Float4 a, Float4 b, Float4 c, float* values);
 
     /// 0 in the other lanes.
     Float4 Where(Mask4 mask) const { return _mm_and_ps(fLanes, mask.fLanes); }
@@ -82,6 +85,15 @@ inline Float4::Pairs Float4::LoadPairs(const void* lane0, const void* lane1, con
     const __m128 low = LoadTwoPairs(lane0, lane1);
     const __m128 high = LoadTwoPairs(lane2, lane3);
     return {_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))};
+}
+
+inline void Float4::StoreTriples(Float4 a, Float4 b, Float4 c, float* values) {
+    const __m128 a0a2b0b2 = _mm_shuffle_ps(a.fLanes, b.fLanes, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 b1b3c1c3 = _mm_shuffle_ps(b.fLanes, c.fLanes, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 c0c2a1a3 = _mm_shuffle_ps(c.fLanes, a.fLanes, _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_ps(values, _mm_shuffle_ps(a0a2b0b2, c0c2a1a3, _MM_SHUFFLE(2, 0, 2, 0)));
+    _mm_storeu_ps(values + kLaneCount, _mm_shuffle_ps(b1b3c1c3, a0a2b0b2, _MM_SHUFFLE(3, 1, 2, 0)));
+    _mm_storeu_ps(values + 2 * kLaneCount, _mm_shuffle_ps(c0c2a1a3, b1b3c1c3, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
 }  // namespace Project

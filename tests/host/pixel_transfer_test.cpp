@@ -84,7 +84,13 @@ TEST(PixelTransfer, AgreesWithEnlargingFirstAndThenAveragingWholePixels) {
         for (int& sum : expected) {
             sum = (sum + kWidth * kHeight / 2) / (kWidth * kHeight);
         }
-        EXPECT_EQ(Scale(MakeGray(kWidth, depth, levels), kNewWidth, kNewHeight, depth), expected);
+        const Image image = MakeGray(kWidth, depth, levels);
+        EXPECT_EQ(Scale(image, kNewWidth, kNewHeight, depth), expected);
+        if (depth == Depth::Bits8) {
+            // A part that begins within a source row and column.
+            EXPECT_EQ(Read<std::uint8_t>(image, {{0, 0, kHeight, kWidth}, {0, 0, kNewHeight, kNewWidth}}, {2, 3, 4, 4}),
+                      (Levels{expected[2 * kNewWidth + 3], expected[3 * kNewWidth + 3]}));
+        }
     }
 }
 

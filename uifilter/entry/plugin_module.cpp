@@ -1,5 +1,6 @@
 #include "uifilter/entry/plugin_module.h"
 
+#include "controls/registration.h"
 #include "core/ids/standard_ids.h"
 #include "core/memory/virtual_heap_link.h"
 #include "drawing/registration.h"
@@ -15,6 +16,7 @@ void PPluginModule::StartLayers() {
     Orvix::RegisterImaging();
     Orvix::RegisterDrawing();
     Orvix::RegisterWindows();
+    Orvix::RegisterControls();
 }
 
 void PPluginModule::StopLayers() noexcept {

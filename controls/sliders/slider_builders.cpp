@@ -1,0 +1,7 @@
+#include "controls/registration.h"
+
+namespace Orvix {
+
+void RegisterSliderBuilders() {}
+
+}  // namespace Orvix

@@ -1,7 +1,12 @@
 #include "controls/registration.h"
+#include "controls/scroll_bars/custom_scrollbar.h"
+#include "layout/building/builder_registry.h"
+#include "windows/views/pane_builder.h"
 
 namespace Orvix {
 
-void RegisterScrollBarBuilders() {}
+void RegisterScrollBarBuilders() {
+    BuilderRegistry::Register<CPaneBuilder<CCustomScrollbar>>("CCustomScrollbar");
+}
 
 }  // namespace Orvix

@@ -22,8 +22,8 @@ protected:
     }
 
     EventLog& fLog = fDialog.fLog;
-    CEditString& fText = fDialog.Get<CEditString>(kTextField);
-    CEditString& fMultiLine = fDialog.Get<CEditString>(kWideField);
+    CEditString& Text() { return fDialog.Get<CEditString>(kTextField); }
+    CEditString& MultiLine() { return fDialog.Get<CEditString>(kWideField); }
 };
 
 TEST_F(TextFieldTest, ReturnEndsEditingAndReachesTheDefaultButtonOnlyWhenNobodyTakesTheCommand) {
@@ -37,15 +37,15 @@ TEST_F(TextFieldTest, ReturnEndsEditingAndReachesTheDefaultButtonOnlyWhenNobodyT
     TypeKey(VK_RETURN);
     EXPECT_EQ(fLog.Take(), "text 5 text command");
     EXPECT_EQ(fButton->fPresses, 1);
-    EXPECT_EQ(fText.GetText(), CStr{"ab"});
+    EXPECT_EQ(Text().GetText(), CStr{"ab"});
 }
 
 TEST_F(TextFieldTest, AFullFieldTakesACharacterOnlyInPlaceOfASelection) {
     Perform({TypeText(L"abcd")});
-    EXPECT_EQ(fText.GetText(), CStr{"abc"});
-    fText.SetSelection(1, 2);
+    EXPECT_EQ(Text().GetText(), CStr{"abc"});
+    Text().SetSelection(1, 2);
     Perform({TypeText(L"x")});
-    EXPECT_EQ(fText.GetText(), CStr{"axc"});
+    EXPECT_EQ(Text().GetText(), CStr{"axc"});
 }
 
 TEST_F(TextFieldTest, TabAndEscapeGoToTheWindowAndAMultiLineFieldKeepsReturn) {
@@ -54,13 +54,13 @@ TEST_F(TextFieldTest, TabAndEscapeGoToTheWindowAndAMultiLineFieldKeepsReturn) {
     Perform({TypeText(L"a")});
     TypeKey(VK_RETURN);
     Perform({TypeText(L"b")});
-    EXPECT_EQ(fMultiLine.GetText(), CStr{"a\r\nb"});
-    EXPECT_EQ(fMultiLine.GetLineCount(), 2);
+    EXPECT_EQ(MultiLine().GetText(), CStr{"a\r\nb"});
+    EXPECT_EQ(MultiLine().GetLineCount(), 2);
     EXPECT_EQ(fButton->fPresses, 0);
     EXPECT_EQ(fLog.Take(), "wide 4 wide 4 wide 4");
 
     TypeKey(VK_ESCAPE);
-    EXPECT_EQ(fMultiLine.GetText(), CStr{"a\r\nb"}) << "Escape is the window's";
+    EXPECT_EQ(MultiLine().GetText(), CStr{"a\r\nb"}) << "Escape is the window's";
     TypeKey(VK_TAB, kModifier_Shift);
     EXPECT_EQ(fLog.Take(), "wide 5 text 1");
 }
@@ -71,7 +71,7 @@ TEST_F(TextFieldTest, EditShortcutsWorkAndAReadOnlyFieldPastesNothing) {
     TypeKey('C', kModifier_Ctrl);
     TypeKey(VK_TAB);
     TypeKey('V', kModifier_Ctrl);
-    EXPECT_EQ(fMultiLine.GetText(), CStr{"abc"});
+    EXPECT_EQ(MultiLine().GetText(), CStr{"abc"});
 
     CEditString& readOnly = fDialog.Get<CEditString>(kNumberField);
     Click(readOnly);
@@ -81,10 +81,10 @@ TEST_F(TextFieldTest, EditShortcutsWorkAndAReadOnlyFieldPastesNothing) {
 }
 
 TEST_F(TextFieldTest, SettingTheTextFromCodeReportsNothing) {
-    fText.SetText("$$$/Test/Field=Yes", LocalizeText::Yes);
-    fText.SetText("Yes", LocalizeText::No);
+    Text().SetText("$$$/Test/Field=Yes", LocalizeText::Yes);
+    Text().SetText("Yes", LocalizeText::No);
     Settle();
-    EXPECT_EQ(fText.GetText(), CStr{"Yes"});
+    EXPECT_EQ(Text().GetText(), CStr{"Yes"});
     EXPECT_EQ(fLog.Take(), "");
 }
 

@@ -1,4 +1,6 @@
 #include "controls/fields/edit_string.h"
+#include "core/ids/standard_ids.h"
+#include "core/messages/menu_message.h"
 #include "tests/controls/fields/field_fixture.h"
 
 namespace Orvix {
@@ -38,6 +40,47 @@ TEST_F(TextFieldTest, ReturnEndsEditingAndReachesTheDefaultButtonOnlyWhenNobodyT
     EXPECT_EQ(fLog.Take(), "text 5 text command");
     EXPECT_EQ(fButton->fPresses, 1);
     EXPECT_EQ(Text().GetText(), CStr{"ab"});
+}
+
+TEST_F(TextFieldTest, AValidatorThatRefusesKeepsReturnFromTheWindow) {
+    Text().SetValidator([this](CEditString& field, bool interactive) {
+        fLog.Add(interactive ? "asked" : "asked quietly");
+        return field.GetText() == CStr{"ok"};
+    });
+    Perform({TypeText(L"no")});
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fLog.Take(), "text 4 text 4 asked") << "no Committed";
+    EXPECT_EQ(fButton->fPresses, 0);
+
+    TypeKey('A', kModifier_Ctrl);
+    Perform({TypeText(L"ok")});
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fLog.Take(), "text 4 text 4 asked text 5");
+    EXPECT_EQ(fButton->fPresses, 1);
+}
+
+TEST_F(TextFieldTest, AnswersTheEditCommandsAndTheirMenuItemsWhileEditing) {
+    struct Item final : IMenuItem {
+        void SetEnabled(bool enabled, CMenu*, std::uint32_t) override { fEnabled = enabled; }
+        void SetText(const CStr&, CMenu*, std::uint32_t) override {}
+        bool fEnabled = false;
+    };
+    const auto isEnabled = [this](CObjID command) {
+        Item item;
+        const bool taken = Text().HandleMenuMessage(CMenuMessage{command, &item, nullptr, 0, MenuUpdateCause::Display});
+        return std::string{taken ? "taken" : "left"} + (item.fEnabled ? " enabled" : "");
+    };
+    Perform({TypeText(L"abc")});
+    Text().SetSelection(3, 3);
+    EXPECT_EQ(isEnabled(kCommand_Copy), "taken");
+    EXPECT_EQ(isEnabled(kCommand_SelectAll), "taken enabled");
+    EXPECT_EQ(isEnabled(kCommand_Undo), "left");
+
+    EXPECT_TRUE(Text().HandleCommandMessage(CCommandMessage{kCommand_SelectAll}));
+    EXPECT_EQ(isEnabled(kCommand_Cut), "taken enabled");
+    EXPECT_TRUE(Text().HandleCommandMessage(CCommandMessage{kCommand_Clear}));
+    EXPECT_EQ(Text().GetText(), CStr{});
+    EXPECT_FALSE(Text().HandleCommandMessage(CCommandMessage{kCommand_Undo})) << "left to others";
 }
 
 TEST_F(TextFieldTest, AFullFieldTakesACharacterOnlyInPlaceOfASelection) {

@@ -5,6 +5,7 @@
 #include "core/memory/virtual_heap_link.h"
 #include "drawing/registration.h"
 #include "imaging/registration.h"
+#include "panes/registration.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 #include "windows/registration.h"
 
@@ -17,6 +18,7 @@ void PPluginModule::StartLayers() {
     Orvix::RegisterDrawing();
     Orvix::RegisterWindows();
     Orvix::RegisterControls();
+    Orvix::RegisterPanes();
 }
 
 void PPluginModule::StopLayers() noexcept {

@@ -1,0 +1,7 @@
+#include "panes/registration.h"
+
+namespace Orvix {
+
+void RegisterProgressBuilders() {}
+
+}  // namespace Orvix

@@ -1,0 +1,13 @@
+#include "panes/registration.h"
+
+namespace Orvix {
+
+void RegisterPanes() {
+    RegisterFrameBuilders();
+    RegisterMenuBuilders();
+    RegisterScrollingBuilders();
+    RegisterSheetBuilders();
+    RegisterProgressBuilders();
+}
+
+}  // namespace Orvix

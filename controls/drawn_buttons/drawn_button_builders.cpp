@@ -1,7 +1,14 @@
+#include "controls/drawn_buttons/icon_button.h"
 #include "controls/registration.h"
+#include "layout/building/builder_registry.h"
+#include "windows/views/pane_builder.h"
 
 namespace Orvix {
 
-void RegisterButtonBuilders() {}
+void RegisterButtonBuilders() {
+    BuilderRegistry::Register<CPaneBuilder<CCustomButton>>("CCustomButton");
+    BuilderRegistry::Register<CPaneBuilder<CButton>>("CButton");
+    BuilderRegistry::Register<CPaneBuilder<CIconButton>>("CIconButton");
+}
 
 }  // namespace Orvix

@@ -171,6 +171,7 @@ void CEditString::CreateEdit() {
     const DWORD extendedStyle = IsFramed() ? WS_EX_CLIENTEDGE : 0;
 
     const HWND native = CreateNative(L"EDIT", style, extendedStyle, WindowTypeKind::Control);
+    if (!native) return;
     ::SendMessageW(native, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kTextMargin, kTextMargin));
     const IntRect bounds = GetBounds();
     RECT textRect{kTextMargin, 0, bounds.GetWidth() - kTextMargin, bounds.GetHeight()};

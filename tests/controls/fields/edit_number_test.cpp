@@ -39,8 +39,8 @@ protected:
     CStr TextOf(CObjID id) { return fDialog.Get<CEditNumber>(id).GetText(); }
 
     EventLog& fLog = fDialog.fLog;
-    CEditNumber& fNumber = fDialog.Get<CEditNumber>(kNumberField);
-    CEditNumber& fDecimal = fDialog.Get<CEditNumber>(kDecimalField);
+    CEditNumber& Number() { return fDialog.Get<CEditNumber>(kNumberField); }
+    CEditNumber& Decimal() { return fDialog.Get<CEditNumber>(kDecimalField); }
 };
 
 TEST_F(NumberFieldTest, TypingReportsTheTypedNumberAndReturnCommitsItOnce) {
@@ -53,7 +53,7 @@ TEST_F(NumberFieldTest, TypingReportsTheTypedNumberAndReturnCommitsItOnce) {
     TypeKey(VK_RETURN);
     EXPECT_EQ(fLog.Take(), "number 5:42,42,42");
     EXPECT_EQ(fButton->fPresses, 1) << "nobody took the field's command, so Return presses the default button once";
-    EXPECT_EQ(fNumber.GetValue(), 42);
+    EXPECT_EQ(Number().GetValue(), 42);
 }
 
 TEST_F(NumberFieldTest, AnEntryOutOfRangeIsCorrectedAndAnnouncedAndPressesNothing) {
@@ -69,10 +69,11 @@ TEST_F(NumberFieldTest, AnEntryOutOfRangeIsCorrectedAndAnnouncedAndPressesNothin
     EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
     EXPECT_EQ(box.owner, fDialog.GetWindowHandle());
 
-    EXPECT_EQ(fLog.Take(), "number 4:1,5,5 number 4:15,5,5 number 4:150,5,5 number 5:100,100,100");
+    // The alert deactivates the window, which ends the editing phase quietly; it begins again after the alert.
+    EXPECT_EQ(fLog.Take(), "number 4:1,5,5 number 4:15,5,5 number 4:150,5,5 number 1 number 5:100,100,100");
     EXPECT_EQ(TextOf(kNumberField), CStr{"100"});
     EXPECT_EQ(fButton->fPresses, 0);
-    EXPECT_TRUE(fNumber.IsTarget());
+    EXPECT_TRUE(Number().IsTarget());
 }
 
 TEST_F(NumberFieldTest, TabAwayFromAnEntryOutOfRangeAlertsAndKeepsTheTarget) {
@@ -80,14 +81,14 @@ TEST_F(NumberFieldTest, TabAwayFromAnEntryOutOfRangeAlertsAndKeepsTheTarget) {
     Perform({TypeText(L"150")});
     TypeKey(VK_TAB);
     EXPECT_EQ(watcher.GetBoxes().size(), 1u);
-    EXPECT_EQ(fLog.Take(), "number 4:1,5,5 number 4:15,5,5 number 4:150,5,5");
+    EXPECT_EQ(fLog.Take(), "number 4:1,5,5 number 4:15,5,5 number 4:150,5,5 number 1") << "no Committed yet";
     EXPECT_EQ(TextOf(kNumberField), CStr{"100"});
-    EXPECT_TRUE(fNumber.IsTarget());
+    EXPECT_TRUE(Number().IsTarget());
 
     TypeKey(VK_TAB);
     EXPECT_EQ(watcher.GetBoxes().size(), 1u) << "the corrected entry lets go";
     EXPECT_EQ(fLog.Take(), "number 5:100,100,100 decimal 1");
-    EXPECT_TRUE(fDecimal.IsTarget());
+    EXPECT_TRUE(Decimal().IsTarget());
     EXPECT_EQ(TextOf(kDecimalField), CStr{"0.00"}) << "tabbing in reprints the value in the field's format";
 }
 
@@ -112,13 +113,14 @@ TEST_F(NumberFieldTest, ArrowsStepTheStoredValueAndShiftTakesTheMajorIncrement) 
     EXPECT_EQ(fLog.Take(), "number 3:6,5,5 number 3:16,6,6");
     EXPECT_EQ(TextOf(kNumberField), CStr{"16"});
 
+    TypeKey('A', kModifier_Ctrl);
     Perform({TypeText(L"50")});
     TypeKey(VK_DOWN);
     EXPECT_EQ(fLog.Take(), "number 4:5,16,16 number 4:50,16,16 number 3:15,16,16")
         << "the arrows step from the stored value, not from what is typed";
     EXPECT_EQ(TextOf(kNumberField), CStr{"15"});
 
-    fNumber.SetValue(100);
+    Number().SetValue(100);
     TypeKey(VK_UP);
     EXPECT_EQ(fLog.Take(), "") << "at the maximum nothing changes, so nothing is reported";
 
@@ -148,13 +150,13 @@ TEST_F(NumberFieldTest, APastedNaNIsNoNumber) {
 }
 
 TEST_F(NumberFieldTest, SettingFromCodeSendsNothing) {
-    fNumber.SetValue(70);
-    fNumber.SetRange(0, 50);
-    fDecimal.SetValueAndRange(0.125, -1, 1);
-    fDecimal.SetDecimalDigits(1);
-    fDecimal.SetShowPlus(true);
-    fNumber.SetBlank(true);
-    fNumber.SetBlank(false);
+    Number().SetValue(70);
+    Number().SetRange(0, 50);
+    Decimal().SetValueAndRange(0.125, -1, 1);
+    Decimal().SetDecimalDigits(1);
+    Decimal().SetShowPlus(true);
+    Decimal().SetBlank(true);
+    Decimal().SetBlank(false);
     Settle();
 
     EXPECT_EQ(fLog.Take(), "");
@@ -163,32 +165,32 @@ TEST_F(NumberFieldTest, SettingFromCodeSendsNothing) {
 }
 
 TEST_F(NumberFieldTest, ABlankFieldIsSkippedByTabAndBecomesANumberWhenClicked) {
-    fDecimal.SetBlank(true);
+    Decimal().SetBlank(true);
     EXPECT_EQ(TextOf(kDecimalField), CStr{});
     TypeKey(VK_TAB);
     EXPECT_EQ(fLog.Take(), "number 5:5,5,5 wide 1");
 
-    Click(fDecimal);
+    Click(Decimal());
     EXPECT_EQ(fLog.Take(), "wide 5:0,0,0 decimal 1 decimal 2:0,0,0");
-    EXPECT_FALSE(fDecimal.IsBlank());
+    EXPECT_FALSE(Decimal().IsBlank());
     EXPECT_EQ(TextOf(kDecimalField), CStr{"0.00"});
 }
 
 TEST_F(NumberFieldTest, ScrubbingReportsTheGestureAndStepsByTheIncrements) {
-    ASSERT_TRUE(fDecimal.CanScrub());
+    ASSERT_TRUE(Decimal().CanScrub());
     const CEventInfo plain{{}, {}, 1.0};
     const CEventInfo shifted{{}, kModifier_Shift, 2.0};
-    fDecimal.Scrub(plain, ChangeKind::GestureBegan, 0);
+    Decimal().Scrub(plain, ChangeKind::GestureBegan, 0);
     EXPECT_EQ(fLog.Take(), "number 5:5,5,5 decimal 1 decimal 6:0,0,0") << "scrubbing takes the target";
 
-    fDecimal.Scrub(plain, ChangeKind::GestureChanged, 1);
-    fDecimal.Scrub(shifted, ChangeKind::GestureChanged, -1);
-    fDecimal.Scrub(plain, ChangeKind::GestureEnded, 0);
+    Decimal().Scrub(plain, ChangeKind::GestureChanged, 1);
+    Decimal().Scrub(shifted, ChangeKind::GestureChanged, -1);
+    Decimal().Scrub(plain, ChangeKind::GestureEnded, 0);
     EXPECT_EQ(fLog.Take(), "decimal 7:0.5,0,0 decimal 7:-1,0.5,0 decimal 8:-1,0,0 decimal 2:-1,0,0");
     EXPECT_EQ(TextOf(kDecimalField), CStr{"-1.00"});
 
-    fDecimal.Disable();
-    EXPECT_FALSE(fDecimal.CanScrub());
+    Decimal().Disable();
+    EXPECT_FALSE(Decimal().CanScrub());
 }
 
 }  // namespace

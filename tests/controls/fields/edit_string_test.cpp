@@ -1,4 +1,6 @@
 #include "controls/fields/edit_string.h"
+#include "core/ids/standard_ids.h"
+#include "core/messages/menu_message.h"
 #include "tests/controls/fields/field_fixture.h"
 
 namespace Orvix {
@@ -22,8 +24,8 @@ protected:
     }
 
     EventLog& fLog = fDialog.fLog;
-    CEditString& fText = fDialog.Get<CEditString>(kTextField);
-    CEditString& fMultiLine = fDialog.Get<CEditString>(kWideField);
+    CEditString& Text() { return fDialog.Get<CEditString>(kTextField); }
+    CEditString& MultiLine() { return fDialog.Get<CEditString>(kWideField); }
 };
 
 TEST_F(TextFieldTest, ReturnEndsEditingAndReachesTheDefaultButtonOnlyWhenNobodyTakesTheCommand) {
@@ -37,15 +39,56 @@ TEST_F(TextFieldTest, ReturnEndsEditingAndReachesTheDefaultButtonOnlyWhenNobodyT
     TypeKey(VK_RETURN);
     EXPECT_EQ(fLog.Take(), "text 5 text command");
     EXPECT_EQ(fButton->fPresses, 1);
-    EXPECT_EQ(fText.GetText(), CStr{"ab"});
+    EXPECT_EQ(Text().GetText(), CStr{"ab"});
+}
+
+TEST_F(TextFieldTest, AValidatorThatRefusesKeepsReturnFromTheWindow) {
+    Text().SetValidator([this](CEditString& field, bool interactive) {
+        fLog.Add(interactive ? "asked" : "asked quietly");
+        return field.GetText() == CStr{"ok"};
+    });
+    Perform({TypeText(L"no")});
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fLog.Take(), "text 4 text 4 asked") << "no Committed";
+    EXPECT_EQ(fButton->fPresses, 0);
+
+    TypeKey('A', kModifier_Ctrl);
+    Perform({TypeText(L"ok")});
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fLog.Take(), "text 4 text 4 asked text 5");
+    EXPECT_EQ(fButton->fPresses, 1);
+}
+
+TEST_F(TextFieldTest, AnswersTheEditCommandsAndTheirMenuItemsWhileEditing) {
+    struct Item final : IMenuItem {
+        void SetEnabled(bool enabled, CMenu*, std::uint32_t) override { fEnabled = enabled; }
+        void SetText(const CStr&, CMenu*, std::uint32_t) override {}
+        bool fEnabled = false;
+    };
+    const auto isEnabled = [this](CObjID command) {
+        Item item;
+        const bool taken = Text().HandleMenuMessage(CMenuMessage{command, &item, nullptr, 0, MenuUpdateCause::Display});
+        return std::string{taken ? "taken" : "left"} + (item.fEnabled ? " enabled" : "");
+    };
+    Perform({TypeText(L"abc")});
+    Text().SetSelection(3, 3);
+    EXPECT_EQ(isEnabled(kCommand_Copy), "taken");
+    EXPECT_EQ(isEnabled(kCommand_SelectAll), "taken enabled");
+    EXPECT_EQ(isEnabled(kCommand_Undo), "left");
+
+    EXPECT_TRUE(Text().HandleCommandMessage(CCommandMessage{kCommand_SelectAll}));
+    EXPECT_EQ(isEnabled(kCommand_Cut), "taken enabled");
+    EXPECT_TRUE(Text().HandleCommandMessage(CCommandMessage{kCommand_Clear}));
+    EXPECT_EQ(Text().GetText(), CStr{});
+    EXPECT_FALSE(Text().HandleCommandMessage(CCommandMessage{kCommand_Undo})) << "left to others";
 }
 
 TEST_F(TextFieldTest, AFullFieldTakesACharacterOnlyInPlaceOfASelection) {
     Perform({TypeText(L"abcd")});
-    EXPECT_EQ(fText.GetText(), CStr{"abc"});
-    fText.SetSelection(1, 2);
+    EXPECT_EQ(Text().GetText(), CStr{"abc"});
+    Text().SetSelection(1, 2);
     Perform({TypeText(L"x")});
-    EXPECT_EQ(fText.GetText(), CStr{"axc"});
+    EXPECT_EQ(Text().GetText(), CStr{"axc"});
 }
 
 TEST_F(TextFieldTest, TabAndEscapeGoToTheWindowAndAMultiLineFieldKeepsReturn) {
@@ -54,13 +97,13 @@ TEST_F(TextFieldTest, TabAndEscapeGoToTheWindowAndAMultiLineFieldKeepsReturn) {
     Perform({TypeText(L"a")});
     TypeKey(VK_RETURN);
     Perform({TypeText(L"b")});
-    EXPECT_EQ(fMultiLine.GetText(), CStr{"a\r\nb"});
-    EXPECT_EQ(fMultiLine.GetLineCount(), 2);
+    EXPECT_EQ(MultiLine().GetText(), CStr{"a\r\nb"});
+    EXPECT_EQ(MultiLine().GetLineCount(), 2);
     EXPECT_EQ(fButton->fPresses, 0);
     EXPECT_EQ(fLog.Take(), "wide 4 wide 4 wide 4");
 
     TypeKey(VK_ESCAPE);
-    EXPECT_EQ(fMultiLine.GetText(), CStr{"a\r\nb"}) << "Escape is the window's";
+    EXPECT_EQ(MultiLine().GetText(), CStr{"a\r\nb"}) << "Escape is the window's";
     TypeKey(VK_TAB, kModifier_Shift);
     EXPECT_EQ(fLog.Take(), "wide 5 text 1");
 }
@@ -71,7 +114,7 @@ TEST_F(TextFieldTest, EditShortcutsWorkAndAReadOnlyFieldPastesNothing) {
     TypeKey('C', kModifier_Ctrl);
     TypeKey(VK_TAB);
     TypeKey('V', kModifier_Ctrl);
-    EXPECT_EQ(fMultiLine.GetText(), CStr{"abc"});
+    EXPECT_EQ(MultiLine().GetText(), CStr{"abc"});
 
     CEditString& readOnly = fDialog.Get<CEditString>(kNumberField);
     Click(readOnly);
@@ -81,10 +124,10 @@ TEST_F(TextFieldTest, EditShortcutsWorkAndAReadOnlyFieldPastesNothing) {
 }
 
 TEST_F(TextFieldTest, SettingTheTextFromCodeReportsNothing) {
-    fText.SetText("$$$/Test/Field=Yes", LocalizeText::Yes);
-    fText.SetText("Yes", LocalizeText::No);
+    Text().SetText("$$$/Test/Field=Yes", LocalizeText::Yes);
+    Text().SetText("Yes", LocalizeText::No);
     Settle();
-    EXPECT_EQ(fText.GetText(), CStr{"Yes"});
+    EXPECT_EQ(Text().GetText(), CStr{"Yes"});
     EXPECT_EQ(fLog.Take(), "");
 }
 

@@ -1,0 +1,88 @@
+#include "controls/drawn_buttons/button.h"
+
+#include "controls/drawn_buttons/pane_button_graphic.h"
+#include "drawing/graphics/button_graphic_registry.h"
+#include "drawing/ports/system_port.h"
+#include "layout/building/view_build_context.h"
+#include "layout/readers/option_readers.h"
+#include "layout/readers/property_readers.h"
+#include "windows/views/view_readers.h"
+
+namespace Orvix {
+namespace {
+
+/// The size of a button without a look.
+constexpr IntPoint kBareSize{16, 16};
+
+Insets SumOf(const Insets& a, const Insets& b) {
+    return {a.left + b.left, a.top + b.top, a.right + b.right, a.bottom + b.bottom};
+}
+
+IntRect ReadButtonFrame(const CViewBuildContext& context, const CView& parent) {
+    return GetPaneButtonContentOffset(context).GetOuter(ReadFrameInterior(context, &parent));
+}
+
+}  // namespace
+
+CButton::CButton(CView& parent, const CViewBuildContext& context)
+    : CCustomButton(parent, context, ReadButtonFrame(context, parent), ReadViewOptions(context),
+                    ReadViewBinding(context), ReadViewId(context, {}), ReadButtonKind(context, kPushButton),
+                    ReadButtonValue(context, kOff)),
+      fGraphic(CreateButtonGraphicForPane(context)),
+      fStyle(ReadButtonStyle(context, kButtonStyle_Default)) {}
+
+CButton::CButton(CView& parent, const IntRect& frame, ViewBinding binding, ViewOptions options, CObjID id,
+                 ButtonKind kind, ButtonValue value, ButtonStyle style)
+    : CCustomButton(parent, GetButtonStyleContentOffset(style).GetOuter(frame), options, binding, id, kind, value),
+      fGraphic(CreateButtonGraphic(style)),
+      fStyle(style) {}
+
+CButton::~CButton() {
+    // The children go before the look.
+    Close();
+}
+
+void CButton::MeasureForLayout(CView& root, CViewBuildContext& context) {
+    LayoutAttributes& attributes = context.GetAttributes();
+    if (!attributes.width || !attributes.height) {
+        const std::unique_ptr<CButtonGraphic> graphic = CreateButtonGraphicForPane(context);
+        const Insets margins = graphic->GetMargins();
+        const int width = ReadInteriorWidth(context, graphic->GetContentMinimumWidth());
+        const int height = ReadInteriorHeight(context, graphic->GetContentMinimumHeight());
+        attributes.width = attributes.width.value_or(width + margins.left + margins.right);
+        attributes.height = attributes.height.value_or(height + margins.top + margins.bottom);
+    }
+    CCustomButton::MeasureForLayout(root, context);
+}
+
+Insets CButton::GetLookInsets() const {
+    return fGraphic ? SumOf(fGraphic->GetMargins(), fGraphic->GetContentOffset()) : Insets{};
+}
+
+IntPoint CButton::GetMinimumSize() const {
+    if (!fGraphic) return kBareSize;
+    const IntPoint content{fGraphic->GetContentMinimumWidth(), fGraphic->GetContentMinimumHeight()};
+    return GetLookInsets().GetOuter(IntRect::At({}, content)).GetSize();
+}
+
+void CButton::OnDraw(const CDrawArea& area) {
+    const IntRect face = fGraphic ? fGraphic->GetContentOffset().GetInterior(GetBounds()) : IntRect{};
+    if (face.IsEmpty()) return DrawUnderlay(area);
+
+    fGraphic->SetStateFromFlags(GetImageConditions());
+    fGraphic->SetValue(GetValue());
+    fGraphic->SetRect(face);
+    const IntRect content = fGraphic->GetContentRect();
+
+    if (fGraphic->IsTransparent()) {
+        DrawUnderlay(area);
+    } else if (const CDrawArea outside{area.GetPort(), area.GetRegion() - CRegion{face}};
+               !outside.GetRegion().IsEmpty()) {
+        DrawUnderlay(outside);
+    }
+    CSystemPort& port = area.GetPort();
+    port.Draw(*fGraphic);
+    DrawButtonContent(port, content);
+}
+
+}  // namespace Orvix

@@ -1,0 +1,25 @@
+#include "controls/drawn_buttons/pane_button_graphic.h"
+
+#include "drawing/graphics/button_graphic_registry.h"
+#include "layout/building/view_build_context.h"
+#include "layout/readers/property_readers.h"
+
+namespace Orvix {
+namespace {
+
+constexpr TextReader ReadButtonStyleClass{"button_style_class"};
+
+}  // namespace
+
+std::unique_ptr<CButtonGraphic> CreateButtonGraphicForPane(const CViewBuildContext& context) {
+    if (const CStr className = ReadButtonStyleClass(context, {}); !className.IsEmpty()) {
+        return CreateButtonGraphicByName(className.GetBytes());
+    }
+    return CreateButtonGraphic(ReadButtonStyle(context, kButtonStyle_Default));
+}
+
+Insets GetPaneButtonContentOffset(const CViewBuildContext& context) {
+    return CreateButtonGraphicForPane(context)->GetContentOffset();
+}
+
+}  // namespace Orvix

@@ -20,16 +20,19 @@ constexpr const char* kLayout = R"(
         CIconButton(view_id: 'test/reset', width: 18, height: 18, button_kind: kPushButton,
                     button_style: kButtonStyle_Tool, icon: 'P_Reset_SM.png');
         CButton(view_id: 'test/check', button_kind: kCheckButton, button_style: kButtonStyle_Bevel);
-        CCustomButton(view_id: 'test/custom');
+        CButton(view_id: 'test/radio', button_kind: kRadioButton);
     })";
 
-/// Writes down what the buttons report: "push" for the push button's command, and "kind:value,previous,start" for the
-/// check button's value.
+/// Writes down what the buttons report: "push" and "radio" for the commands of those buttons, and
+/// "kind:value,previous,start" for the check button's value.
 class ButtonWindow : public TestWindow {
 public:
     bool DoCommand(const CCommandMessage& message) override {
         if (message.GetId() == kMessage_DisposePane) return false;
-        fLog.Add(message.GetId() == RegisterObjectId("test/reset") ? "push" : "a command of another id");
+        const CObjID id = message.GetId();
+        fLog.Add(id == RegisterObjectId("test/reset")   ? "push"
+                 : id == RegisterObjectId("test/radio") ? "radio"
+                                                        : "stray");
         fModifiers = message.GetModifiers();
         if (fOnCommand) std::exchange(fOnCommand, {})();
         return true;
@@ -113,13 +116,18 @@ TEST_F(DrawnButton, ReportsTheModifierKeysOfThePress) {
     EXPECT_TRUE(fWindow.fModifiers.Has(kModifier_Shift));
 }
 
-TEST_F(DrawnButton, ACheckButtonTogglesAndReportsItsNewAndPreviousValue) {
+TEST_F(DrawnButton, ACheckButtonTogglesAndReportsItsValueARadioButtonSendsACommand) {
     Click(fCheck);
     EXPECT_EQ(fCheck.GetValue(), kOn);
     Click(fCheck);
     fCheck.SetValue(kNeutral);
     Click(fCheck);
     EXPECT_EQ(fWindow.fLog.Take(), "2:1,0,0 2:0,1,1 2:1,2,2") << "no message for the value set from code";
+
+    auto& radio = Find<CButton>("test/radio");
+    Click(radio);
+    EXPECT_EQ(fWindow.fLog.Take(), "radio");
+    EXPECT_EQ(radio.GetValue(), kOff) << "its group decides";
 }
 
 TEST_F(DrawnButton, IgnoresTheMouseAndPressesWhileItCannotBeUsed) {
@@ -176,6 +184,7 @@ TEST_F(DrawnButton, MeasuresTheLookAroundItsContent) {
         {"CButton(view_id: 'test/other', interior_width: 30, button_style: kButtonStyle_Tool);", {34, 23}, {27, 23}},
         {"CIconButton(view_id: 'test/other', icon: 'P_Reset_SM.png');", {26, 23}, {16, 17}},
         {"CCustomButton(view_id: 'test/other');", {16, 16}, {0, 0}},
+        {"CCustomButton(view_id: 'test/other', width: 30);", {30, 16}, {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);

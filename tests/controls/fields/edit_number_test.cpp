@@ -16,6 +16,8 @@ constexpr const char* kLayout = R"(
                     number_minimum: -1, number_maximum: 1, increment: '0.5', major_increment: 2);
         CEditNumber(view_id: 'test/field/wide', text_digits: 10);
         CEditNumber(text_digits: 6, number_maximum: 9);
+        CEditNumber(view_id: 'test/field/quiet', text_digits: 6, number_minimum: 0, number_maximum: 10,
+                    text_no_range_alert: true);
     })";
 
 void PutTextOnClipboard(const std::wstring& text) {
@@ -74,6 +76,24 @@ TEST_F(NumberFieldTest, AnEntryOutOfRangeIsCorrectedAndAnnouncedAndPressesNothin
     EXPECT_EQ(TextOf(kNumberField), CStr{"100"});
     EXPECT_EQ(fButton->fPresses, 0);
     EXPECT_TRUE(Number().IsTarget());
+}
+
+TEST_F(NumberFieldTest, WithoutTheAlertAnEntryOutOfRangeIsCorrectedAndLetsGo) {
+    const MessageBoxWatcher watcher;
+    CEditNumber& quiet = fDialog.Get<CEditNumber>(kQuietField);
+    Click(quiet);
+    fLog.Take();
+    Perform({TypeText(L"25")});
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fLog.Take(), "quiet 4:2,0,0 quiet 4:25,0,0 quiet 5:10,10,10");
+    EXPECT_EQ(fButton->fPresses, 1) << "nothing was announced, so Return goes on";
+
+    TypeKey('A', kModifier_Ctrl);
+    Perform({TypeText(L"99")});
+    TypeKey(VK_TAB);
+    EXPECT_TRUE(watcher.GetBoxes().empty());
+    EXPECT_FALSE(quiet.IsTarget());
+    EXPECT_EQ(quiet.GetText(), CStr{"10"});
 }
 
 TEST_F(NumberFieldTest, TabAwayFromAnEntryOutOfRangeAlertsAndKeepsTheTarget) {

@@ -18,6 +18,7 @@ inline constinit const CNamedId kNumberField{IdKind::Object, "test/field/number"
 inline constinit const CNamedId kTextField{IdKind::Object, "test/field/text"};
 inline constinit const CNamedId kDecimalField{IdKind::Object, "test/field/decimal"};
 inline constinit const CNamedId kWideField{IdKind::Object, "test/field/wide"};
+inline constinit const CNamedId kQuietField{IdKind::Object, "test/field/quiet"};
 
 /// The window's default button, which only counts its presses.
 class CountingButton final : public CPane, public CButtonControl, public IDialogButton {
@@ -88,6 +89,7 @@ private:
         if (id == kTextField) return "text";
         if (id == kDecimalField) return "decimal";
         if (id == kWideField) return "wide";
+        if (id == kQuietField) return "quiet";
         return id ? "other" : "none";
     }
     static std::string Print(CNumber value) { return std::string{CStr::FromDouble(value).GetBytes()}; }

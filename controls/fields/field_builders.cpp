@@ -1,7 +1,12 @@
+#include "controls/fields/edit_number.h"
+#include "controls/fields/edit_string.h"
 #include "controls/registration.h"
 
 namespace Orvix {
 
-void RegisterFieldBuilders() {}
+void RegisterFieldBuilders() {
+    RegisterEditStringBuilder();
+    RegisterEditNumberBuilder();
+}
 
 }  // namespace Orvix

@@ -1,7 +1,10 @@
+#include "controls/native/system_control.h"
 #include "controls/registration.h"
 
 namespace Orvix {
 
-void RegisterNativeControlBuilders() {}
+void RegisterNativeControlBuilders() {
+    RegisterSystemControlBuilder();
+}
 
 }  // namespace Orvix

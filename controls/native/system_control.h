@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/insets.h"
 #include "core/process/window_naming.h"
 #include "drawing/fonts/font.h"
 #include "windows/interfaces/native_control.h"
@@ -17,11 +18,13 @@ class CViewBuildContext;
 /// constructor with CreateNative; until then, and after Close, there is none, and the pane draws nothing.
 class CSystemControl : public CPane, public INativeControl {
 public:
-    struct Insets {
-        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-    };
+    /// How far the native rectangle lies inside the frame, on each side.
+    using Insets = Orvix::Insets;
 
-    /// Reads "view_id", "view_binding", the view options, the frame and "control_font" from the layout.
+    // Every form adds kBind_PortCoordinates to the binding and kView_InvalidOnActivate to the options.
+
+    /// Reads "view_id", "view_binding", the view options, the frame and "control_font" from the layout; the frame
+    /// that the layout gives is the native rectangle.
     CSystemControl(CView& parent, const CViewBuildContext& context, Insets insets = {});
     CSystemControl(CView& parent, const CViewBuildContext& context, const IntRect& nativeRect, Insets insets,
                    ViewOptions options, ViewBinding binding, CObjID id, const CFont& font);
@@ -40,7 +43,7 @@ public:
 
     CPane& GetPane() override { return *this; }
     HWND GetNativeControl() const override { return fNative; }
-    /// The base asks the system.
+    /// Null leaves the colours to the system, as the base does.
     HBRUSH GetControlColor(const NativeMessage& message) override;
     /// A WM_COMMAND notification from the native control. True when handled.
     bool OnNotifyCode(WORD code) override;
@@ -70,7 +73,8 @@ public:
 protected:
     /// Creates the native window with the framework's activation context at the native rectangle, as a child of the
     /// pane's window, with the control id of `kind` (Control, RadioPopup or ComboBox); attaches
-    /// it, and shows and enables it as the pane is. Throws the system error when the system refuses.
+    /// it, and shows and enables it as the pane is. Throws the system error when the system refuses. Makes nothing,
+    /// and answers null, while the pane's window has no native window.
     HWND CreateNative(const wchar_t* className, DWORD style, DWORD extendedStyle, WindowTypeKind kind,
                       const CStr& text = {});
     /// Subclasses the window, sends it the font and enters the pane in its window's list of native controls.
@@ -114,6 +118,7 @@ protected:
     void OnActivated() override;
     void OnDeactivated() override;
     void NotifyChildrenNative() override;
+    /// Adds the visible region to the window's pending update, so that the native control repaints after a scroll.
     bool OnDidScroll(IntPoint delta) override;
 
 private:
@@ -121,9 +126,14 @@ private:
 
     /// Whether the present target lets a click on the control go ahead.
     bool MayTakeClick();
+    LRESULT ClickUnlessRefused(const NativeMessage& message);
+    /// Moves the native window to the native rectangle, or parks it when that lies outside the parent's bounds.
     void PlaceNative();
+    /// The native rectangle in local coordinates.
+    IntRect GetLocalNativeRect() const;
 
     HWND fNative = nullptr;
+    WeakRef<CWindow> fRegisteredWith;
     Insets fInsets;
     CFont fFont;
     WNDPROC fPreviousProc = nullptr;

@@ -1,0 +1,401 @@
+#include "controls/native/system_control.h"
+
+#include "core/errors/guard.h"
+#include "core/errors/system_error.h"
+#include "core/geometry/native_geometry.h"
+#include "core/platform/activation_scope.h"
+#include "core/platform/module.h"
+#include "drawing/values/gdi_handles.h"
+#include "layout/building/builder_registry.h"
+#include "layout/readers/drawing_readers.h"
+#include "layout/readers/option_readers.h"
+#include "layout/readers/property_readers.h"
+#include "windows/views/pane_builder.h"
+#include "windows/views/view_readers.h"
+#include "windows/window/window.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace Orvix {
+namespace {
+
+/// Where a native window waits while its pane lies wholly outside its parent.
+constexpr IntPoint kParkingPlace{4096, 4096};
+
+constexpr ViewOptions kForcedOptions = kView_InvalidOnActivate;
+constexpr ViewBinding kForcedBinding = kBind_PortCoordinates;
+
+constexpr std::array kControlKinds{WindowTypeKind::Control, WindowTypeKind::RadioPopup, WindowTypeKind::ComboBox};
+
+IntRect ReadNativeFrame(const CViewBuildContext& context, CView& parent, const Insets& insets) {
+    return insets.GetOuter(ReadFrameInterior(context, &parent));
+}
+
+}  // namespace
+
+CSystemControl::CSystemControl(CView& parent, const CViewBuildContext& context, Insets insets)
+    : CPane(parent, context, ReadNativeFrame(context, parent, insets),
+            ReadViewOptions(context, {}, {.forced = kForcedOptions}),
+            ReadViewBinding(context, {}, {.forced = kForcedBinding}), ReadViewId(context, {})),
+      fInsets(insets),
+      fFont(ReadControlFont(context)) {}
+
+CSystemControl::CSystemControl(CView& parent, const CViewBuildContext& context, const IntRect& nativeRect,
+                               Insets insets, ViewOptions options, ViewBinding binding, CObjID id, const CFont& font)
+    : CPane(parent, context, insets.GetOuter(nativeRect), options | kForcedOptions, binding | kForcedBinding, id),
+      fInsets(insets),
+      fFont(font) {}
+
+CSystemControl::CSystemControl(CView& parent, const IntRect& nativeRect, Insets insets, ViewOptions options,
+                               ViewBinding binding, CObjID id, const CFont& font)
+    : CPane(parent, insets.GetOuter(nativeRect), options | kForcedOptions, binding | kForcedBinding, id),
+      fInsets(insets),
+      fFont(font) {}
+
+CSystemControl::~CSystemControl() {
+    CloseNative();
+}
+
+// ---- Finding the control of a native window ----
+
+bool CSystemControl::IsFrameworkControl(HWND window) {
+    if (!window) return false;
+    const LONG_PTR id = ::GetWindowLongPtrW(window, GWLP_ID);
+    return std::ranges::any_of(
+        kControlKinds, [id](WindowTypeKind kind) { return id == static_cast<LONG_PTR>(WindowTypeCodeFor(kind)); });
+}
+
+CSystemControl* CSystemControl::ControlOfWindow(HWND window) {
+    if (!IsFrameworkControl(window)) return nullptr;
+    return reinterpret_cast<CSystemControl*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool CSystemControl::DispatchCommand(HWND child, WORD code) {
+    CSystemControl* const control = ControlOfWindow(child);
+    return control && control->OnNotifyCode(code);
+}
+
+// ---- The native window's life ----
+
+HWND CSystemControl::CreateNative(const wchar_t* className, DWORD style, DWORD extendedStyle, WindowTypeKind kind,
+                                  const CStr& text) {
+    CWindow* const window = GetWindow();
+    const HWND parent = window ? window->GetWindowHandle() : nullptr;
+    if (!parent) return nullptr;
+
+    const IntRect rect = LocalToWindowRect(GetLocalNativeRect());
+    const std::wstring title = text.Localized().ToStdWString();
+    const auto id = static_cast<UINT_PTR>(WindowTypeCodeFor(kind));
+    HWND native = nullptr;
+    {
+        const CActivationScope activation;
+        native =
+            ::CreateWindowExW(extendedStyle, className, title.c_str(), style, rect.left, rect.top, rect.GetWidth(),
+                              rect.GetHeight(), parent, reinterpret_cast<HMENU>(id), GetHostModuleHandle(), nullptr);
+    }
+    ThrowLastErrorIfNull(native);
+    AttachNative(native);
+    PlaceNative();
+    if (!IsVisible()) ::ShowWindow(fNative, SW_HIDE);
+    ::EnableWindow(fNative, IsActive() && IsEnabled());
+    return native;
+}
+
+void CSystemControl::AttachNative(HWND native) {
+    fNative = native;
+    ::SetWindowLongPtrW(native, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    fPreviousProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(native, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSystemControl::WindowProc)));
+    ::SendMessageW(native, WM_SETFONT, reinterpret_cast<WPARAM>(fFont.GetHandle()), FALSE);
+    if (CWindow* const window = GetWindow()) {
+        window->AddMDIPane(*this);
+        fRegisteredWith = window;
+    }
+}
+
+void CSystemControl::CloseNative() noexcept {
+    if (CWindow* const window = fRegisteredWith.Get()) window->RemoveMDIPane(*this);
+    fRegisteredWith = {};
+    const HWND native = std::exchange(fNative, nullptr);
+    if (!native) return;
+    ::SetWindowLongPtrW(native, GWLP_USERDATA, 0);
+    if (fPreviousProc) ::SetWindowLongPtrW(native, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fPreviousProc));
+    fPreviousProc = nullptr;
+    ::DestroyWindow(native);
+}
+
+LRESULT CALLBACK CSystemControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CSystemControl* const control = ControlOfWindow(window);
+    if (!control) return 0;
+    return RunGuarded(LRESULT{0}, [&] { return control->HandleNativeMessage({message, wParam, lParam}); });
+}
+
+// ---- Native messages ----
+
+LRESULT CSystemControl::CallDefaultProc(const NativeMessage& message) {
+    // Kept apart from the pane: the procedure may delete it.
+    const WNDPROC previous = fPreviousProc;
+    const HWND native = fNative;
+    if (!previous || !native) return 0;
+    return ::CallWindowProcW(previous, native, message.fId, message.fWParam, message.fLParam);
+}
+
+LRESULT CSystemControl::HandleNativeMessage(const NativeMessage& message) {
+    switch (message.fId) {
+        case WM_SETFOCUS: return OnSetFocus(message);
+        case WM_KILLFOCUS: return OnKillFocus(message);
+        case WM_PAINT: return OnPaint(message);
+        case WM_CANCELMODE: return OnCancelMode(message);
+        case WM_SETCURSOR: return OnSetCursor(message);
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_CHAR:
+        case WM_DEADCHAR: return OnKey(message);
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_SYSCHAR:
+        case WM_SYSDEADCHAR: return OnSystemKey(message);
+        case WM_LBUTTONDOWN: return OnLeftButtonDown(message);
+        case WM_LBUTTONUP: return OnLeftButtonUp(message);
+        case WM_LBUTTONDBLCLK: return OnLeftButtonDoubleClick(message);
+        case WM_RBUTTONDOWN: return OnRightButtonDown(message);
+        case WM_RBUTTONUP: return OnRightButtonUp(message);
+        case WM_RBUTTONDBLCLK: return OnRightButtonDoubleClick(message);
+        default: return OnOtherMessage(message);
+    }
+}
+
+LRESULT CSystemControl::OnSetFocus(const NativeMessage& message) {
+    const WeakRef self{this};
+    const LRESULT result = CallDefaultProc(message);
+    if (!self || !fNative || ::GetFocus() != fNative) return result;
+    BecomeTarget(Force::Yes);
+    if (!self) return result;
+    if (CWindow* const window = GetWindow()) window->SetFocusCues(true);
+    return result;
+}
+
+LRESULT CSystemControl::OnKillFocus(const NativeMessage& message) {
+    return CallDefaultProc(message);
+}
+
+LRESULT CSystemControl::OnPaint(const NativeMessage& message) {
+    return CallDefaultProc(message);
+}
+
+LRESULT CSystemControl::OnCancelMode(const NativeMessage& message) {
+    return CallDefaultProc(message);
+}
+
+LRESULT CSystemControl::OnSetCursor(const NativeMessage&) {
+    return TRUE;
+}
+
+LRESULT CSystemControl::OnKey(const NativeMessage& message) {
+    CWindow::DispatchKeyMessage(message);
+    return 0;
+}
+
+LRESULT CSystemControl::OnSystemKey(const NativeMessage& message) {
+    const WeakRef self{this};
+    if (message.fId == WM_SYSKEYDOWN) {
+        if (CWindow* const window = GetWindow()) window->SetKeyboardCues(true);
+    }
+    if (CWindow::DispatchKeyMessage(message)) return 0;
+    return self ? CallDefaultProc(message) : 0;
+}
+
+bool CSystemControl::MayTakeClick() {
+    if (IsTarget()) return true;
+    // The target hears that it is forced, and may then act on it, but its answer is not asked for.
+    const Force force = GetTargetForce();
+    return QueryCurrentTarget(force) || force == Force::Yes;
+}
+
+LRESULT CSystemControl::ClickUnlessRefused(const NativeMessage& message) {
+    const WeakRef self{this};
+    if (!MayTakeClick()) return 0;
+    return self ? CallDefaultProc(message) : 0;
+}
+
+LRESULT CSystemControl::OnLeftButtonDown(const NativeMessage& message) {
+    return ClickUnlessRefused(message);
+}
+
+LRESULT CSystemControl::OnLeftButtonUp(const NativeMessage& message) {
+    return ClickUnlessRefused(message);
+}
+
+LRESULT CSystemControl::OnLeftButtonDoubleClick(const NativeMessage& message) {
+    return ClickUnlessRefused(message);
+}
+
+LRESULT CSystemControl::OnRightButtonDown(const NativeMessage& message) {
+    return ClickUnlessRefused(message);
+}
+
+LRESULT CSystemControl::OnRightButtonUp(const NativeMessage& message) {
+    return ClickUnlessRefused(message);
+}
+
+LRESULT CSystemControl::OnRightButtonDoubleClick(const NativeMessage& message) {
+    return ClickUnlessRefused(message);
+}
+
+LRESULT CSystemControl::OnOtherMessage(const NativeMessage& message) {
+    return CallDefaultProc(message);
+}
+
+void CSystemControl::AfterKey() {
+    CWindow::ResetKeyRepeat();
+}
+
+// ---- The control ----
+
+HBRUSH CSystemControl::GetControlColor(const NativeMessage&) {
+    return nullptr;
+}
+
+bool CSystemControl::OnNotifyCode(WORD) {
+    return false;
+}
+
+void CSystemControl::SetFont(const CFont& font) {
+    fFont = font;
+    if (!fNative) return;
+    ::SendMessageW(fNative, WM_SETFONT, reinterpret_cast<WPARAM>(fFont.GetHandle()), FALSE);
+    if (IsVisible()) InvalidateAll();
+}
+
+void CSystemControl::SetText(const CStr& text) {
+    if (!fNative) return;
+    ::SetWindowTextW(fNative, text.Localized().ToStdWString().c_str());
+    if (IsVisible()) InvalidateAll();
+}
+
+CStr CSystemControl::GetNativeText() const {
+    if (!fNative) return {};
+    const int length = ::GetWindowTextLengthW(fNative);
+    if (length <= 0) return {};
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    const int read = ::GetWindowTextW(fNative, buffer.data(), length + 1);
+    if (read <= 0) return {};
+    return CStr::CStrFromStdWString({buffer.data(), static_cast<std::size_t>(read)});
+}
+
+// ---- Place and shape ----
+
+IntRect CSystemControl::GetLocalNativeRect() const {
+    IntRect rect = fInsets.GetInterior(ParentToLocalRect(GetFrame()));
+    rect.right = std::max(rect.right, rect.left);
+    rect.bottom = std::max(rect.bottom, rect.top);
+    return rect;
+}
+
+IntRect CSystemControl::GetNativeRect() const {
+    return LocalToParentRect(GetLocalNativeRect());
+}
+
+void CSystemControl::AdjustBounds(const EdgeDeltas& change) {
+    CPane::AdjustBounds(change);
+    PlaceNative();
+}
+
+void CSystemControl::PlaceNative() {
+    if (!fNative) return;
+    const IntRect local = GetLocalNativeRect();
+    const CView* const parent = GetParentView();
+    const bool inParent = parent && !ParentToLocalRect(parent->GetBounds()).Intersection(local).IsEmpty();
+    const IntRect target = inParent ? LocalToWindowRect(local) : IntRect::At(kParkingPlace, local.GetSize());
+
+    RECT current{};
+    ::GetWindowRect(fNative, &current);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(fNative), reinterpret_cast<POINT*>(&current), 2);
+    if (FromNative(current) != target) {
+        // Hidden while it moves, so that it paints nowhere on the way; but a control that has the focus stays, since
+        // hiding would take the focus from it.
+        if (::GetFocus() != fNative) ::ShowWindow(fNative, SW_HIDE);
+        ::SetWindowPos(fNative, nullptr, target.left, target.top, target.GetWidth(), target.GetHeight(),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    UpdateNativeShape();
+}
+
+void CSystemControl::UpdateNativeShape() {
+    if (!fNative || !IsVisible()) return;
+    CRegion visible = GetVisibleRegion();
+    if (visible.IsEmpty()) {
+        ::SetWindowRgn(fNative, nullptr, FALSE);
+        if (::IsWindowVisible(fNative)) ::ShowWindow(fNative, SW_HIDE);
+        return;
+    }
+    visible.Offset(-GetLocalNativeRect().GetTopLeft());
+    const IntRect shape = visible.GetBounds();
+    RECT currentBox{};
+    const bool hasRegion = ::GetWindowRgnBox(fNative, &currentBox) != ERROR;
+    if (!hasRegion || FromNative(currentBox) != shape) {
+        UniqueRegion region{::CreateRectRgn(shape.left, shape.top, shape.right, shape.bottom)};
+        // The system owns the region once it has taken it.
+        if (region && ::SetWindowRgn(fNative, region.get(), TRUE)) region.release();
+    }
+    if (!::IsWindowVisible(fNative)) ::ShowWindow(fNative, SW_SHOW);
+}
+
+void CSystemControl::NotifyChildrenNative() {
+    CPane::NotifyChildrenNative();
+    UpdateNativeShape();
+}
+
+bool CSystemControl::OnDidScroll(IntPoint) {
+    if (!IsVisible()) return false;
+    InvalidateVisible();
+    return true;
+}
+
+void CSystemControl::OnDraw(const CDrawArea&) {
+    if (!fNative) return;
+    ::InvalidateRect(fNative, nullptr, FALSE);
+    ::UpdateWindow(fNative);
+}
+
+// ---- State ----
+
+void CSystemControl::OnShown() {
+    if (!fNative) return;
+    PlaceNative();
+    if (!IsFrameVisible()) ::ShowWindow(fNative, SW_HIDE);
+}
+
+void CSystemControl::OnHidden() {
+    if (fNative) ::ShowWindow(fNative, SW_HIDE);
+}
+
+void CSystemControl::OnEnabled() {
+    if (fNative && IsActive()) ::EnableWindow(fNative, TRUE);
+}
+
+void CSystemControl::OnDisabled() {
+    if (fNative) ::EnableWindow(fNative, FALSE);
+}
+
+void CSystemControl::OnActivated() {
+    CPane::OnActivated();
+    if (fNative && IsEnabled()) ::EnableWindow(fNative, TRUE);
+}
+
+void CSystemControl::OnDeactivated() {
+    if (fNative) ::EnableWindow(fNative, FALSE);
+    CPane::OnDeactivated();
+}
+
+HWND CSystemControl::PassUpRequest() const {
+    return fNative ? fNative : CPane::PassUpRequest();
+}
+
+void RegisterSystemControlBuilder() {
+    BuilderRegistry::Register<CPaneBuilder<CSystemControl>>("CSystemControl");
+}
+
+}  // namespace Orvix

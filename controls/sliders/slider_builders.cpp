@@ -1,4 +1,5 @@
 #include "controls/registration.h"
+#include "controls/sliders/edit_slider.h"
 #include "controls/sliders/velmora_slider.h"
 #include "layout/building/builder_registry.h"
 #include "windows/views/pane_builder.h"
@@ -19,6 +20,7 @@ public:
 void RegisterSliderBuilders() {
     BuilderRegistry::Register<CCustomSliderBuilder>("CCustomSlider");
     BuilderRegistry::Register<CPaneBuilder<CVelmoraSlider>>("CVelmoraSlider");
+    BuilderRegistry::Register<CPaneBuilder<CEditSlider>>("CEditSlider");
 }
 
 }  // namespace Orvix

@@ -4,6 +4,7 @@
 #include "layout/building/view_build_context.h"
 #include "tests/controls/control_fixture.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,14 +17,24 @@ namespace Orvix {
 /// message and "kind" for another, each with "+shift" when Shift was held.
 class RecordingWindow final : public TestWindow {
 public:
-    /// What came since the last call, separated by spaces; with an id, only the messages that carried it.
-    std::string TakeMessages(std::optional<CObjID> only = {}) {
-        std::string taken;
+    /// What came since the last TakeMessages, separated by spaces; with an id, only the messages that carried it.
+    std::string GetMessages(std::optional<CObjID> only = {}) const {
+        std::string kept;
         for (const auto& [id, text] : fMessages) {
-            if (!only || id == *only) taken += (taken.empty() ? "" : " ") + text;
+            if (!only || id == *only) kept += (kept.empty() ? "" : " ") + text;
         }
+        return kept;
+    }
+    /// The same, and forgets them.
+    std::string TakeMessages(std::optional<CObjID> only = {}) {
+        const std::string taken = GetMessages(only);
         fMessages.clear();
         return taken;
+    }
+    /// Whether one of the messages since the last TakeMessages reads so.
+    bool HasMessage(std::string_view text) const {
+        return std::any_of(fMessages.begin(), fMessages.end(),
+                           [&](const auto& message) { return message.second == text; });
     }
 
 protected:

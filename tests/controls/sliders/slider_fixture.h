@@ -5,6 +5,7 @@
 #include "tests/controls/control_fixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,8 +47,13 @@ protected:
         }
         if (message.GetModifiers().Has(kModifier_Shift)) text << "+shift";
         fMessages.emplace_back(message.GetId(), text.str());
+        if (fOnValue) std::function{fOnValue}(message);
         return true;
     }
+
+public:
+    /// Runs after each value message has been written down.
+    std::function<void(const CValueMessage&)> fOnValue;
 
 private:
     std::vector<std::pair<CObjID, std::string>> fMessages;

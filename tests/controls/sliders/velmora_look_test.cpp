@@ -114,5 +114,44 @@ TEST_F(VelmoraLook, TheFillIsComputedOncePerChangeOfFill) {
     EXPECT_EQ(computed, 122);
 }
 
+/// The least slider that a subclass can make: a red thumb 5 pixels wide on a green groove 4 pixels high. Each part
+/// paints all of the slider, so that only the clip keeps it to its place.
+class PlainSlider final : public CCustomSlider {
+public:
+    static constexpr CColor kRed{0xFF0000};
+    static constexpr CColor kGreen{0x00FF00};
+
+    explicit PlainSlider(CView& parent)
+        : CCustomSlider(parent, {20, 20, 120, 30}, kView_NoOptions, kBind_FixedTopLeft, {}, kControlSize_Small,
+                        kControlOrient_Default, 50, 0, 100) {
+        SetDrawBuffer(true);
+    }
+
+    TrackRange GetTrackRange() const override { return {10, 90}; }
+    CRegion GetTrackRegion() const override { return CRegion{IntRect{5, 3, 95, 7}}; }
+    CRegion GetThumbRegion(std::int32_t position) const override {
+        return CRegion{IntRect{position - 2, 0, position + 3, 10}};
+    }
+
+protected:
+    void DrawThumb(const CDrawArea& area, std::int32_t) override {
+        area.GetPort().FillRectWith(GetBounds(), CFill{kRed});
+    }
+    void DrawTrack(const CDrawArea& area) override { area.GetPort().FillRectWith(GetBounds(), CFill{kGreen}); }
+};
+
+using CustomSlider = SliderTest;
+
+TEST_F(CustomSlider, DrawsTheThumbThenTheGrooveOutsideItThenTheBackground) {
+    const PlainSlider& slider = fWindow.Add<PlainSlider>();
+    EXPECT_EQ(slider.GetThumbPosition(), 50);
+    const std::unique_ptr<Canvas> screen = TakeScreenshot(fWindow);
+    EXPECT_EQ(screen->Count(PlainSlider::kRed), 5 * 10);
+    EXPECT_EQ(screen->Count(PlainSlider::kGreen), 90 * 4 - 5 * 4);
+    EXPECT_EQ(screen->At({20 + 50, 20 + 1}), Canvas::ToRgb(PlainSlider::kRed));
+    EXPECT_EQ(screen->At({20 + 46, 20 + 5}), Canvas::ToRgb(PlainSlider::kGreen));
+    EXPECT_EQ(screen->At({20 + 1, 20 + 1}), screen->At({5, 5})) << "the window's own back fill";
+}
+
 }  // namespace
 }  // namespace Orvix

@@ -1,5 +1,6 @@
 #include "tests/controls/sliders/slider_fixture.h"
 
+#include <limits>
 #include <string>
 
 namespace Orvix {
@@ -159,6 +160,21 @@ TEST_F(VelmoraSlider, AValueMapperGetsTheLinearAnswerAndStaysInTrackAndRange) {
     EXPECT_EQ(slider.ValueToPosition(100), 106);
     EXPECT_EQ(slider.PositionToValue(300), 294) << "a linear scale is not clamped";
     EXPECT_EQ(fWindow.TakeMessages(), "");
+
+    // A tick far beyond the range lies beyond the track, as far as a pixel can.
+    EXPECT_EQ(slider.ValueToPosition(1e300), std::numeric_limits<std::int32_t>::max());
+    slider.SetTick(kTicks_OneLoc, -1e300, Repaint::Now);
+    EXPECT_EQ(slider.ValueToPosition(-1e300), std::numeric_limits<std::int32_t>::min() + 6);
+}
+
+TEST_F(VelmoraSlider, AHandlerMayDeleteTheSliderDuringADrag) {
+    CVelmoraSlider& slider = BuildSlider();
+    fWindow.fOnValue = [&](const CValueMessage& message) {
+        if (message.GetChangeKind() == ChangeKind::GestureChanged) fWindow.DeleteChildren();
+    };
+    Perform({MoveTo(At(slider, 120, 6)), Press(), MoveTo(At(slider, 100, 6)), Release()});
+    EXPECT_EQ(fWindow.TakeMessages(), "6:50,50,50 7:114,50,50");
+    EXPECT_EQ(fWindow.FindChild(kSliderId), nullptr);
 }
 
 TEST_F(VelmoraSlider, ALayoutSizesTheSliderAndMakesNoAbstractOne) {

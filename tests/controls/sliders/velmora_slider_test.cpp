@@ -48,6 +48,11 @@ TEST_F(VelmoraSlider, APressOnTheGrooveMovesTheThumbThereAtOnce) {
     CVelmoraSlider& slider = BuildSlider();
     Perform({MoveTo(At(slider, 120, 6)), Press(), [&] { EXPECT_EQ(slider.GetValue(), 114); }, Release()});
     EXPECT_EQ(fWindow.TakeMessages(), "6:50,50,50 7:114,50,50 2:114,50,50 8:114,50,50");
+
+    Perform({MoveTo(At(slider, 30, 6)), Press(MOUSEEVENTF_RIGHTDOWN), MoveTo(At(slider, 40, 6)),
+             Release(MOUSEEVENTF_RIGHTDOWN)});
+    EXPECT_EQ(fWindow.TakeMessages(), "6:114,114,114 7:24,114,114 7:34,24,114 2:34,114,114 8:34,114,114")
+        << "the right button drags too";
 }
 
 TEST_F(VelmoraSlider, AStrayOrCancelledDragGoesBackToItsStart) {
@@ -124,6 +129,11 @@ TEST_F(VelmoraSlider, ValuesSetByCodeAreNotReportedButStepsAre) {
     slider.StepDown(100);
     slider.StepDown(1);
     EXPECT_EQ(fWindow.TakeMessages(), "3:55,30,30 3:60,55,55 3:0,60,60");
+
+    slider.SetRange(5, 5);
+    EXPECT_EQ(slider.GetThumbPosition(), 6) << "an empty range sits at the track's start";
+    EXPECT_EQ(slider.PositionToValue(100), 5);
+    EXPECT_EQ(fWindow.TakeMessages(), "");
 }
 
 TEST_F(VelmoraSlider, AValueMapperGetsTheLinearAnswerAndStaysInTrackAndRange) {

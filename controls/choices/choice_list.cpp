@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
+
 namespace Orvix {
 namespace {
 
@@ -58,6 +60,8 @@ void CChoiceList::CreateNativeList(DWORD style, WindowTypeKind kind, std::int32_
     ::GetWindowRect(native, &rect);
     ::SetWindowPos(native, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + listHeight,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    // The themed control counts the entries itself, and would otherwise show 30.
+    ::SendMessageW(native, CB_SETMINVISIBLE, static_cast<WPARAM>(visibleEntries), 0);
 }
 
 void CChoiceList::FitFieldHeight() {
@@ -356,6 +360,11 @@ LRESULT CChoiceList::OnKey(const NativeMessage& message) {
     const LRESULT result = CallDefaultProc(message);
     AfterKey();
     return result;
+}
+
+LRESULT CChoiceList::OnLeftButtonDoubleClick(const NativeMessage& message) {
+    // The native control ignores a double click, so a list closed by a key would not open to the next quick click.
+    return OnLeftButtonDown({WM_LBUTTONDOWN, message.fWParam, message.fLParam});
 }
 
 LRESULT CChoiceList::OnOtherMessage(const NativeMessage& message) {

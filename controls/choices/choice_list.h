@@ -116,6 +116,8 @@ protected:
     bool OnNotifyCode(WORD code) override;
     LRESULT OnKey(const NativeMessage& message) override;
     LRESULT OnOtherMessage(const NativeMessage& message) override;
+    /// The second of two quick clicks opens the list again, as the first did.
+    LRESULT OnLeftButtonDoubleClick(const NativeMessage& message) override;
 
     /// The nearest selectable entry from `from` towards the first (backwards) or the last; `fallback` when none.
     std::uint32_t FindSelectableFrom(std::uint32_t from, bool backwards, std::uint32_t fallback) const;

@@ -1,5 +1,7 @@
 #include "controls/choices/radio_popup.h"
+#include "core/geometry/native_geometry.h"
 #include "tests/controls/choices/choice_fixture.h"
+#include "windows/desktop/desktop.h"
 
 namespace Orvix {
 namespace {
@@ -153,6 +155,48 @@ TEST_F(RadioPopup, ArrowKeysPassOverSeparatorsAndDisabledEntries) {
     TypeKey(VK_RETURN);
     WaitUntilClosed(fPlain);
     EXPECT_EQ(fDialog.Take(), "index:5,2,2");
+}
+
+TEST_F(RadioPopup, TheDroppedListShowsAsManyEntriesAsItMayAndStaysOnItsMonitor) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(COMBOBOXINFO);
+    ASSERT_TRUE(::GetComboBoxInfo(fPlain.GetNativeControl(), &info));
+    const IntRect monitor = TheDesktop().GetMonitorForRect(fDialog.GetOuterFrame()).fBounds;
+    const auto listRect = [&] {
+        RECT rect{};
+        ::GetWindowRect(info.hwndList, &rect);
+        return FromNative(rect);
+    };
+    const auto rows = [&] {
+        RECT client{};
+        ::GetClientRect(info.hwndList, &client);
+        return client.bottom / static_cast<int>(::SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+    };
+
+    for (int more = 0; more < 30; ++more)
+        fPlain.AppendItem("More");
+    DropDown(fPlain);
+    EXPECT_EQ(rows(), 4) << "max_items";
+    const IntRect narrow = listRect();
+    TypeKey(VK_ESCAPE);
+    WaitUntilClosed(fPlain);
+    DropDown(fPlain);
+    TypeKey(VK_ESCAPE);
+    WaitUntilClosed(fPlain);
+
+    const std::int32_t tooWide = monitor.right - narrow.left + 50;
+    fPlain.SetDropDownWidth(tooWide);
+    DropDown(fPlain);
+    EXPECT_EQ(listRect().left, monitor.right - tooWide) << "moved left to end at the monitor's right edge";
+    EXPECT_EQ(listRect().top, narrow.top);
+    TypeKey(VK_ESCAPE);
+    WaitUntilClosed(fPlain);
+
+    fPlain.SetDropDownWidth(monitor.GetWidth() + 100);
+    DropDown(fPlain);
+    EXPECT_EQ(listRect().left, monitor.left) << "never past the left edge";
+    TypeKey(VK_ESCAPE);
+    WaitUntilClosed(fPlain);
 }
 
 TEST_F(RadioPopup, WithoutAnIdTheValueChangesSilently) {

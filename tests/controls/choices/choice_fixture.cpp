@@ -34,6 +34,28 @@ std::string ChoiceDialog::Take() {
     return fLog.Take();
 }
 
+DialogKeyButton::DialogKeyButton(ChoiceDialog& dialog, bool isDefault)
+    : CPane(dialog, IntRect{0, 0, 1, 1}, {}, kBind_Fixed),
+      CButtonControl(kPushButton),
+      fDialog(dialog),
+      fDefault(isDefault) {
+    dialog.AddButton(*this);
+    if (isDefault) {
+        dialog.SetDefaultButton(this);
+    } else {
+        dialog.SetCancelButton(this);
+    }
+}
+
+DialogKeyButton::~DialogKeyButton() {
+    if (CWindow* const window = GetWindow()) window->RemoveButton(*this);
+}
+
+bool DialogKeyButton::Press() {
+    fDialog.fLog.Add(fDefault ? "default" : "cancel");
+    return true;
+}
+
 IntPoint EntryOnScreen(const CChoiceList& list, std::uint32_t position) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(COMBOBOXINFO);

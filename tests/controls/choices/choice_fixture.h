@@ -5,6 +5,8 @@
 #include "core/messages/command_message.h"
 #include "tests/controls/control_fixture.h"
 #include "tests/support/event_log.h"
+#include "windows/interfaces/button_control.h"
+#include "windows/interfaces/dialog_button.h"
 #include "windows/window/dialog.h"
 
 #include <string>
@@ -27,6 +29,29 @@ public:
 
     EventLog fLog;
     bool fTakesCommands = true;
+};
+
+/// A push button of the dialog without a native window, for what Return and Escape press: each press is written
+/// down as "default" or "cancel".
+class DialogKeyButton final : public CPane, public CButtonControl, public IDialogButton {
+public:
+    DialogKeyButton(ChoiceDialog& dialog, bool isDefault);
+    ~DialogKeyButton() override;
+
+    bool Press() override;
+    ButtonValue GetValue() const override { return kOff; }
+    void SetValue(ButtonValue) override {}
+    CPane& GetPane() override { return *this; }
+    CButtonControl& GetButtonControl() override { return *this; }
+    bool IsDefault() const override { return fDefault; }
+    bool IsCancel() const override { return !fDefault; }
+    void SetDefault(bool isDefault) override { fDefault = isDefault; }
+    void SetCancel(bool isCancel) override { fDefault = !isCancel; }
+    void ShowAsDefault(bool) override {}
+
+private:
+    ChoiceDialog& fDialog;
+    bool fDefault;
 };
 
 /// The entry's middle on the screen, in the dropped list.

@@ -126,13 +126,21 @@ TEST_F(ComboBox, ATextSetFromCodeIsMatchedOnlyWhenTheEditingEnds) {
     EXPECT_EQ(fNext.GetValue(), 0U);
 }
 
-TEST_F(ComboBox, ReturnCommitsAndSendsTheCommand) {
+TEST_F(ComboBox, ReturnCommitsAndSendsTheCommandWhichWhenNobodyTakesItPressesTheDefaultButton) {
+    const DialogKeyButton ok{fDialog, true};
+    const DialogKeyButton cancel{fDialog, false};
     ClickIntoText(fEditable);
     Type(L"Five");
     fDialog.Take();
     TypeKey(VK_RETURN);
     EXPECT_EQ(fDialog.Take(), "committed command");
     EXPECT_TRUE(fEditable.IsEditing()) << "the phase goes on";
+
+    fDialog.fTakesCommands = false;
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fDialog.Take(), "committed command default");
+    TypeKey(VK_ESCAPE);
+    EXPECT_EQ(fDialog.Take(), "cancel");
 }
 
 TEST_F(ComboBox, TypingBeyondTheLimitIsRefusedUnlessItReplacesASelection) {

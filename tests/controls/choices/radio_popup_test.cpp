@@ -199,6 +199,27 @@ TEST_F(RadioPopup, TheDroppedListShowsAsManyEntriesAsItMayAndStaysOnItsMonitor) 
     WaitUntilClosed(fPlain);
 }
 
+TEST_F(RadioPopup, ReturnAndEscapeOnAClosedListReachTheDialogsButtons) {
+    const DialogKeyButton ok{fDialog, true};
+    const DialogKeyButton cancel{fDialog, false};
+    fPlain.SetValue(1, Repaint::Now);
+    Focus(fPlain);
+    TypeKey(VK_RETURN);
+    EXPECT_EQ(fDialog.Take(), "default");
+    TypeKey(VK_ESCAPE);
+    EXPECT_EQ(fDialog.Take(), "cancel");
+
+    DropDown(fPlain);
+    TypeKey(VK_DOWN);
+    TypeKey(VK_RETURN);
+    WaitUntilClosed(fPlain);
+    EXPECT_EQ(fDialog.Take(), "index:2,1,1") << "the Return that closes the list is the list's";
+    DropDown(fPlain);
+    TypeKey(VK_ESCAPE);
+    WaitUntilClosed(fPlain);
+    EXPECT_EQ(fDialog.Take(), "");
+}
+
 TEST_F(RadioPopup, WithoutAnIdTheValueChangesSilently) {
     Choose(fSilent, 4);
     EXPECT_EQ(fDialog.Take(), "");

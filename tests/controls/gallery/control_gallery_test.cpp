@@ -1,0 +1,147 @@
+// One dialog that holds every control, built from layout text as the plug-in's dialogs are. It checks what a person
+// would see at once: every control is there, none covers another or is cut off by the window, and each shows
+// something, enabled and disabled.
+#include "controls/choices/combo_box.h"
+#include "controls/choices/radio_popup.h"
+#include "controls/fields/edit_string.h"
+#include "controls/native/system_control.h"
+#include "tests/controls/control_fixture.h"
+#include "tests/support/canvas.h"
+#include "windows/window/dialog.h"
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Orvix {
+namespace {
+
+constexpr const char* kLayout = R"(
+    CDialog(window_title: 'Controls', placement: place_row, margin: 12, spacing: 16,
+            window_features: kWin_CanMove + kWin_CanTarget) {
+        CPane(placement: place_column, spacing: 8) {
+            CStaticText(view_id: 'gallery/label', text: '&Exposure of the brightest image:', hotkey_id: 'gallery/text');
+            CEditString(view_id: 'gallery/text', text_characters: 12);
+            CEditNumber(view_id: 'gallery/number', text_digits: 6, number_minimum: 0, number_maximum: 100,
+                        number_value: 42);
+            CEditSlider(view_id: 'gallery/editSlider', width: 180, slider_maximum: 100, slider_value: 50,
+                        increment: 1, text_digits: 5);
+            CVelmoraSlider(view_id: 'gallery/slider', width: 180, slider_maximum: 255, slider_value: 255);
+            CRadioPopup(view_id: 'gallery/popup', width: 140);
+            CComboBox(view_id: 'gallery/combo', width: 140, combo_editable: true, max_characters: 7);
+        }
+        CPane(placement: place_column, spacing: 8) {
+            CCheckButton(view_id: 'gallery/check', button_label: 'Remove ghosts', button_value: kOn);
+            CRadioButton(view_id: 'gallery/radio', button_label: '16 Bit');
+            CButton(view_id: 'gallery/bevel', width: 60, height: 22, button_kind: kCheckButton,
+                    button_style: kButtonStyle_Bevel);
+            CIconButton(view_id: 'gallery/icon', width: 18, height: 18, button_kind: kPushButton,
+                        button_style: kButtonStyle_Tool, icon: 'P_Reset_SM.png');
+            CScrollBar(view_id: 'gallery/nativeBar', width: 160, slider_orientation: kSlider_Horizontal,
+                       number_maximum: 100, scroll_page: 20);
+            CCustomScrollbar(view_id: 'gallery/drawnBar', width: 160, slider_orientation: kSlider_Horizontal,
+                             number_maximum: 100, scroll_page: 20, scrollbar_style: kScrollbarStyle_Ferrant);
+            CPane(placement: place_row, spacing: 8) {
+                CPushButton(view_id: 'gallery/cancel', button_label: 'Cancel', cancel_button: true);
+                CPushButton(view_id: 'gallery/ok', button_label: 'OK', default_button: true);
+            }
+        }
+    })";
+
+constexpr const char* kControls[] = {
+    "gallery/label", "gallery/text",      "gallery/number",   "gallery/editSlider", "gallery/slider",
+    "gallery/popup", "gallery/combo",     "gallery/check",    "gallery/radio",      "gallery/bevel",
+    "gallery/icon",  "gallery/nativeBar", "gallery/drawnBar", "gallery/cancel",     "gallery/ok",
+};
+
+class Gallery : public ControlTest {
+protected:
+    Gallery() {
+        fDialog.LoadLayoutText(kLayout);
+        auto& popup = dynamic_cast<CRadioPopup&>(Find("gallery/popup"));
+        for (const char* item : {"8 Bit", "16 Bit", "32 Bit"})
+            popup.AppendItem(item);
+        popup.SetValue(2, Repaint::Later);
+        auto& combo = dynamic_cast<CComboBox&>(Find("gallery/combo"));
+        for (const char* item : {"1/60", "1/15", "1/4"})
+            combo.AddItem(item);
+        combo.SetText("1/15");
+        dynamic_cast<CEditString&>(Find("gallery/text")).SetText("Courtyard at dusk");
+        ActivateAndWait(fDialog);
+        Settle();
+    }
+
+    CPane& Find(const char* key) {
+        CPane* const pane = fDialog.FindChild(RegisterObjectId(key));
+        if (!pane) ADD_FAILURE() << key << " was not built";
+        return *pane;
+    }
+
+    /// The frame in the window's client coordinates.
+    IntRect FrameInWindow(const CPane& pane) { return pane.GetParentView()->LocalToWindowRect(pane.GetFrame()); }
+
+    /// Fails for each control that is cut off, covers another, or shows a single colour.
+    void ExpectEveryControlInSight(const char* state) {
+        SCOPED_TRACE(state);
+        const std::unique_ptr<Canvas> shot = TakeScreenshot(fDialog);
+        SaveForPeople(*shot, state);
+        const IntRect client = IntRect::At({}, fDialog.GetClientSize());
+        std::vector<IntRect> frames;
+        for (const char* key : kControls) {
+            SCOPED_TRACE(key);
+            const IntRect frame = FrameInWindow(Find(key));
+            EXPECT_FALSE(frame.IsEmpty());
+            EXPECT_EQ(frame.Intersection(client), frame) << "cut off by the window";
+            for (const IntRect& other : frames)
+                EXPECT_TRUE(frame.Intersection(other).IsEmpty()) << "covers another control";
+            frames.push_back(frame);
+            EXPECT_GT(CountColours(*shot, frame.Intersection(client)), 1u) << "blank";
+        }
+    }
+
+    /// Every native control of the tree, the children of composite controls too.
+    static void ExpectNativeControlsEnabled(const CView& view, bool enabled) {
+        for (CPane* const child : view.GetChildren()) {
+            if (const auto* native = dynamic_cast<const CSystemControl*>(child)) {
+                EXPECT_EQ(::IsWindowEnabled(native->GetNativeControl()) != FALSE, enabled) << NameOf(*child);
+            }
+            ExpectNativeControlsEnabled(*child, enabled);
+        }
+    }
+
+    static std::string NameOf(const CPane& pane) { return typeid(pane).name(); }
+
+    static std::size_t CountColours(Canvas& shot, const IntRect& frame) {
+        std::set<Canvas::Rgb> colours;
+        for (std::int32_t y = frame.top; y < frame.bottom; ++y) {
+            for (std::int32_t x = frame.left; x < frame.right; ++x)
+                colours.insert(shot.At({x, y}));
+        }
+        return colours.size();
+    }
+
+    /// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
+    static void SaveForPeople(Canvas& shot, const char* state) {
+        if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
+            shot.Save((std::string{folder} + "/controls-" + state + ".bmp").c_str());
+    }
+
+    /// Sized by the layout.
+    CDialog fDialog{CurrentProcess(), {}, WindowPlacement{kMonitor_Main, {}, {60, 60}}, {}};
+};
+
+TEST_F(Gallery, ShowsEveryControlWholeAndApartEnabledAndDisabled) {
+    ExpectEveryControlInSight("enabled");
+    ExpectNativeControlsEnabled(fDialog, true);
+
+    for (const char* key : kControls)
+        Find(key).Disable();
+    Settle();
+    ExpectEveryControlInSight("disabled");
+    ExpectNativeControlsEnabled(fDialog, false);
+}
+
+}  // namespace
+}  // namespace Orvix

@@ -38,7 +38,7 @@ struct DocumentScale {
 
     friend bool operator==(const DocumentScale&, const DocumentScale&) = default;
 
-    IntRect viewBounds;
+    IntRect viewBounds{};
     RealPoint scale{1, 1};
     /// Document units per inch.
     RealPoint baseResolution{72, 72};

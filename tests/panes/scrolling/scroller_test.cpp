@@ -316,6 +316,44 @@ TEST_F(Scroller, WithoutAPaneNothingScrolls) {
     EXPECT_EQ(scroller.GetVerticalBar()->GetMaximum(), 0);
 }
 
+TEST_F(Scroller, ItsBarsFollowAResizeAndTheZoomOfAZoomPane) {
+    ScrollWindow window{R"(
+        CScroller(view_id: 'test/scroller', width: 216, height: 116, scrollbar_style: kScrollbarStyle_Ferrant) {
+            CountingZoomPane(view_id: 'test/zoom', frame_interior: kInterior_ScrollerPane,
+                             view_binding: kBind_Scrollable + kBind_Sizeable, view_bounds_width: 1000,
+                             view_bounds_height: 800);
+        })"};
+    auto& scroller = window.Find<CScroller>("test/scroller");
+    auto& pane = window.Find<CountingZoomPane>("test/zoom");
+    const CScrollbarControl& vertical = *scroller.GetVerticalBar();
+    const CScrollbarControl& horizontal = *scroller.GetHorizontalBar();
+    EXPECT_EQ(pane.GetBounds().GetSize(), (IntPoint{201, 101}));
+    EXPECT_EQ(vertical.GetMaximum(), 699);
+
+    scroller.SetSize({266, 166});
+    EXPECT_EQ(pane.GetBounds().GetSize(), (IntPoint{251, 151}));
+    EXPECT_EQ(vertical.GetMaximum(), 649);
+    EXPECT_EQ(vertical.GetPageSize(), 151);
+    EXPECT_EQ(vertical.GetPageIncrement(), 135);
+
+    pane.SetZoom(2, RealPoint{500, 400});
+    EXPECT_EQ(horizontal.GetMaximum(), 2000 - 251);
+    EXPECT_EQ(vertical.GetMaximum(), 1600 - 151);
+    EXPECT_EQ(horizontal.GetValue(), pane.GetScrollX());
+    EXPECT_EQ(vertical.GetValue(), pane.GetScrollY());
+    EXPECT_EQ(pane.GetScrollPosition(), (IntPoint{875, 725}));
+    Settle();
+    const auto shot = TakeScreenshot(IntRect::At(PointIn(scroller, {}), scroller.GetFrame().GetSize()));
+    SaveScreenshot(*shot, "scroller_with_zoom_pane");
+
+    pane.ZoomToFitAll();
+    EXPECT_EQ(horizontal.GetMaximum(), 0);
+    EXPECT_EQ(vertical.GetMaximum(), 0);
+    Settle();
+    const auto fitted = TakeScreenshot(IntRect::At(PointIn(scroller, {}), scroller.GetFrame().GetSize()));
+    SaveScreenshot(*fitted, "scroller_with_zoom_pane_fitted");
+}
+
 TEST_F(Scroller, ShowsItsBarsNativeAndDrawn) {
     for (const int style :
          {0, static_cast<int>(kScrollbarStyle_Ferrant), static_cast<int>(kScrollbarStyle_FerrantMini)}) {

@@ -2,6 +2,7 @@
 
 #include "controls/scroll_bars/custom_scrollbar.h"
 #include "controls/scroll_bars/scroll_bar.h"
+#include "drawing/graphics/frame_graphic.h"
 #include "tests/panes/scrolling/scroll_window.h"
 #include "windows/size_box/size_box.h"
 
@@ -144,6 +145,24 @@ TEST_F(Scroller, PlacesItsBarsSizeBoxAndPaneByItsAttributes) {
     EXPECT_EQ(scroller.GetVerticalBar() ? dynamic_cast<const CPane*>(scroller.GetVerticalBar())->GetFrame() : IntRect{},
               (IntRect{184, 5, 200, 78}));
     EXPECT_EQ(scroller.GetConvertedContentFrame(kInterior_FrameInsertBottom), (IntRect{0, 100, 200, 100}));
+}
+
+TEST_F(Scroller, AWellFrameKeepsTheBarsAndThePaneInsideIt) {
+    ScrollWindow window{
+        "CScroller(view_id: 'test/scroller', width: 200, height: 100, scroller_attributes: "
+        "kScroller_AllControls + kScroller_WellFrame);"};
+    const auto& scroller = window.Find<CScroller>("test/scroller");
+    EXPECT_EQ(scroller.GetFrameStyle(), kFrameScrollerWell);
+    const Insets i = CFrameGraphic::GetInsets(kFrameScrollerWell);
+    ASSERT_GT(i.left, 0);
+    const IntRect inside = i.GetInterior({0, 0, 200, 100});
+    EXPECT_EQ(dynamic_cast<const CPane*>(scroller.GetHorizontalBar())->GetFrame(),
+              (IntRect{inside.left, inside.bottom - 16, inside.right - 16, inside.bottom}));
+    EXPECT_EQ(dynamic_cast<const CPane*>(scroller.GetVerticalBar())->GetFrame(),
+              (IntRect{inside.right - 16, inside.top, inside.right, inside.bottom - 16}));
+    EXPECT_EQ(scroller.GetConvertedContentFrame(kInterior_ScrollerPane),
+              (IntRect{inside.left, inside.top, inside.right - 16, inside.bottom - 16}));
+    EXPECT_EQ(scroller.GetConvertedContentFrame(kInterior_FrameInsertLeft), (IntRect{0, 0, inside.left, 100}));
 }
 
 TEST_F(Scroller, TakesTheRoomOfItsBarsWhenTheLayoutGivesNoSize) {

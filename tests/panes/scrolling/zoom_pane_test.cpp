@@ -134,8 +134,9 @@ TEST_F(ZoomPane, TheSpaceBarPansWhileThePointerIsOverThePane) {
     pane.ScrollTo({300, 250}, ScrollNotice::Silent);
     const IntPoint middle = PointIn(pane, {200, 150});
 
-    Perform({MoveTo(middle)});
+    Perform({MoveTo(middle + IntPoint{1, 1}), MoveTo(middle)});
     EXPECT_TRUE(CSystemButton::IsSpaceKeySuspended());
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_CROSS));
     Perform({KeyDown(VK_SPACE), Press(), MoveTo(middle - IntPoint{10, 5}), MoveTo(middle - IntPoint{30, 20}), Release(),
              KeyUp(VK_SPACE)});
     EXPECT_EQ(pane.GetScrollPosition(), (IntPoint{330, 270})) << "the document follows the pointer";

@@ -166,5 +166,19 @@ TEST_F(ScalePane, MapsPixelsToTheDocumentUnitsTheyTouch) {
     }
 }
 
+TEST_F(ScalePane, InvalidatesTheDocumentRectanglesPixelsWithAMargin) {
+    ScrollWindow window{ScaleLayout({100, 100}, "scale: '2.5'")};
+    auto& pane = window.Find<CScalePane>("test/pane");
+    Settle();
+    ASSERT_TRUE(window.GetUpdateRegion().IsEmpty());
+    pane.InvalidateDocRect({10, 10, 21, 21}, Repaint::Later);
+    EXPECT_EQ(window.GetUpdateRegion().GetBounds(), pane.LocalToWindowRect({24, 24, 53, 53})) << "25 to 52.5, floored";
+    Settle();
+    pane.InvalidateDocRect({60, 60, 200, 200}, Repaint::Later);
+    EXPECT_EQ(window.GetUpdateRegion().GetBounds(),
+              pane.LocalToWindowRect({149, 149, 250, 250}).Intersection(IntRect::At({}, window.GetBounds().GetSize())))
+        << "no further than the document, and than the window";
+}
+
 }  // namespace
 }  // namespace Orvix

@@ -28,8 +28,13 @@ inline bool NativeChecked(HMENU menu, UINT position) {
 /// The ids of a native menu's entries, in order; 0 for a separator.
 inline std::vector<UINT> NativeIds(HMENU menu) {
     std::vector<UINT> ids;
-    for (int position = 0; position < ::GetMenuItemCount(menu); ++position)
-        ids.push_back(::GetMenuItemID(menu, position));
+    for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID;
+        ::GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+        ids.push_back(info.wID);
+    }
     return ids;
 }
 

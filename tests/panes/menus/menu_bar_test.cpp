@@ -81,7 +81,10 @@ public:
         return false;
     }
 
+    void OnNotify(CMenu* menu, MenuUpdateCause /*cause*/) override { fNotified.push_back(menu); }
+
     bool fCloseEnabled = false;
+    std::vector<CMenu*> fNotified;
     std::vector<CObjID> fAsked;
     std::vector<CObjID> fCommands;
     std::vector<std::uint32_t> fKeysDown;
@@ -187,10 +190,12 @@ TEST_F(MenuBar, AnUpdateOfTheMenusAloneAsksNothingOfTheItems) {
     fBar->SetTarget(&window);
     fBar->UpdateAll(MenuUpdateCause::Display, MenuUpdateDepth::MenusOnly);
     EXPECT_EQ(window.fAsked, (std::vector<CObjID>{kFileMenu, kEditMenu}));
+    EXPECT_TRUE(window.fNotified.empty());
 
     window.fAsked.clear();
     fBar->UpdateAll(MenuUpdateCause::Display);
     EXPECT_EQ(window.fAsked, (std::vector<CObjID>{kFileMenu, kSave, kClose, kPrint, kEditMenu, kCopy}));
+    EXPECT_EQ(window.fNotified, (std::vector<CMenu*>{nullptr, &fBar->GetMenu(0), &fBar->GetMenu(1)}));
 }
 
 TEST_F(MenuBar, LeavesItsWindowBeforeItGoes) {

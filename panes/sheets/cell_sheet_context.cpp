@@ -1,5 +1,6 @@
 // The context menu of a cell sheet, and of its cells.
 #include "core/base/scope_exit.h"
+#include "core/errors/guard.h"
 #include "core/input/event_info.h"
 #include "panes/menus/menu.h"
 #include "panes/sheets/cell_sheet.h"

@@ -1,4 +1,7 @@
 #include "controls/fields/edit_string.h"
+#include "panes/menus/menu.h"
+#include "panes/menus/text_item.h"
+#include "tests/panes/menus/menu_test_support.h"
 #include "tests/panes/sheets/sheet_window.h"
 
 #include "tests/support/held_input.h"
@@ -220,6 +223,60 @@ TEST_F(CellSheetTest, AnEditAtTheEdgeStaysInsideAndEndsWhenTheSheetScrolls) {
     EXPECT_EQ(again.GetText(), CStr{"again"});
     fWindow.SetSize({250, 200});
     EXPECT_FALSE(sheet.IsEditing()) << "the frame changed";
+}
+
+const CObjID kRename = RegisterCommandId("test/sheet/rename");
+
+class CellSheetMenuTest : public CellSheetTest {
+protected:
+    CellSheetMenuTest() { fMenu.Add<CCommandItem>("Rename", kRename, kItem_DefaultEnabled); }
+
+    /// Right-clicks at the point and chooses the menu's command, noting the context cell while the menu is open.
+    void ChooseFromContextMenu(IntPoint point) {
+        Perform({MoveTo(point), Press(MOUSEEVENTF_RIGHTDOWN), Release(MOUSEEVENTF_RIGHTDOWN),
+                 [] { return FindShownMenuWindow() != nullptr; },
+                 [this] { fContextCellMeanwhile = fSheet->GetContextCell(); }, MoveToEntry(fMenu.GetNativeMenu(), 0),
+                 Press(), Release(), [] { return FindShownMenuWindow() == nullptr; }});
+    }
+
+    CMenu fMenu{CObjID{}, kMenu_NoMessage};
+    TestSheet* fSheet = nullptr;
+    std::int32_t fContextCellMeanwhile = -2;
+};
+
+TEST_F(CellSheetMenuTest, ACellsContextMenuSelectsItAndSendsItsCommandToItFirst) {
+    fSheet = &fWindow.Build(GridLayout(", cell_multi_select: true"));
+    fSheet->SetContextMenu(&fMenu);
+    ClickCell(*fSheet, 1);
+    fWindow.fLog.Take();
+
+    ChooseFromContextMenu(PointInCell(*fSheet, 5));
+    EXPECT_EQ(fContextCellMeanwhile, 5);
+    EXPECT_EQ(fSheet->GetContextCell(), -1);
+    EXPECT_EQ(fSheet->GetSelectedCells(), "5");
+    EXPECT_EQ(fSheet->fLog.Take(), "command:5");
+    EXPECT_EQ(fWindow.fLog.Take(), "sheet:2");
+}
+
+TEST_F(CellSheetMenuTest, OutsideTheCellsTheMenuIsTheSheets) {
+    fSheet = &fWindow.Build(GridLayout(", cell_deselect_outside: true"));
+    fSheet->SetContextMenu(&fMenu);
+    ClickCell(*fSheet, 1);
+    fWindow.fLog.Take();
+
+    ChooseFromContextMenu(PointIn(*fSheet, {190, 10}));
+    EXPECT_EQ(fContextCellMeanwhile, -1);
+    EXPECT_EQ(fSheet->fLog.Take(), "");
+    EXPECT_EQ(fWindow.fLog.Take(), "window:command");
+    EXPECT_EQ(fSheet->GetSelectedCells(), "1") << "the menu opened instead";
+}
+
+TEST_F(CellSheetMenuTest, WithoutAMenuARightClickActsAsAPress) {
+    fSheet = &fWindow.Build(GridLayout(", cell_deselect_outside: true"));
+    Perform({MoveTo(PointInCell(*fSheet, 4)), Press(MOUSEEVENTF_RIGHTDOWN), Release(MOUSEEVENTF_RIGHTDOWN)});
+    EXPECT_EQ(fSheet->GetSelectedCells(), "4");
+    Perform({MoveTo(PointIn(*fSheet, {190, 10})), Press(MOUSEEVENTF_RIGHTDOWN), Release(MOUSEEVENTF_RIGHTDOWN)});
+    EXPECT_EQ(fSheet->GetSelectedCells(), "");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A window with a cell sheet whose cells are items that write down what reaches them.
 #pragma once
 
+#include "controls/fields/edit_string.h"
+#include "core/ids/standard_ids.h"
 #include "core/messages/command_message.h"
 #include "core/messages/value_message.h"
 #include "layout/building/builder_registry.h"
@@ -19,13 +21,26 @@ namespace Orvix {
 
 inline constinit const CNamedId kTestSheet{IdKind::Object, "test/sheet"};
 
-/// Writes each repeated click as "click:index:count"; its width along a strip is its own.
+/// Writes each repeated click as "click:index:count" and each command as "command:index"; its width along a strip is
+/// its own. It has its cell selected before its context menu opens.
 class TestCell : public CCellSheetItem {
 public:
     TestCell(CCellSheet& sheet, EventLog& log, std::int32_t width) : CCellSheetItem(sheet), fLog(log), fWidth(width) {}
 
     bool ClickCount(const CMouseEventInfo&, std::uint32_t count, std::int32_t index, IntPoint) override {
         fLog.Add("click:" + std::to_string(index) + ":" + std::to_string(count));
+        return true;
+    }
+
+    CMenu* GetContextMenu(std::int32_t index, IntPoint point, const CMouseEventInfo& event,
+                          bool& selectFirst) override {
+        selectFirst = true;
+        return CCellSheetItem::GetContextMenu(index, point, event, selectFirst);
+    }
+
+    bool DoCommand(const CCommandMessage& message) override {
+        if (message.GetId() == kMessage_DisposePane) return false;
+        fLog.Add("command:" + std::to_string(GetIndex()));
         return true;
     }
 
@@ -81,6 +96,13 @@ public:
         MakeReady();
         Settle();
         return dynamic_cast<TestSheet&>(*FindChild(kTestSheet));
+    }
+
+    /// Takes the commands of menus; those of fields go on, as a dialog's would.
+    bool DoCommand(const CCommandMessage& message) override {
+        if (message.GetId() == kMessage_DisposePane || dynamic_cast<CEditString*>(message.GetSource())) return false;
+        fLog.Add("window:command");
+        return true;
     }
 
     bool DoValue(const CValueMessage& message) override {

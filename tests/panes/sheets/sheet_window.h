@@ -90,12 +90,13 @@ class SheetWindow : public TestWindow {
 public:
     SheetWindow() { BuilderRegistry::Register<CPaneBuilder<TestSheet>>("TestSheet"); }
 
-    TestSheet& Build(std::string_view layout) {
+    template <class Sheet = TestSheet>
+    Sheet& Build(std::string_view layout) {
         CViewBuildContext context{{.parent = this, .rootView = this}};
         context.Generate(layout);
         MakeReady();
         Settle();
-        return dynamic_cast<TestSheet&>(*FindChild(kTestSheet));
+        return dynamic_cast<Sheet&>(*FindChild(kTestSheet));
     }
 
     /// Takes the commands of menus; those of fields go on, as a dialog's would.

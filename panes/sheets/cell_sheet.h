@@ -145,7 +145,7 @@ public:
     /// The cell at a local point.
     virtual std::optional<std::int32_t> HitCell(IntPoint point) const;
     virtual void SetHotCell(std::int32_t index, std::uint32_t part, Repaint when);
-    /// Part 0, and true.
+    /// Answers part 0 of every cell, and true.
     virtual bool GetCellPart(std::int32_t index, IntPoint point, std::uint32_t& part);
     virtual void TrackHotCell(const CEventInfo& event);
     virtual CMenu* GetContextMenuOutside(const CMouseEventInfo& event);

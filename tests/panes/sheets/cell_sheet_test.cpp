@@ -207,7 +207,7 @@ TEST_F(CellSheetTest, ReturnEndsAnEditInPlace) {
     EXPECT_EQ(sheet.GetSelectedCells(), "2") << "the keys are the sheet's again";
 }
 
-TEST_F(CellSheetTest, AnEditAtTheEdgeStaysInsideAndEndsWhenTheSheetScrolls) {
+TEST_F(CellSheetTest, AnEditAtTheEdgeStaysInsideAndEndsWhenTheSheetScrollsChangesOrGoesInactive) {
     TestSheet& sheet = fWindow.Build(GridLayout());
     const IntRect bounds = sheet.GetBounds();
     CEditString& field = sheet.BeginEdit({bounds.left, bounds.bottom - 20, bounds.right + 30, bounds.bottom + 5},
@@ -223,6 +223,10 @@ TEST_F(CellSheetTest, AnEditAtTheEdgeStaysInsideAndEndsWhenTheSheetScrolls) {
     EXPECT_EQ(again.GetText(), CStr{"again"});
     fWindow.SetSize({250, 200});
     EXPECT_FALSE(sheet.IsEditing()) << "the frame changed";
+
+    sheet.BeginEdit(sheet.GetCellRect(1), CFont{}, "once more", kAlign_Default, true);
+    const TestWindow other;
+    EXPECT_FALSE(sheet.IsEditing()) << "the window went inactive";
 }
 
 const CObjID kRename = RegisterCommandId("test/sheet/rename");

@@ -21,9 +21,6 @@ TEST_F(SheetBuildingTest, ASheetTakesItsContentSizeAndKeepsItsOptions) {
     EXPECT_EQ(sheet.GetBind(), kBind_Sizeable | kBind_Scrollable | kBind_LimitTopLeft);
     EXPECT_EQ(sheet.GetContextMenu(), nullptr);
     EXPECT_FALSE(sheet.IsEditing());
-
-    sheet.SetInvalidOnActivate(false);
-    sheet.SetDrawParts(false);
     EXPECT_EQ(CSheet::AdjustOptions(kView_DrawParts | kView_Target), kView_InvalidOnActivate | kView_Target);
 }
 

@@ -1,7 +1,13 @@
+#include "layout/building/builder_registry.h"
 #include "panes/registration.h"
+#include "panes/sheets/cell_sheet.h"
+#include "windows/views/pane_builder.h"
 
 namespace Orvix {
 
-void RegisterSheetBuilders() {}
+void RegisterSheetBuilders() {
+    BuilderRegistry::Register<CPaneBuilder<CSheet>>("CSheet");
+    BuilderRegistry::Register<CPaneBuilder<CCellSheet>>("CCellSheet");
+}
 
 }  // namespace Orvix

@@ -1,5 +1,10 @@
 #include "layout/building/builder_registry.h"
+#include "panes/frames/case_pane.h"
+#include "panes/frames/frame_insert.h"
 #include "panes/frames/frame_pane.h"
+#include "panes/frames/group_pane.h"
+#include "panes/frames/switch_pane.h"
+#include "panes/frames/switch_popup.h"
 #include "panes/registration.h"
 #include "windows/views/pane_builder.h"
 
@@ -7,6 +12,11 @@ namespace Orvix {
 
 void RegisterFrameBuilders() {
     BuilderRegistry::Register<CPaneBuilder<CFramePane>>("CFramePane");
+    BuilderRegistry::Register<CPaneBuilder<CGroupPane>>("CGroupPane");
+    BuilderRegistry::Register<CPaneBuilder<CFrameInsert>>("CFrameInsert");
+    BuilderRegistry::Register<CPaneBuilder<CSwitchPane>>("CSwitchPane");
+    BuilderRegistry::Register<CPaneBuilder<CCasePane>>("CCasePane");
+    BuilderRegistry::Register<CPaneBuilder<CSwitchPopup>>("CSwitchPopup");
 }
 
 }  // namespace Orvix

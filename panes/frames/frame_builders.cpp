@@ -5,6 +5,8 @@
 #include "panes/frames/group_pane.h"
 #include "panes/frames/switch_pane.h"
 #include "panes/frames/switch_popup.h"
+#include "panes/frames/tabbed_frame.h"
+#include "panes/frames/tabbed_pane.h"
 #include "panes/registration.h"
 #include "windows/views/pane_builder.h"
 
@@ -17,6 +19,8 @@ void RegisterFrameBuilders() {
     BuilderRegistry::Register<CPaneBuilder<CSwitchPane>>("CSwitchPane");
     BuilderRegistry::Register<CPaneBuilder<CCasePane>>("CCasePane");
     BuilderRegistry::Register<CPaneBuilder<CSwitchPopup>>("CSwitchPopup");
+    BuilderRegistry::Register<CPaneBuilder<CTabbedPane>>("CTabbedPane");
+    BuilderRegistry::Register<CPaneBuilder<CTabbedFrame>>("CTabbedFrame");
 }
 
 }  // namespace Orvix

@@ -35,6 +35,9 @@ public:
     }
 
     bool DoValue(const CValueMessage& message) override {
+        // The fields' editing is no business of these tests.
+        if (message.GetChangeKind() == ChangeKind::EditingBegan || message.GetChangeKind() == ChangeKind::Committed)
+            return true;
         std::string word = NameOf(message.GetId()) + ":" + std::to_string(static_cast<int>(message.GetChangeKind()));
         if (const auto* chosen = dynamic_cast<const CValMsg<CObjID>*>(&message)) {
             word += ":" + NameOf(chosen->GetValue()) + "," + NameOf(chosen->GetPrevious()) + "," +

@@ -88,7 +88,7 @@ TEST_F(SwitchPane, ShowsOneCaseAtATimeAndTheKeyboardFollows) {
     }
     fSwitch.SelectCaseById(RegisterObjectId("test/field"));
     EXPECT_EQ(Shown(), "field") << "an id that no case has";
-    EXPECT_EQ(fWindow.fLog.Take().find("switch"), std::string::npos) << "selecting reports nothing";
+    EXPECT_EQ(fWindow.fLog.Take(), "") << "selecting reports nothing";
 }
 
 }  // namespace

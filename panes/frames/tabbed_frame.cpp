@@ -1,5 +1,7 @@
 #include "panes/frames/tabbed_frame.h"
 
+#include "core/base/scope_exit.h"
+#include "core/errors/guard.h"
 #include "drawing/ports/port_state.h"
 #include "drawing/ports/system_port.h"
 #include "drawing/tools/draw_tools.h"
@@ -8,6 +10,7 @@
 #include "layout/readers/property_readers.h"
 #include "layout/vocabulary/pane_constants.h"
 #include "panes/frames/tabbed_pane.h"
+#include "panes/menus/menu.h"
 #include "windows/tips/tip.h"
 #include "windows/tracking/view_tracker.h"
 
@@ -264,7 +267,30 @@ void CTabbedFrame::OnPrimaryDown(const CMouseEventInfo& event) {
 }
 
 void CTabbedFrame::StripMouseDown(const CMouseEventInfo& event) {
-    if (CTabbedPane* const tab = TabAtPoint(event.fPoint)) TrackTabPress(event, *tab);
+    if (CTabbedPane* const tab = TabAtPoint(event.fPoint)) {
+        TrackTabPress(event, *tab);
+    } else if (CMenu* const menu = GetShownOptionsMenu();
+               menu && GetOptionsRect().Contains(FloorToIntPoint(event.fPoint))) {
+        OpenOptionsMenu(event, *menu);
+    }
+}
+
+void CTabbedFrame::OpenOptionsMenu(const CMouseEventInfo& event, CMenu& menu) {
+    if (menu.ClosedSince(event.fTime)) return;
+    CMessenger* target = GetCurrentTab();
+    if (!target) target = this;
+    if (target->IsOnTargetPath()) target = CurrentTarget();
+    const IntRect options = GetOptionsRect();
+    CMouseEventInfo anchor = event;
+    anchor.fPoint = RealPointFromInt(LocalToGlobalPoint({options.left + 1, options.bottom}));
+
+    const TabOptionsState before = fOptionsState;
+    SetOptionsState(before | kTabOptions_Pressed, Repaint::Now);
+    const WeakRef<CTabbedFrame> self{this};
+    const ScopeExit restore{[&] {
+        if (self) RunGuarded([&] { SetOptionsState(before & ~kTabOptions_Over, Repaint::Now); });
+    }};
+    menu.TrackPopup(target, anchor, 0, 0);
 }
 
 void CTabbedFrame::TrackTabPress(const CMouseEventInfo& event, CTabbedPane& tab) {

@@ -86,6 +86,9 @@ protected:
     virtual void StripMouseDown(const CMouseEventInfo& event);
     /// Selects the tab at once, and follows the mouse until the button is released.
     virtual void TrackTabPress(const CMouseEventInfo& event, CTabbedPane& tab);
+    /// Pops up the menu below the options button for the current tab, unless this press closed it. The button looks
+    /// pressed meanwhile, and as before afterwards, whatever the chosen command throws.
+    virtual void OpenOptionsMenu(const CMouseEventInfo& event, CMenu& menu);
 
     void OnMouseEnter(const CEventInfo& event) override;
     void OnMouseMoved(const CEventInfo& event) override;

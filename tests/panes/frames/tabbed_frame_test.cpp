@@ -2,7 +2,10 @@
 
 #include "drawing/tools/draw_tools.h"
 #include "panes/frames/tabbed_pane.h"
+#include "panes/menus/menu.h"
+#include "panes/menus/text_item.h"
 #include "tests/panes/frames/frame_window.h"
+#include "tests/panes/menus/menu_test_support.h"
 
 namespace Orvix {
 namespace {
@@ -74,6 +77,30 @@ TEST_F(TabbedFrame, AClickOnAnotherTabShowsItWhileTheButtonIsDownAndReportsOnce)
         {MoveTo(fFrame.LocalToGlobalPoint(fFrame.GetOptionsRect().GetTopLeft() + IntPoint{9, 8})), Press(), Release()});
     EXPECT_EQ(Current(), "b") << "an options button without a menu does nothing";
     EXPECT_EQ(fWindow.fLog.Take(), "");
+}
+
+TEST_F(TabbedFrame, TheOptionsButtonOpensTheCurrentTabsMenuAndLooksPressedMeanwhile) {
+    const CObjID reset = RegisterCommandId("test/tabs/reset");
+    CMenu menu{CObjID{}, kMenu_NoMessage};
+    menu.Add<CCommandItem>("Reset", reset, kItem_DefaultEnabled);
+    Tab("test/a").SetOptionsMenu(&menu);
+    fFrame.InvalidateAll();
+    const IntRect options = fFrame.GetOptionsRect();
+    const IntPoint button = fFrame.LocalToGlobalPoint({options.left + 9, options.top + 8});
+
+    Perform({MoveTo(button), [&] { return fFrame.GetOptionsState() == kTabOptions_Over; }});
+    TabOptionsState whileOpen = 0;
+    Perform({Press(), [] { return FindShownMenuWindow() != nullptr; }, [&] { whileOpen = fFrame.GetOptionsState(); },
+             Release(), MoveToEntry(menu.GetNativeMenu(), 0), Press(), Release()});
+    EXPECT_EQ(whileOpen, kTabOptions_Pressed | kTabOptions_Over);
+    EXPECT_EQ(fWindow.fCommands.Take(), std::to_string(reset.GetNumber())) << "the command reaches the window";
+    EXPECT_EQ(fFrame.GetOptionsState(), 0u) << "as before the press, less the pointer";
+    EXPECT_EQ(Current(), "a");
+
+    fFrame.SelectTabAt(2);
+    Perform({MoveTo(button + IntPoint{0, 1}), Press(), Release()});
+    EXPECT_EQ(FindShownMenuWindow(), nullptr) << "another tab has no menu";
+    EXPECT_EQ(fFrame.GetOptionsState(), 0u);
 }
 
 TEST_F(TabbedFrame, FollowsThePointerOverTheTabs) {

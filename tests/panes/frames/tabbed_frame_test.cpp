@@ -167,6 +167,9 @@ TEST_F(TabbedFrame, DrawsTextAndIconTabsEnabledAndDisabled) {
         })"};
     auto& text = window.Find<CTabbedFrame>("test/tabs");
     auto& icons = window.Find<CTabbedFrame>("test/switch");
+    CMenu menu{CObjID{}, kMenu_NoMessage};
+    window.Find<CTabbedPane>("test/b").SetOptionsMenu(&menu);
+    window.Find<CTabbedPane>("test/d").SetOptionsMenu(&menu);
     for (const bool enabled : {true, false}) {
         text.SetEnabled(enabled);
         icons.SetEnabled(enabled);

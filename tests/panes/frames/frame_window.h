@@ -14,12 +14,18 @@
 namespace Orvix {
 
 /// A started, active window that builds layout text into itself and writes down the value messages that reach it, as
-/// "id:kind" words; those of group panes as "id:kind:chosen,previous,start", each id by its registered name.
+/// "id:kind" words, each id by its registered name; those of group panes and pop-up choices add
+/// ":value,previous,start".
 class FrameWindow : public TestWindow {
 public:
+    FrameWindow() = default;
+    explicit FrameWindow(std::string_view layout) { Build(layout); }
+
     void Build(std::string_view layout) {
         CViewBuildContext context{{.parent = this, .rootView = this}};
         context.Generate(layout);
+        // As a window does after loading its own layout.
+        MakeReady();
         Settle();
     }
 
@@ -29,10 +35,17 @@ public:
     }
 
     bool DoValue(const CValueMessage& message) override {
+        // The fields' editing is no business of these tests.
+        if (message.GetChangeKind() == ChangeKind::EditingBegan || message.GetChangeKind() == ChangeKind::Committed)
+            return true;
         std::string word = NameOf(message.GetId()) + ":" + std::to_string(static_cast<int>(message.GetChangeKind()));
         if (const auto* chosen = dynamic_cast<const CValMsg<CObjID>*>(&message)) {
             word += ":" + NameOf(chosen->GetValue()) + "," + NameOf(chosen->GetPrevious()) + "," +
                     NameOf(chosen->GetStart());
+        }
+        if (const auto* index = dynamic_cast<const CValMsg<unsigned int>*>(&message)) {
+            word += ":" + std::to_string(index->GetValue()) + "," + std::to_string(index->GetPrevious()) + "," +
+                    std::to_string(index->GetStart());
         }
         fLog.Add(word);
         return true;

@@ -30,7 +30,8 @@ CFileDialogRequest::CFileDialogRequest(const CNavigator& navigator, DWORD flags,
     fRecord.lpstrFilter = fFilter.c_str();
     fRecord.lpstrFile = fFile.data();
     fRecord.nMaxFile = static_cast<DWORD>(kPathCapacity);
-    fRecord.Flags = flags;
+    // The dialogs run inside the host's process: they must leave its current folder where it was.
+    fRecord.Flags = flags | OFN_NOCHANGEDIR;
     if (navigator.GetDirectory()) {
         fInitialFolder = navigator.GetDirectory()->GetWidePath();
         fRecord.lpstrInitialDir = fInitialFolder.c_str();

@@ -63,16 +63,25 @@ std::vector<UserStep> TypeName(const std::wstring& name) {
     return {Type(VK_END), KeyDown(VK_SHIFT), Type(VK_HOME), KeyUp(VK_SHIFT), TypeText(name)};
 }
 
-/// The dialogs make the chosen folder the current one, which would keep the temporary folder from going.
+std::wstring GetCurrentFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(::GetCurrentDirectoryW(MAX_PATH, path.data()));
+    return path;
+}
+
+/// The dialogs run in the host's process, whose relative paths rest on its current folder: they must not move it.
 class CurrentFolderKeeper {
 public:
-    CurrentFolderKeeper() : fPath(MAX_PATH, L'\0') { fPath.resize(::GetCurrentDirectoryW(MAX_PATH, fPath.data())); }
+    CurrentFolderKeeper() = default;
     CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
     CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
-    ~CurrentFolderKeeper() { ::SetCurrentDirectoryW(fPath.c_str()); }
+    ~CurrentFolderKeeper() {
+        EXPECT_EQ(GetCurrentFolder(), fPath) << "a dialog moved the current folder";
+        ::SetCurrentDirectoryW(fPath.c_str());
+    }
 
 private:
-    std::wstring fPath;
+    std::wstring fPath = GetCurrentFolder();
 };
 
 FileTypeRecord CurveFiles() {

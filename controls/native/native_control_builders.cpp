@@ -1,3 +1,4 @@
+#include "controls/buttons/button_builders.h"
 #include "controls/native/system_control.h"
 #include "controls/registration.h"
 
@@ -5,6 +6,7 @@ namespace Orvix {
 
 void RegisterNativeControlBuilders() {
     RegisterSystemControlBuilder();
+    RegisterNativeButtonBuilders();
 }
 
 }  // namespace Orvix

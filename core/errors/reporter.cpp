@@ -30,10 +30,10 @@ void ShowErrorAlert(CStr message, CStr explanation) {
 
 void CReporter::Report(const CException& exception) const {
     if (exception.IsSilent()) return;
-    if (exception.ShowsAlert()) {
-        ShowErrorAlert(exception.GetMessage(), exception.GetExplanation());
-    } else {
+    if (!exception.ShowsAlert()) {
         MessageBeepWarning();
+    } else if (!fExceptionAlert || !fExceptionAlert->ShowException(exception)) {
+        ShowErrorAlert(exception.GetMessage(), exception.GetExplanation());
     }
 }
 

@@ -1,7 +1,10 @@
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 
+#include "controls/alerts/message_alert.h"
 #include "core/errors/system_alert.h"
 #include "core/files/directory.h"
+#include "core/ids/standard_ids.h"
+#include "engine/errors/engine_exceptions.h"
 
 namespace Project {
 
@@ -16,6 +19,8 @@ constexpr const char* kResponseCurveFolders[] = {
     "$$$/private/Settings/Directory/SubDir=Settings",
 };
 
+constexpr char kExceptionTitle[] = "$$$/VelmoraPlugin/Shared/BrightStack/UI/QH=Tonefuse";
+
 PBrightstackUIPlugin* gPluginInstance = nullptr;
 
 }  // namespace
@@ -26,11 +31,14 @@ PBrightstackUIPlugin* GetPluginInstance() {
 
 PBrightstackUIPlugin::PBrightstackUIPlugin() {
     gPluginInstance = this;
+    TheReporter()->SetExceptionAlert(this);
 }
 
 PBrightstackUIPlugin::~PBrightstackUIPlugin() {
     // The document's progress view may still need the plug-in object as it goes.
     fDocument.reset();
+    if (CReporter* const reporter = TheReporter(IfMissing::GiveNull); reporter && reporter->GetExceptionAlert() == this)
+        reporter->SetExceptionAlert(nullptr);
     gPluginInstance = nullptr;
 }
 
@@ -48,7 +56,23 @@ CDirectory PBrightstackUIPlugin::GetResponseCurveFolder() const {
 }
 
 void PBrightstackUIPlugin::ShowAlert(const CStr& title, const CStr& message) {
-    ShowSystemAlert({.icon = SystemAlert::Icon::Warning, .message = message, .title = title});
+    if (IsSilentPlay()) {
+        ShowSystemAlert({.icon = SystemAlert::Icon::Warning, .message = message, .title = title});
+        return;
+    }
+    CMessageAlert alert{this, AlertButtons::Ok, AlertIcon::Warning, {message, {}, title}, {.defaultButton = kAlert_Ok}};
+    alert.Run();
+}
+
+bool PBrightstackUIPlugin::ShowException(const CException& exception) {
+    if (!dynamic_cast<const TException*>(&exception) || IsSilentPlay()) return false;
+    CMessageAlert alert{this,
+                        AlertButtons::Ok,
+                        AlertIcon::Error,
+                        {exception.GetMessage(), {}, kExceptionTitle},
+                        {.defaultButton = kAlert_Ok}};
+    alert.Run();
+    return true;
 }
 
 std::unique_ptr<IProgressView> PBrightstackUIPlugin::CreateProgressView(const CStr&, const CStr&, ProgressStyle) {

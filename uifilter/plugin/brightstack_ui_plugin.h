@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/errors/reporter.h"
 #include "engine/document/merge_document.h"
 #include "uifilter/plugin/plugin.h"
 #include "uifilter/preferences/plugin_preferences.h"
@@ -16,7 +17,10 @@ enum class OutputDepth : std::uint32_t { Bits8 = 8, Bits16 = 16, Bits32 = 32 };
 /// result file and describes it to the host.
 ///
 /// The plug-in has no dialogs: a run that asks for them behaves as a silent one, and progress is not shown.
-class PBrightstackUIPlugin : public PPlugin {
+///
+/// Its alerts, and the reports of the engine's failures, are the framework's message alerts; in a silent run they are
+/// the system's message boxes, which a host that plays the command unattended can answer.
+class PBrightstackUIPlugin : public PPlugin, public Orvix::IExceptionAlert {
 public:
     PBrightstackUIPlugin();
     ~PBrightstackUIPlugin() override;
@@ -40,6 +44,8 @@ public:
     Orvix::CDirectory GetResponseCurveFolder() const;
 
     void ShowAlert(const Orvix::CStr& title, const Orvix::CStr& message) override;
+    /// Shows the engine's own failures; leaves the others to the reporter.
+    bool ShowException(const Orvix::CException& exception) override;
     std::unique_ptr<IProgressView> CreateProgressView(const Orvix::CStr& title, const Orvix::CStr& message,
                                                       ProgressStyle style) override;
 

@@ -1,5 +1,6 @@
 // How the built library fails. WatchedSession sees to it that no failure leaks anything or leaves a file.
 #include "host/session/plugin_library.h"
+#include "tests/support/user_script.h"
 #include "tests/uifilter/loaded_module.h"
 #include "tests/uifilter/watched_session.h"
 
@@ -174,6 +175,42 @@ TEST_F(FailingRun, StartsWithoutAMergeOnlyToSayThatItIsCancelled) {
     EXPECT_EQ(results.GetKeys(), (std::vector<Key>{'QhRS', 'QhTp', 'QhOD', 'QhAT'}));
     EXPECT_EQ(results.Get<std::int32_t>('QhRS'), -128);
     EXPECT_EQ(results.Get<std::string>('QhTp'), "");
+}
+
+/// The plug-in's own top-level window of this thread whose title is the plug-in's name, or null.
+HWND FindAlert() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            wchar_t title[32]{};
+            ::GetWindowTextW(window, title, 32);
+            if (!::IsWindowVisible(window) || std::wstring_view{title} != L"Tonefuse") return TRUE;
+            *reinterpret_cast<HWND*>(result) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64]{};
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+TEST_F(FailingRun, AnAttendedRunShowsItsWarningInTheFrameworksAlert) {
+    fCommand.playMode = Lumetra::PlayMode::WithDialog;
+    WatchedSession session{fLibrary.GetEntryPoint(), fCommand};
+    session.SetFreeSpace(10'000'000);
+
+    std::wstring alertClass;
+    const Orvix::UserScript user{[&] { return FindAlert() && ::GetForegroundWindow() == FindAlert(); },
+                                 [&] { alertClass = ClassOf(FindAlert()); }, Orvix::Type(VK_RETURN)};
+    EXPECT_EQ(session.Run(), kResult_Failed);
+    EXPECT_FALSE(alertClass.empty());
+    EXPECT_NE(alertClass, L"#32770") << "the system's message box";
+    EXPECT_TRUE(session.GetAlerts().empty()) << "nothing for an unattended run to catch";
 }
 
 }  // namespace

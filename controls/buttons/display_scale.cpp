@@ -1,0 +1,25 @@
+#include "controls/buttons/display_scale.h"
+
+#include "core/platform/os_version.h"
+#include "core/platform/win32.h"
+
+#include <algorithm>
+
+namespace Orvix {
+namespace {
+
+constexpr DWORD kFirstScalingMajorVersion = 6;
+constexpr double kBasePixelsPerInch = 96.0;
+
+}  // namespace
+
+double DisplayScaleFactor() {
+    if (GetOSVersionInfo().dwMajorVersion < kFirstScalingMajorVersion) return 1.0;
+    const HDC desktop = ::GetDC(nullptr);
+    if (!desktop) return 1.0;
+    const int pixelsPerInch = ::GetDeviceCaps(desktop, LOGPIXELSY);
+    ::ReleaseDC(nullptr, desktop);
+    return std::max(1.0, pixelsPerInch / kBasePixelsPerInch);
+}
+
+}  // namespace Orvix

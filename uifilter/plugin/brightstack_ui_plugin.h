@@ -3,15 +3,12 @@
 #include "core/base/weak_ref.h"
 #include "core/errors/reporter.h"
 #include "engine/document/merge_document.h"
+#include "panes/progress/progress_bar.h"
 #include "uifilter/plugin/plugin.h"
 #include "uifilter/preferences/plugin_preferences.h"
 
 #include <memory>
 #include <optional>
-
-namespace Orvix {
-class CProgressBar;
-}  // namespace Orvix
 
 namespace Project {
 

@@ -47,8 +47,8 @@ CProgressDialog::CProgressDialog(CMessenger* owner, const CStr& title, const CSt
       fLastPollTime(fStartTime),
       fLastCursorTime(fStartTime) {}
 
+// Close stops the window as well, and lets nothing out.
 CProgressDialog::~CProgressDialog() {
-    Stop();
     Close();
 }
 

@@ -107,20 +107,27 @@ TEST_F(ProgressBar, StripesAdvanceAtMostEveryTwentiethOfASecond) {
     EXPECT_EQ(bar.fDraws, before + 1) << "the first open-ended value draws at once";
     EXPECT_EQ(bar.GetStripePhase(), 0u) << "but does not step";
 
-    // Set every hundredth of a second, the stripes step at most every twentieth.
-    std::vector<double> steps;
+    // Set every hundredth of a second, the stripes step at most every twentieth. Each step happens between the times
+    // taken just before and just after its call.
+    struct Step {
+        double before;
+        double after;
+    };
+    std::vector<Step> steps;
     const double start = GetTickTime();
     while (steps.size() < 4) {
         SleepFor(0.01);
         const std::uint32_t phase = bar.GetStripePhase();
         const int draws = bar.fDraws;
+        const double before = GetTickTime();
         bar.ApplyValue(-1, Repaint::Now);
+        const double after = GetTickTime();
         EXPECT_EQ(bar.fDraws - draws, int(bar.GetStripePhase() - phase)) << "a draw for each step, and only then";
-        if (bar.GetStripePhase() != phase) steps.push_back(GetTickTime());
+        if (bar.GetStripePhase() != phase) steps.push_back({before, after});
         ASSERT_LT(GetTickTime() - start, 5.0);
     }
     for (std::size_t i = 1; i < steps.size(); ++i) {
-        EXPECT_GE(steps[i] - steps[i - 1], CProgressBar::kStripeSeconds);
+        EXPECT_GT(steps[i].after - steps[i - 1].before, CProgressBar::kStripeSeconds);
     }
 
     const std::vector<Canvas::Rgb> row = ShootRow(bar);

@@ -5,6 +5,7 @@
 #include "core/files/directory.h"
 #include "core/ids/standard_ids.h"
 #include "engine/errors/engine_exceptions.h"
+#include "uifilter/progress/progress_views.h"
 
 namespace Project {
 
@@ -75,8 +76,9 @@ bool PBrightstackUIPlugin::ShowException(const CException& exception) {
     return true;
 }
 
-std::unique_ptr<IProgressView> PBrightstackUIPlugin::CreateProgressView(const CStr&, const CStr&, ProgressStyle) {
-    return nullptr;
+std::unique_ptr<IProgressView> PBrightstackUIPlugin::CreateProgressView(const CStr& title, const CStr& message,
+                                                                        ProgressStyle style) {
+    return MakeProgressView(this, fProgressBar.Get(), title, message, style);
 }
 
 }  // namespace Project

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/base/weak_ref.h"
 #include "core/errors/reporter.h"
 #include "engine/document/merge_document.h"
+#include "panes/progress/progress_bar.h"
 #include "uifilter/plugin/plugin.h"
 #include "uifilter/preferences/plugin_preferences.h"
 
@@ -16,7 +18,8 @@ enum class OutputDepth : std::uint32_t { Bits8 = 8, Bits16 = 16, Bits32 = 32 };
 /// The plug-in object: the process of one run of the Tonefuse command. Prepare computes the merge; Start writes the
 /// result file and describes it to the host.
 ///
-/// The plug-in has no dialogs: a run that asks for them behaves as a silent one, and progress is not shown.
+/// The plug-in has no dialogs of its own yet: a run that asks for them behaves as a silent one. Long work shows its
+/// progress in a progress dialog, or in the bar that a dialog lends.
 ///
 /// Its alerts, and the reports of the engine's failures, are the framework's message alerts; in a silent run they are
 /// the system's message boxes, which a host that plays the command unattended can answer.
@@ -48,6 +51,8 @@ public:
     bool ShowException(const Orvix::CException& exception) override;
     std::unique_ptr<IProgressView> CreateProgressView(const Orvix::CStr& title, const Orvix::CStr& message,
                                                       ProgressStyle style) override;
+    /// A dialog that shows the work in a bar of its own lends it while it runs; null takes it back.
+    void SetProgressBar(Orvix::CProgressBar* bar) { fProgressBar = bar; }
 
 protected:
     bool DoPrepare() override;
@@ -70,6 +75,7 @@ private:
     double fReferenceEV = 0;
     /// Names the result file until the host has been told of it.
     Orvix::CStr fTempPath;
+    Orvix::WeakRef<Orvix::CProgressBar> fProgressBar;
 };
 
 /// Null between runs.

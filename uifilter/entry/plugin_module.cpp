@@ -7,6 +7,7 @@
 #include "imaging/registration.h"
 #include "panes/registration.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
+#include "uifilter/registration.h"
 #include "windows/registration.h"
 
 namespace Project {
@@ -19,6 +20,7 @@ void PPluginModule::StartLayers() {
     Orvix::RegisterWindows();
     Orvix::RegisterControls();
     Orvix::RegisterPanes();
+    RegisterPluginBuilders();
 }
 
 void PPluginModule::StopLayers() noexcept {

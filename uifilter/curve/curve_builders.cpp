@@ -1,0 +1,7 @@
+#include "uifilter/registration.h"
+
+namespace Project {
+
+void RegisterCurveEditorBuilders() {}
+
+}  // namespace Project

@@ -1,0 +1,13 @@
+#include "uifilter/registration.h"
+
+namespace Project {
+
+void RegisterPluginBuilders() {
+    RegisterCurveEditorBuilders();
+    RegisterThumbnailBuilders();
+    RegisterHistogramBuilders();
+    RegisterPreviewBuilders();
+    RegisterExposureDialogBuilders();
+}
+
+}  // namespace Project

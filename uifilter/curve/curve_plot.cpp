@@ -103,7 +103,8 @@ void CCurvePlot::Recompute() {
         if (point.fOutput >= 0.0f) solver.AddPoint(point.fInput, point.fOutput, !point.IsCorner());
     }
     solver.Solve();
-    for (int i = 0; i < kTableSize; ++i) fTable[i] = std::clamp(static_cast<int>(solver.Evaluate(i) + 0.5), 0, 255);
+    for (int i = 0; i < kTableSize; ++i)
+        fTable[i] = std::clamp(static_cast<int>(solver.Evaluate(i) + 0.5), 0, 255);
     InvalidateWhole();
 }
 
@@ -111,7 +112,8 @@ void CCurvePlot::DeletePoint(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= fPoints.size()) return;
     fPoints.erase(fPoints.begin() + index);
     std::erase(fSelection, index);
-    for (int& selected : fSelection) selected -= selected > index ? 1 : 0;
+    for (int& selected : fSelection)
+        selected -= selected > index ? 1 : 0;
     if (fPoints.size() == 1) {
         fSelection.clear();
         if (fPoints.front().fInput <= 128.0f) {
@@ -129,7 +131,8 @@ void CCurvePlot::DeleteSelected() {
     }
     // From the back, so that each index still names its point; the deleted points then leave the selection.
     std::ranges::sort(doomed, std::greater{});
-    for (const int index : doomed) DeletePoint(index);
+    for (const int index : doomed)
+        DeletePoint(index);
     if (!doomed.empty()) fSelection.clear();
     Recompute();
 }
@@ -191,7 +194,8 @@ void CCurvePlot::AddToSelection(int index) {
 }
 
 void CCurvePlot::SetSelectedCorner(bool corner) {
-    for (const int index : fSelection) fPoints[static_cast<std::size_t>(index)].fFlags = corner ? 1 : 0;
+    for (const int index : fSelection)
+        fPoints[static_cast<std::size_t>(index)].fFlags = corner ? 1 : 0;
     Recompute();
 }
 
@@ -204,8 +208,7 @@ double CCurvePlot::GetSelectedInputPercent() const {
 }
 
 double CCurvePlot::GetSelectedOutputPercent() const {
-    return HasSingleSelection() ? LevelToPercent(fPoints[static_cast<std::size_t>(fSelection.front())].fOutput)
-                                : -1.0;
+    return HasSingleSelection() ? LevelToPercent(fPoints[static_cast<std::size_t>(fSelection.front())].fOutput) : -1.0;
 }
 
 void CCurvePlot::GetSelectedInputRange(double& minimum, double& maximum) const {
@@ -340,7 +343,8 @@ void CCurvePlot::OnDraw(const CDrawArea& area) {
     const CPen pen{GetCurveColor(), 1};
     DrawCurve(port, pen);
     if (fMode != Mode::Points) return;
-    for (std::size_t i = 0; i < fPoints.size(); ++i) DrawPoint(port, i, IsSelected(static_cast<int>(i)));
+    for (std::size_t i = 0; i < fPoints.size(); ++i)
+        DrawPoint(port, i, IsSelected(static_cast<int>(i)));
 }
 
 void CCurvePlot::DrawGrid(CSystemPort& port, const IntRect& frame) {
@@ -361,7 +365,8 @@ void CCurvePlot::DrawCurve(CSystemPort& port, const CPen& pen) {
     }
     port.SetPen(pen);
     port.MoveTo(CurveValueToView(0, fTable[0]));
-    for (int i = 1; i < kTableSize - 1; ++i) port.LineTo(CurveValueToView(i, fTable[static_cast<std::size_t>(i)]));
+    for (int i = 1; i < kTableSize - 1; ++i)
+        port.LineTo(CurveValueToView(i, fTable[static_cast<std::size_t>(i)]));
 }
 
 void CCurvePlot::DrawTable(CSystemPort& port, const CPen& pen, const std::vector<int>& table) {
@@ -462,7 +467,8 @@ void CCurvePlot::InsertPointAt(IntPoint curve, CModifierKeys modifiers) {
                    CurvePoint{static_cast<float>(curve.x), static_cast<float>(curve.y), 0});
     const int index = static_cast<int>(k);
     if (modifiers.HasAny(kModifier_Shift)) {
-        for (int& selected : fSelection) selected += selected >= index ? 1 : 0;
+        for (int& selected : fSelection)
+            selected += selected >= index ? 1 : 0;
         AddToSelection(index);
     } else {
         SelectOnly(index);
@@ -493,7 +499,8 @@ void CCurvePlot::FillTableAlong(IntPoint from, IntPoint to) {
 }
 
 void CCurvePlot::TrackEnd(CViewTracker& /*tracker*/, bool /*cancelled*/) {
-    for (CurvePoint& point : fPoints) point.fOutput = std::min(point.fOutput, kLastLevel);
+    for (CurvePoint& point : fPoints)
+        point.fOutput = std::min(point.fOutput, kLastLevel);
     ReportEdit();
 }
 
@@ -528,8 +535,8 @@ bool CCurvePlot::TakeKeyDown(const CKeyboardMessage& message) {
     if (key.IsArrowKey()) {
         if (!selection || ctrl) return false;
         const int step = shift ? kLargeKeyStep : 1;
-        const IntPoint delta = key.fVirtualKey == VK_UP     ? IntPoint{0, step}
-                               : key.fVirtualKey == VK_DOWN ? IntPoint{0, -step}
+        const IntPoint delta = key.fVirtualKey == VK_UP      ? IntPoint{0, step}
+                               : key.fVirtualKey == VK_DOWN  ? IntPoint{0, -step}
                                : key.fVirtualKey == VK_RIGHT ? IntPoint{step, 0}
                                                              : IntPoint{-step, 0};
         MoveSelection(delta);

@@ -18,7 +18,8 @@ void CSplineSolver::AddPoint(double x, double y, bool smooth) {
 void CSplineSolver::DuplicateCorners() {
     if (fCount < 3) return;
     std::size_t corners = 0;
-    for (std::size_t k = 1; k + 1 < fCount; ++k) corners += fSmooth[k] ? 0 : 1;
+    for (std::size_t k = 1; k + 1 < fCount; ++k)
+        corners += fSmooth[k] ? 0 : 1;
     if (corners == 0) return;
     // From the back, so that nothing is overwritten before it has moved.
     std::size_t to = fCount + corners;
@@ -78,8 +79,10 @@ void CSplineSolver::SolvePiece(std::size_t first, std::size_t last) {
         if (k != last) upper[k] /= divisor;
         right[k] = (right[k] - right[k - 1] * lower[k]) / divisor;
     }
-    for (std::size_t k = last; k-- > first;) right[k] -= upper[k] * right[k + 1];
-    for (std::size_t k = first; k <= last; ++k) fSlope[k] = right[k];
+    for (std::size_t k = last; k-- > first;)
+        right[k] -= upper[k] * right[k + 1];
+    for (std::size_t k = first; k <= last; ++k)
+        fSlope[k] = right[k];
 }
 
 void CSplineSolver::Solve() {
@@ -134,13 +137,15 @@ double CSplineSolver::Evaluate(double x) const {
     if (x <= fX[0]) return fY[0];
     if (x >= fX[fCount - 1]) return fY[fCount - 1];
     std::size_t i = 1;
-    while (x > fX[i]) ++i;
+    while (x > fX[i])
+        ++i;
     if (x == fX[i] && !fSmooth[i]) return fY[i];
     const std::size_t j = i - 1;
     const double h = fX[i] - fX[j];
     const double t = (x - fX[j]) / h;
     const double u = (fX[i] - x) / h;
-    return (fY[j] * (1.0 + 2.0 * t) + fSlope[j] * h * t) * u * u + (fY[i] * (1.0 + 2.0 * u) - fSlope[i] * h * u) * t * t;
+    return (fY[j] * (1.0 + 2.0 * t) + fSlope[j] * h * t) * u * u +
+           (fY[i] * (1.0 + 2.0 * u) - fSlope[i] * h * u) * t * t;
 }
 
 }  // namespace Project

@@ -105,9 +105,10 @@ protected:
     EditorWindow fWindow;
 
 private:
-    std::vector<float> Project(float CurvePoint::* field) const {
+    std::vector<float> Project(float CurvePoint::*field) const {
         std::vector<float> values;
-        for (const CurvePoint& point : Plot().GetPoints()) values.push_back(point.*field);
+        for (const CurvePoint& point : Plot().GetPoints())
+            values.push_back(point.*field);
         return values;
     }
 };
@@ -279,6 +280,8 @@ TEST_F(CurveEditor, TheSwapButtonReversesRampsPlotAndHistogram) {
     // Black at the bottom of the vertical ramp and at the left of the horizontal one; the swap button sits on top.
     EXPECT_EQ(ends(vertical, {4, 256}, {4, 0}), blackToWhite);
     EXPECT_EQ(ends(horizontal, {0, 8}, {256, 8}), blackToWhite);
+    Plot().SetPoints({{0, 0, 0}, {64, 40, 0}, {160, 200, 1}, {255, 255, 0}});
+    SaveForReview(*TakeScreenshot(fWindow), "editor");
 
     Click(horizontal);  // the button fills the middle of the ramp's height
     WaitForReport("ramp:2");
@@ -288,13 +291,15 @@ TEST_F(CurveEditor, TheSwapButtonReversesRampsPlotAndHistogram) {
     EXPECT_EQ(histogram.fToggles, 1);
     EXPECT_EQ(ends(vertical, {4, 256}, {4, 0}), whiteToBlack);
     EXPECT_EQ(ends(horizontal, {0, 8}, {256, 8}), whiteToBlack);
-    SaveForReview(*ShotOf(fWindow.Plot()), "reversed_plot");
+    SaveForReview(*TakeScreenshot(fWindow), "editor_reversed");
 
     // Turned round, the bottom left corner is input 255 and output 255: a press there selects the last point.
     Press(PointIn(Plot(), {0, 255}));
-    EXPECT_EQ(Plot().GetSelection(), std::vector<int>{1});
-    Press(AtCurve(128, 128));
-    EXPECT_EQ(Inputs(), (std::vector<float>{0, 128, 255}));
+    EXPECT_EQ(Plot().GetSelection(), std::vector<int>{3});
+    Press(PointIn(Plot(), {0, 100}));  // far from the curve, and from every point
+    EXPECT_TRUE(Plot().GetSelection().empty());
+    Press(AtCurve(100, Plot().GetTable()[100]));
+    EXPECT_EQ(Inputs(), (std::vector<float>{0, 64, 100, 160, 255}));
 
     Drag(PointIn(horizontal, {20, 4}), PointIn(horizontal, {20, 4}));
     Click(vertical);
@@ -311,7 +316,8 @@ TEST_F(CurveEditor, TheSwapButtonReversesRampsPlotAndHistogram) {
 
 TEST_F(CurveEditor, ResetGivesTheDefaultCurveAndHoldsNoMoreThanSixteenPoints) {
     std::vector<CurvePoint> points;
-    for (int i = 0; i < 16; ++i) points.push_back({i * 17.0f, i * 17.0f, 0});
+    for (int i = 0; i < 16; ++i)
+        points.push_back({i * 17.0f, i * 17.0f, 0});
     Plot().SetPoints(points);
     Press(AtCurve(8, 8));
     EXPECT_EQ(Inputs().size(), 16u) << "no seventeenth point";
@@ -320,7 +326,8 @@ TEST_F(CurveEditor, ResetGivesTheDefaultCurveAndHoldsNoMoreThanSixteenPoints) {
     Plot().Reset();
     EXPECT_TRUE(Plot().IsDefault());
     EXPECT_TRUE(Plot().GetSelection().empty());
-    for (const int i : {0, 64, 255}) EXPECT_EQ(Plot().GetTable()[static_cast<std::size_t>(i)], i);
+    for (const int i : {0, 64, 255})
+        EXPECT_EQ(Plot().GetTable()[static_cast<std::size_t>(i)], i);
 }
 
 }  // namespace

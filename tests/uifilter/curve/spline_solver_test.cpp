@@ -12,7 +12,8 @@ struct Point {
 
 CSplineSolver Solved(std::initializer_list<Point> points) {
     CSplineSolver solver;
-    for (const Point& p : points) solver.AddPoint(p.x, p.y, p.smooth);
+    for (const Point& p : points)
+        solver.AddPoint(p.x, p.y, p.smooth);
     solver.Solve();
     return solver;
 }
@@ -59,12 +60,14 @@ TEST(SplineSolver, NoPointsIsTheIdentityAndOnePointAConstant) {
     EXPECT_EQ(none.Evaluate(0), 0);
     EXPECT_EQ(none.Evaluate(77), 77);
     const CSplineSolver one = Solved({{100, 30}});
-    for (const double x : {0.0, 100.0, 255.0}) EXPECT_EQ(one.Evaluate(x), 30);
+    for (const double x : {0.0, 100.0, 255.0})
+        EXPECT_EQ(one.Evaluate(x), 30);
 }
 
 TEST(SplineSolver, IgnoresASeventeenthPoint) {
     CSplineSolver solver;
-    for (int i = 0; i < 17; ++i) solver.AddPoint(i * 15.0, i == 16 ? 0.0 : i * 15.0, true);
+    for (int i = 0; i < 17; ++i)
+        solver.AddPoint(i * 15.0, i == 16 ? 0.0 : i * 15.0, true);
     solver.Solve();
     EXPECT_EQ(solver.GetCount(), 16u);
     EXPECT_EQ(solver.Evaluate(255), 225) << "the curve ends at the sixteenth point";

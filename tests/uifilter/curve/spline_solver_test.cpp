@@ -64,6 +64,24 @@ TEST(SplineSolver, NoPointsIsTheIdentityAndOnePointAConstant) {
         EXPECT_EQ(one.Evaluate(x), 30);
 }
 
+TEST(SplineSolver, LocalSlopesComeFromTheSecantsAndAttenuationPullsTowardsOne) {
+    CSplineSolver local;
+    for (const Point& p : {Point{0, 0}, Point{1, 1}, Point{3, 1}})
+        local.AddPoint(p.x, p.y, p.smooth);
+    local.LocalSlopes();
+    // The secants are 1 and 0: the middle weighs them by the far interval, the ends by (3 secant - neighbour) / 2.
+    EXPECT_NEAR(local.GetSlope(0), 7.0 / 6, 1e-12);
+    EXPECT_NEAR(local.GetSlope(1), 2.0 / 3, 1e-12);
+    EXPECT_NEAR(local.GetSlope(2), -1.0 / 3, 1e-12);
+
+    // The first secant runs at 45 degrees, so the first point and the one after it are pulled all the way to 1; the
+    // last secant is flat, a quarter turn away, and its point keeps its slope.
+    local.AttenuateSlopes();
+    EXPECT_NEAR(local.GetSlope(0), 1.0, 1e-12);
+    EXPECT_NEAR(local.GetSlope(1), 1.0, 1e-12);
+    EXPECT_NEAR(local.GetSlope(2), -1.0 / 3, 1e-12);
+}
+
 TEST(SplineSolver, IgnoresASeventeenthPoint) {
     CSplineSolver solver;
     for (int i = 0; i < 17; ++i)

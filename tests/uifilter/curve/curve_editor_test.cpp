@@ -162,6 +162,12 @@ TEST_F(CurveEditor, PressesAwayFromTheCurveOrTooNearAPointAddNothing) {
     Press(AtCurve(101, 115));  // above the point's reach, but less than 1.5 levels beside it
     EXPECT_EQ(Inputs(), (std::vector<float>{0, 100, 106, 255}));
     EXPECT_EQ(Plot().GetSelection(), std::vector<int>{2}) << "the selection stays";
+
+    Plot().Disable();
+    Drag(AtCurve(200, 200), AtCurve(200, 200));
+    Settle();
+    EXPECT_EQ(Inputs().size(), 4u) << "a disabled plot takes no presses";
+    EXPECT_FALSE(fWindow.Reported("plot:1"));
 }
 
 TEST_F(CurveEditor, ControlClickDeletesAnInnerPointButOnlySelectsAnEnd) {

@@ -86,8 +86,8 @@ void PThumbCell::SetCheckEnabled(bool enabled) {
 }
 
 bool PThumbCell::IsDeGhostReference() const {
-    const int reference = GetStrip().GetDeGhostImage();
-    return reference != -1 && reference == GetIndex();
+    const PThumbnails& strip = GetStrip();
+    return strip.IsDeGhostActive() && strip.GetDeGhostImage() == GetIndex();
 }
 
 void PThumbCell::ToggleUsed() {

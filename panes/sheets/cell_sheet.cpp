@@ -122,8 +122,10 @@ void CCellSheet::ReloadCells(Repaint when) {
     fPressedCell = -1;
     SelectNone(kSelection_Unreported, when);
     DeleteCells();
+    // BuildCells may set the cell size, which the new layout keeps.
+    const std::int32_t count = BuildCells();
     Layout layout = GetLayout();
-    layout.count = BuildCells();
+    layout.count = count;
     SetLayout(layout, true, when, true);
 }
 

@@ -270,9 +270,14 @@ bool PSetEVDialog::DoValue(const CValueMessage& message) {
     const CObjID id = message.GetId();
     const bool isExposureControl = id == kSetEV_ExpTime || id == kSetEV_FStop || id == kSetEV_ISO || id == kSetEV_RawEV;
     if (isExposureControl) {
+        EVRecord shown;
+        ReadControls(shown);
+        // The EV field tells what the time, f-stop and ISO come to.
+        if (auto* field = Find<CEditNumber>(kSetEV_RawEV); field && fMode == Mode::TimeStopISO)
+            field->SetValue(shown.ev);
         // On the other sources the values are taken when the user moves on.
         if (!fRecords.empty() && fCurrent + 1 == fRecords.size()) {
-            ReadControls(fRecords[fCurrent]);
+            fRecords[fCurrent] = shown;
             fRecords[fCurrent].set = true;
             UpdateControls();
         }

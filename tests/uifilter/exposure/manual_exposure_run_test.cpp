@@ -137,12 +137,16 @@ protected:
             if (i + 1 < times.size()) add(ClickOn([this] { return fWindows.next; }));
         }
         steps.push_back([this] { return ::IsWindowEnabled(fWindows.ok) != FALSE; });
+        steps.push_back(Orvix::AwaitDisplay());
         steps.push_back([this] { SaveScreenshot("manual_exposure_times.bmp"); });
         add(ClickOn([this] { return fWindows.ok; }));
         return steps;
     }
 
-    void SaveScreenshot(const char* name) const { Orvix::CaptureScreen(WindowRect(fWindows.dialog))->Save(name); }
+    void SaveScreenshot(const char* name) const {
+        ::RedrawWindow(fWindows.dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Orvix::CaptureScreen(WindowRect(fWindows.dialog))->Save(name);
+    }
 
     static Orvix::IntRect WindowRect(HWND window) {
         RECT rect{};
@@ -181,9 +185,12 @@ TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsF
     std::vector<UserStep> steps{[this] { return fWindows.Find(); }};
     const auto add = [&](std::vector<UserStep> more) { steps.insert(steps.end(), more.begin(), more.end()); };
     add(ClickOn([this] { return fWindows.radios[1]; }));
-    steps.push_back([this] { SaveScreenshot("manual_exposure_ev_mode.bmp"); });
     for (std::size_t i = 0; i < std::size(evs); ++i) {
         add(Enter([this] { return fWindows.evField; }, evs[i]));
+        if (i == 0) {
+            steps.push_back(Orvix::AwaitDisplay());
+            steps.push_back([this] { SaveScreenshot("manual_exposure_ev_mode.bmp"); });
+        }
         if (i + 1 < std::size(evs)) {
             steps.push_back([&] { okWasDisabled = okWasDisabled && !::IsWindowEnabled(fWindows.ok); });
             add(ClickOn([this] { return fWindows.next; }));

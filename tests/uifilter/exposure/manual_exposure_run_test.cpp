@@ -180,7 +180,8 @@ TEST_F(ManualExposureRun, TimesTypedAtAnFStopAndISOMergeAsTheCamerasOwnData) {
 TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsForTheLast) {
     const FloatMap expected = RunWithExposureData();
     // log2(100) + log2(t) + 7 for the sample's times at f/8 and ISO 100, to the field's two decimals.
-    const std::wstring evs[] = {L"15.64", L"13.64", L"11.64", L"9.64", L"7.64"};
+    // The fourth is wrong at first, and put right at the end.
+    const std::wstring evs[] = {L"15.64", L"13.64", L"11.64", L"3", L"7.64"};
     bool okWasDisabled = true;
     std::vector<UserStep> steps{[this] { return fWindows.Find(); }};
     const auto add = [&](std::vector<UserStep> more) { steps.insert(steps.end(), more.begin(), more.end()); };
@@ -196,10 +197,14 @@ TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsF
             add(ClickOn([this] { return fWindows.next; }));
         }
     }
-    // Back to the fourth and on again: what was typed for each stays.
     steps.push_back([this] { return ::IsWindowEnabled(fWindows.ok) != FALSE; });
+    // Return in the field commits it and leaves the dialog open, or the steps below would be left.
+    steps.push_back(Orvix::Type(VK_RETURN));
+    // Back to the third and on to the fourth: what was typed for each stays. Its correction counts without moving on.
+    add(ClickOn([this] { return fWindows.previous; }));
     add(ClickOn([this] { return fWindows.previous; }));
     add(ClickOn([this] { return fWindows.next; }));
+    add(Enter([this] { return fWindows.evField; }, L"9.64"));
     add(ClickOn([this] { return fWindows.ok; }));
 
     FloatMap radiance;

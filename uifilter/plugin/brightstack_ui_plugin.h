@@ -18,8 +18,9 @@ enum class OutputDepth : std::uint32_t { Bits8 = 8, Bits16 = 16, Bits32 = 32 };
 /// The plug-in object: the process of one run of the Tonefuse command. Prepare computes the merge; Start writes the
 /// result file and describes it to the host.
 ///
-/// The plug-in has no dialogs of its own yet: a run that asks for them behaves as a silent one. Long work shows its
-/// progress in a progress dialog, or in the bar that a dialog lends.
+/// The main dialog is not there yet: Start behaves as in a silent run. When the sources do not tell their exposures,
+/// an attended Prepare asks the user for them in a dialog, and a silent one fails. Long work shows its progress in a
+/// progress dialog, or in the bar that a dialog lends.
 ///
 /// Its alerts, and the reports of the engine's failures, are the framework's message alerts; in a silent run they are
 /// the system's message boxes, which a host that plays the command unattended can answer.

@@ -4,6 +4,7 @@
 #include "core/host_interface/command_keys.h"
 #include "engine/progress/incremental_progress.h"
 #include "engine/scripting/action_descriptor.h"
+#include "uifilter/exposure/set_ev_dialog.h"
 #include "uifilter/plugin/source_records.h"
 
 namespace Project {
@@ -24,7 +25,9 @@ bool PBrightstackUIPlugin::DoPrepare() {
 
     fDocument = std::make_unique<PMergeDocument>(*this);
     Start();
-    if (!fDocument->PrepareSources() || NeedsManualExposure(GetSources())) return false;
+    if (!fDocument->PrepareSources()) return false;
+    // A silent run has nobody to ask.
+    if (NeedsManualExposure(GetSources()) && (IsSilentPlay() || !AskForExposures(*this, GetSources()))) return false;
 
     SortSourcesByEV(GetSources());
     fReferenceEV = ChooseReferenceEV(GetSources());

@@ -29,8 +29,23 @@ IntRect GetNib(const CPen& pen, IntPoint point) {
     return CenterOn(point, {width, width});
 }
 
-// The pen must be selected for these. A geometric one paints with its brush, which carries its pattern. What is level
-// or upright is painted as a region, because not every system widens a path to the pixel.
+/// The square nib swept along the pixels of a line, both ends included: what a wide pen covers, to the pixel.
+CRegion SweepNib(const CPen& pen, IntPoint from, IntPoint to) {
+    const IntPoint delta = to - from;
+    const int steps = std::max(std::abs(delta.x), std::abs(delta.y));
+    CRegion swept{GetNib(pen, from)};
+    for (int step = 1; step <= steps; ++step) {
+        const IntPoint along{
+            from.x + static_cast<int>(RoundHalfAwayFromZero(static_cast<double>(delta.x) * step / steps)),
+            from.y + static_cast<int>(RoundHalfAwayFromZero(static_cast<double>(delta.y) * step / steps))};
+        CRegion::Union(swept, CRegion{GetNib(pen, along)}, swept);
+    }
+    return swept;
+}
+
+// The pen must be selected for these. A geometric one paints with its brush, which carries its pattern. Its strokes
+// are painted as regions, because not every system widens a path to the pixel: a short slanting one may come out as
+// a blot.
 
 void StrokeSegment(HDC dc, const CPen& pen, IntPoint from, IntPoint to) {
     const auto traceTo = [&](IntPoint end) {
@@ -42,11 +57,7 @@ void StrokeSegment(HDC dc, const CPen& pen, IntPoint from, IntPoint to) {
     } else if (from.x == to.x || from.y == to.y) {
         ::PaintRgn(dc, CRegion{GetNib(pen, from).Union(GetNib(pen, to))}.GetHandle());
     } else {
-        ::BeginPath(dc);
-        traceTo(to);
-        ::EndPath(dc);
-        ::WidenPath(dc);
-        ::FillPath(dc);
+        ::PaintRgn(dc, SweepNib(pen, from, to).GetHandle());
     }
 }
 

@@ -75,6 +75,11 @@ TEST(PortShapes, LandOnTheirPixels) {
              port.DrawLineWith({3, 2}, {1, 2}, CPen{3});
          },
          "..... ##### ##### ##### ....."},
+        {"wide slanting line, the nib swept along it",
+         [](CSystemPort& port) {
+             port.DrawLineWith({1, 1}, {3, 3}, CPen{3});
+         },
+         "###.. ####. ##### .#### ..###"},
         {"region, framed by the pen's width and height",
          [](CSystemPort& port) {
              port.FillAndFrameRegionWith(CRegion{{0, 0, 5, 5}}, CFill{kRed}, CPen{1, 2});

@@ -12,6 +12,7 @@
 #include "windows/tracking/view_tracker.h"
 #include "windows/window/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -159,9 +160,10 @@ bool PPreviewPane::SetWhitePointFromMessage(const CValueMessage& message) {
     const auto* number = dynamic_cast<const CValMsg<CNumber>*>(&message);
     if (number == nullptr) return false;
 
+    // A value outside the histogram names its nearest bin; one that is no number names none.
     const double rounded = std::round(number->GetValue());
-    if (!(rounded >= 0 && rounded <= kLastBin)) return true;
-    const auto bin = static_cast<std::uint32_t>(rounded);
+    if (std::isnan(rounded)) return true;
+    const auto bin = static_cast<std::uint32_t>(std::clamp(rounded, 0.0, static_cast<double>(kLastBin)));
     if (bin == fWhitePointBin) return true;
     fWhitePointBin = bin;
     Render(false);

@@ -1,9 +1,12 @@
 #include "uifilter/preview/preview_pane.h"
 
 #include "core/host_link/lumetra_filter.h"
+#include "core/time/clock.h"
 #include "engine/histogram/histogram_data.h"
 #include "layout/building/builder_registry.h"
 #include "layout/building/view_build_context.h"
+#include "panes/menus/menu.h"
+#include "panes/menus/text_item.h"
 #include "tests/engine/fake_plugin.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/scoped_virtual_heap.h"
@@ -82,6 +85,24 @@ public:
     int toneMaps = 0;
 };
 
+/// Notes where it pops up.
+class CountingMenu final : public CMenu {
+public:
+    CountingMenu() : CMenu(CObjID{}, kMenu_NoMessage) {
+        Add<CCommandItem>("100%", RegisterCommandId("test/zoom/100"), kItem_DefaultEnabled);
+    }
+
+    void TrackPopup(CMessenger* target, const CMouseEventInfo& event, double fractionX, double fractionY) override {
+        ++popups;
+        point = event.fPoint;
+        EXPECT_EQ(std::pair(fractionX, fractionY), std::pair(0.0, 0.5));
+        CMenu::TrackPopup(target, event, fractionX, fractionY);
+    }
+
+    int popups = 0;
+    RealPoint point;
+};
+
 /// The plug-in object and the merge dialog, as the preview sees them, over a computed document.
 class FakePreviewPlugin final : public IPreviewPlugin, public PPreviewDialog {
 public:
@@ -102,7 +123,7 @@ public:
 
     PHistogramData* GetPreviewHistogram() override { return &histogram; }
     void InvalidateHistogram() override { ++histogramInvalidations; }
-    CMenu* GetZoomMenu() override { return nullptr; }
+    CMenu* GetZoomMenu() override { return zoomMenu; }
     void UpdateZoomControls(bool paintNow) override {
         EXPECT_FALSE(paintNow);
         ++zoomUpdates;
@@ -117,6 +138,7 @@ public:
     PHistogramData histogram;
     OutputDepth depth = OutputDepth::Bits16;
     bool hasDialog = true;
+    CMenu* zoomMenu = nullptr;
     int toningResets = 0;
     int histogramInvalidations = 0;
     int zoomUpdates = 0;
@@ -251,10 +273,14 @@ TEST_F(PreviewPane, ShowsThirtyTwoBitsUpToTheWhitePoint) {
     EXPECT_TRUE(pane.SetWhitePointFromMessage(number(254.5))) << "rounds to the bin it has";
     EXPECT_EQ(pane.GetSourcePixmap().GetRow<std::uint8_t>(0, 0)[0], 0) << "and so renders nothing";
 
-    for (const double value : {180.4, 40.0, 0.0}) {
+    const struct {
+        double value;
+        std::uint32_t bin;
+    } cases[] = {{180.4, 180}, {40.5, 41}, {-3, 0}, {900, 255}};
+    for (const auto& [value, bin] : cases) {
         SCOPED_TRACE(value);
         EXPECT_TRUE(pane.SetWhitePointFromMessage(number(value)));
-        EXPECT_EQ(pane.GetWhitePointBin(), static_cast<std::uint32_t>(std::round(value)));
+        EXPECT_EQ(pane.GetWhitePointBin(), bin);
         const float range = plugin.histogram.ValueOfBin(pane.GetWhitePointBin()) - minimum;
         const float scale = range > 0 ? 1020 / range : std::numeric_limits<float>::max();
         int whites = 0;
@@ -356,6 +382,35 @@ TEST_F(PreviewPane, ClicksZoomByTheirKeys) {
         EXPECT_DOUBLE_EQ(pane.GetZoom(), c.zoom);
     }
     EXPECT_EQ(plugin.merge.toneMaps, 0);
+}
+
+HWND FindShownMenuWindow() {
+    const HWND window = ::FindWindowW(L"#32768", nullptr);
+    return window && ::IsWindowVisible(window) ? window : nullptr;
+}
+
+TEST_F(PreviewPane, ARightClickOpensTheZoomMenuUnlessItClosedTheMenu) {
+    PreviewWindow window;
+    PPreviewPane& pane = window.Pane();
+    CountingMenu menu;
+    Perform({MoveTo(CenterOf(pane)), Press(MOUSEEVENTF_RIGHTDOWN), Release(MOUSEEVENTF_RIGHTDOWN)});
+    EXPECT_EQ(menu.popups, 0) << "no menu without one from the dialog";
+
+    plugin.zoomMenu = &menu;
+    const IntPoint middle = CenterOf(pane);
+    Perform({MoveTo(middle), Press(MOUSEEVENTF_RIGHTDOWN), Release(MOUSEEVENTF_RIGHTDOWN),
+             [] { return FindShownMenuWindow() != nullptr; }, Type(VK_ESCAPE),
+             [] { return FindShownMenuWindow() == nullptr; }});
+    EXPECT_EQ(menu.popups, 1);
+    EXPECT_NEAR(menu.point.x, middle.x + 4, 1) << "right of the click";
+    EXPECT_NEAR(menu.point.y, middle.y, 1);
+
+    // The press that closed the menu came before its close.
+    CMouseEventInfo press{};
+    press.fPoint = RealPoint{10, 10};
+    press.fTime = GetTickTime() - 1;
+    pane.OnContextDown(press);
+    EXPECT_EQ(menu.popups, 1);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ protected:
     virtual void TrackPan(const CMouseEventInfo& press);
     /// A press without the zoom and pan keys.
     virtual void OnPlainClick(const CMouseEventInfo&) {}
+    /// The space bar presses the focused system button, unless this pane has it.
+    bool IsSpaceTakenByButton() const;
 
     void OnScaleComputed() override;
     void OnMouseEnter(const CEventInfo& event) override;
@@ -79,8 +81,6 @@ protected:
 private:
     /// The steps that the builder and the direct form share once the scale pane exists.
     void FinishConstruction(double zoom, double zoomMinimum, double zoomMaximum);
-    /// The space bar presses the focused system button, unless this pane has it.
-    bool IsSpaceTakenByButton() const;
     void ResumeSpaceKey();
 
     IntRect fFittedRect;

@@ -51,6 +51,8 @@ public:
     bool SaveToningPreset(Lumetra::ToningParams& params) override;
     bool DeleteToningPreset(int index) override;
     PresetNames GetToningPresetNames() const;
+    /// Lets the host drop what it remembers of earlier toning.
+    void CallToningProc3() const;
 
 protected:
     std::optional<MemoryShares> SplitHostMemory(std::uint32_t budget) const override;
@@ -65,8 +67,6 @@ protected:
     PActionDescriptor OpenParameters() const;
     /// The host disposes of them, and of the parameters whose place they take.
     void StoreResults(const PActionDescriptor& results);
-    /// Lets the host drop what it remembers of earlier toning.
-    void CallToningProc3() const;
 
 private:
     Lumetra::DescriptorParams& RequireDescriptorParams() const;

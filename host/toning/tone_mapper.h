@@ -64,6 +64,7 @@ private:
     struct Knot {
         double x;
         double y;
+        /// Leaving the knot to the right.
         double slope;
         bool isCorner;
     };
@@ -71,6 +72,8 @@ private:
     void SolvePiece(std::size_t first, std::size_t last);
 
     std::vector<Knot> fKnots;
+    /// The slope with which the curve reaches each knot from the left.
+    std::vector<double> fLeftSlopes;
     bool fIsIdentity = false;
 };
 

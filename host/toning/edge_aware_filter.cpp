@@ -38,7 +38,8 @@ void SmoothPreservingEdges(std::span<float> values, std::span<const float> guide
     // Each iteration halves the radius of the one before, so that the passes together spread as far as asked
     // and the stripes of a single pass along rows or columns are smoothed away.
     for (int i = 0; i < kIterations; ++i) {
-        const double share = std::sqrt(3.0) * std::pow(2.0, kIterations - 1 - i) / std::sqrt(std::pow(4.0, kIterations) - 1);
+        const double share =
+            std::sqrt(3.0) * std::pow(2.0, kIterations - 1 - i) / std::sqrt(std::pow(4.0, kIterations) - 1);
         const auto decay = static_cast<float>(std::exp(-std::sqrt(2.0) / (spatialRadius * share)));
         for (int y = 0; y < height; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * width;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
+#include <set>
 
 namespace StandIn {
 namespace {
@@ -24,7 +26,8 @@ std::vector<std::string> GetNames(std::int32_t* builtInCount = nullptr) {
     EXPECT_EQ(kToningSuite.getPresetNames(&texts, &count), 0);
     if (builtInCount) *builtInCount = count;
     std::vector<std::string> names;
-    for (; texts && *texts; ++texts) names.emplace_back(*texts);
+    for (; texts && *texts; ++texts)
+        names.emplace_back(*texts);
     return names;
 }
 
@@ -97,7 +100,8 @@ TEST_F(ToningSuiteTest, TonesBrighterRadianceToHigherLevels) {
     constexpr int kWidth = 16;
     constexpr int kHeight = 8;
     std::vector<float> radiance(kWidth * kHeight);
-    for (int i = 0; i < kWidth * kHeight; ++i) radiance[i] = 0.01f * std::pow(1.5f, static_cast<float>(i % kWidth));
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        radiance[i] = 0.01f * std::pow(1.5f, static_cast<float>(i % kWidth));
     std::vector<std::uint8_t> toned(kWidth * kHeight);
     for (const auto method : {Lumetra::ToningMethod::HighlightCompression, Lumetra::ToningMethod::ExposureAndGamma,
                               Lumetra::ToningMethod::EqualizeHistogram, Lumetra::ToningMethod::LocalAdaptation}) {
@@ -174,7 +178,8 @@ TEST_F(ToningSuiteTest, LeavesTheRecordAloneWhenTheUserCancelsOrNamesBadly) {
     const ToningParams before = fParams;
     EXPECT_EQ(kToningSuite.savePreset(&fParams), Lumetra::kResult_UserCanceled);
     fNames = {"a/b", GetNames().front(), ""};
-    for (int i = 0; i < 3; ++i) EXPECT_NE(kToningSuite.savePreset(&fParams), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(kToningSuite.savePreset(&fParams), 0);
     EXPECT_EQ(kToningSuite.loadPreset(&fParams, ToningSuite::kAskUserForPreset), Lumetra::kResult_UserCanceled);
     EXPECT_TRUE(fParams == before);
 }
@@ -242,8 +247,8 @@ TEST_F(ToningSuiteTest, OffersNoFeatureUnlessTold) {
 }
 
 /// What a display call drew into a white bitmap, as 0xRRGGBB.
-std::vector<std::uint32_t> Draw(const Lumetra::PixelRecord& pixels, const Lumetra::Rect32& area, int width,
-                                int height, Lumetra::Result* result) {
+std::vector<std::uint32_t> Draw(const Lumetra::PixelRecord& pixels, const Lumetra::Rect32& area, int width, int height,
+                                Lumetra::Result* result) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -257,11 +262,13 @@ std::vector<std::uint32_t> Draw(const Lumetra::PixelRecord& pixels, const Lumetr
     std::fill_n(static_cast<std::uint32_t*>(bits), width * height, 0xFFFFFF);
     *result = kDisplayProc(&pixels, &area, {1, 1}, dc);
     ::GdiFlush();
-    std::vector<std::uint32_t> drawn(static_cast<std::uint32_t*>(bits), static_cast<std::uint32_t*>(bits) + width * height);
+    std::vector<std::uint32_t> drawn(static_cast<std::uint32_t*>(bits),
+                                     static_cast<std::uint32_t*>(bits) + width * height);
     ::SelectObject(dc, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);
-    for (std::uint32_t& pixel : drawn) pixel &= 0xFFFFFF;
+    for (std::uint32_t& pixel : drawn)
+        pixel &= 0xFFFFFF;
     return drawn;
 }
 
@@ -284,14 +291,17 @@ TEST_F(ToningSuiteTest, DisplaysTheAreaAtItsDestination) {
                                                  0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
 
     const std::uint16_t grey[] = {0, 16384, 32768};
-    const Lumetra::PixelRecord grey16{
-        .bounds = {0, 0, 1, 3}, .mode = Lumetra::ImageMode::Gray16, .bitsPerSample = 16, .rowBytes = 6, .planes = {grey}};
+    const Lumetra::PixelRecord grey16{.bounds = {0, 0, 1, 3},
+                                      .mode = Lumetra::ImageMode::Gray16,
+                                      .bitsPerSample = 16,
+                                      .rowBytes = 6,
+                                      .planes = {grey}};
     drawn = Draw(grey16, {0, 0, 1, 3}, 4, 2, &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(std::vector(drawn.begin() + 5, drawn.begin() + 8), (std::vector<std::uint32_t>{0, 0x808080, 0xFFFFFF}));
 
-    for (const Lumetra::Rect32 outside : {Lumetra::Rect32{9, 20, 12, 23}, Lumetra::Rect32{10, 20, 12, 24},
-                                          Lumetra::Rect32{10, 20, 10, 23}}) {
+    for (const Lumetra::Rect32 outside :
+         {Lumetra::Rect32{9, 20, 12, 23}, Lumetra::Rect32{10, 20, 12, 24}, Lumetra::Rect32{10, 20, 10, 23}}) {
         drawn = Draw(rgb, outside, 4, 4, &result);
         EXPECT_NE(result, 0);
         EXPECT_EQ(std::ranges::count(drawn, 0xFFFFFF), 16);

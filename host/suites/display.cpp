@@ -27,7 +27,9 @@ Lumetra::Result Display(const Lumetra::PixelRecord* pixels, const Lumetra::Rect3
         const bool isGrey = record.mode == ImageMode::Gray8 || record.mode == ImageMode::Gray16;
         const bool isRgb = record.mode == ImageMode::Rgb8 || record.mode == ImageMode::Rgb16;
         const int bytesPerSample = record.bitsPerSample / 8;
-        if (!(isGrey || isRgb) || (record.bitsPerSample != 8 && record.bitsPerSample != 16)) throw Refusal{};
+        const bool isDeep = record.mode == ImageMode::Gray16 || record.mode == ImageMode::Rgb16;
+        if (!(isGrey || isRgb) || record.bitsPerSample != (isDeep ? 16 : 8)) throw Refusal{};
+        if (record.rowBytes < 0 || record.rowBytes % bytesPerSample != 0) throw Refusal{};
         const Lumetra::Rect32& bounds = record.bounds;
         if (shown.left < bounds.left || shown.top < bounds.top || shown.right > bounds.right ||
             shown.bottom > bounds.bottom || shown.left >= shown.right || shown.top >= shown.bottom)

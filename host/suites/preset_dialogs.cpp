@@ -1,6 +1,7 @@
 #include "host/suites/preset_dialogs.h"
 
 #include "core/platform/win32.h"
+#include "host/system/failure.h"
 #include "host/system/text.h"
 
 #include <commdlg.h>
@@ -89,7 +90,8 @@ std::optional<std::string> AskPresetName(const std::string& suggestion) {
     TemplateWriter writer;
     writer.DoubleWord(kStyle);
     writer.DoubleWord(0);
-    writer.Word(5);
+    // Four items.
+    writer.Word(4);
     for (const short value : {0, 0, 220, 62})
         writer.Word(static_cast<WORD>(value));
     writer.Word(0);
@@ -105,6 +107,7 @@ std::optional<std::string> AskPresetName(const std::string& suggestion) {
     NameDialog dialog{ToUtf16(suggestion)};
     const INT_PTR answer = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), writer.Get(), ::GetActiveWindow(),
                                                      HandleNameDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (answer == -1) throw Failure{"the preset name cannot be asked for: error " + std::to_string(::GetLastError())};
     if (answer != IDOK || dialog.name.empty()) return std::nullopt;
     return ToUtf8(dialog.name);
 }

@@ -92,7 +92,7 @@ Lumetra::Result GetPresetNames(const char* const** names, std::int32_t* builtInC
 }
 
 /// A file from elsewhere joins the user's presets under its own name.
-ToningParams LoadChosenPreset(SuiteState& state, ToningParams& params) {
+ToningParams LoadChosenPreset(SuiteState& state) {
     const UserPresets presets = GetUserPresets(state);
     const std::optional<std::wstring> path =
         state.askPresetFile ? state.askPresetFile(presets.GetFolder()) : AskPresetFile(presets.GetFolder());
@@ -109,7 +109,6 @@ ToningParams LoadChosenPreset(SuiteState& state, ToningParams& params) {
     } else {
         loaded.presetIndex = static_cast<std::int32_t>(place - names.begin());
     }
-    loaded.removesGhosts = params.removesGhosts;
     return loaded;
 }
 
@@ -117,7 +116,7 @@ Lumetra::Result LoadPreset(ToningParams* params, std::int32_t index) {
     return Serve("toning.loadPreset", [&](SuiteState& state) {
         ToningParams& record = Require(params);
         if (index == Lumetra::ToningSuite::kAskUserForPreset) {
-            record = LoadChosenPreset(state, record);
+            record = LoadChosenPreset(state);
         } else if (index >= 0 && index < GetBuiltInCount()) {
             ApplyBuiltInPreset(index, record);
         } else {

@@ -74,7 +74,12 @@ float SanitizeRadiance(float value) {
 }
 
 WorkImage ReadSource(const RadianceSamples& source) {
-    WorkImage image{.width = source.width, .height = source.height, .isGrey = source.IsGrey(), .luminance = {}, .ratios = {}, .colourfulness = {}};
+    WorkImage image{.width = source.width,
+                    .height = source.height,
+                    .isGrey = source.IsGrey(),
+                    .luminance = {},
+                    .ratios = {},
+                    .colourfulness = {}};
     const std::size_t count = source.GetPixelCount();
     image.luminance.resize(count);
     image.ratios.resize(count);
@@ -88,7 +93,8 @@ WorkImage ReadSource(const RadianceSamples& source) {
             image.ratios[i] = {1, 1, 1};
             continue;
         }
-        for (int c = 0; c < 3; ++c) image.ratios[i][c] = rgb[c] / luminance;
+        for (int c = 0; c < 3; ++c)
+            image.ratios[i][c] = rgb[c] / luminance;
         const auto [least, most] = std::ranges::minmax(rgb);
         image.colourfulness[i] = most > 0 ? (most - least) / most : 0;
     }
@@ -108,7 +114,8 @@ float GetQuantile(std::span<const float> values, double share) {
     constexpr std::size_t kEnoughSamples = 1 << 18;
     const std::size_t step = std::max<std::size_t>(1, values.size() / kEnoughSamples);
     std::vector<float> samples;
-    for (std::size_t i = 0; i < values.size(); i += step) samples.push_back(values[i]);
+    for (std::size_t i = 0; i < values.size(); i += step)
+        samples.push_back(values[i]);
     if (samples.empty()) return 0;
     const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
     std::ranges::nth_element(samples, nth);
@@ -120,7 +127,8 @@ float GetQuantile(std::span<const float> values, double share) {
 /// A global curve that leaves dark tones linear and bends the brightest tone of the scene exactly to white.
 void CompressHighlights(WorkImage& image) {
     const std::vector<float> logs = GetLogLuminance(image);
-    const double meanLog = logs.empty() ? 0 : std::accumulate(logs.begin(), logs.end(), 0.0) / static_cast<double>(logs.size());
+    const double meanLog =
+        logs.empty() ? 0 : std::accumulate(logs.begin(), logs.end(), 0.0) / static_cast<double>(logs.size());
     const float scale = kMiddleGrey / static_cast<float>(std::exp2(meanLog));
     const float brightest = image.luminance.empty() ? 0 : std::ranges::max(image.luminance) * scale;
     // A scene that fits the display already is left linear.
@@ -146,14 +154,16 @@ void EqualizeHistogram(WorkImage& image) {
         return std::min(kHistogramBins - 1, static_cast<std::size_t>((log - lowest) / binWidth));
     };
     std::vector<double> counts(kHistogramBins);
-    for (float log : logs) counts[binOf(log)] += 1;
+    for (float log : logs)
+        counts[binOf(log)] += 1;
     const double ceiling = kBinCeiling * static_cast<double>(logs.size()) / kHistogramBins;
     double excess = 0;
     for (double& count : counts) {
         excess += std::max(0.0, count - ceiling);
         count = std::min(count, ceiling);
     }
-    for (double& count : counts) count += excess / kHistogramBins;
+    for (double& count : counts)
+        count += excess / kHistogramBins;
     std::vector<double> below(kHistogramBins + 1);
     std::partial_sum(counts.begin(), counts.end(), below.begin() + 1);
     const double total = below.back();
@@ -186,8 +196,8 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScal
     std::vector<float> smoothedLogs;
     if (params.smoothsEdges) {
         smoothedLogs = logs;
-        SmoothPreservingEdges(smoothedLogs, logs, image.width, image.height, kDetailSmoothingRadius * std::min(radiusScale, 1.0f),
-                              kDetailSmoothingStops);
+        SmoothPreservingEdges(smoothedLogs, logs, image.width, image.height,
+                              kDetailSmoothingRadius * std::min(radiusScale, 1.0f), kDetailSmoothingStops);
     }
     const float detailGain = params.detail / kPercent;
     const float shadow = params.shadow / kPercent * kShadowHighlightStops;
@@ -215,12 +225,14 @@ void AdjustColour(WorkImage& image, float saturation, float vibrance) {
     for (std::size_t i = 0; i < image.ratios.size(); ++i) {
         const float power =
             std::max(0.0f, kColourRetention * (1 + saturation) * (1 + vibrance * (1 - image.colourfulness[i])));
-        for (float& ratio : image.ratios[i]) ratio = std::pow(std::max(ratio, 0.0f), power);
+        for (float& ratio : image.ratios[i])
+            ratio = std::pow(std::max(ratio, 0.0f), power);
         // Raising the ratios to a power shifts their weighted mean: bring it back to 1, or the tone would move.
         const auto& r = image.ratios[i];
         const float mean = GetLuminance(r[0], r[1], r[2]);
         if (mean > 0)
-            for (float& ratio : image.ratios[i]) ratio /= mean;
+            for (float& ratio : image.ratios[i])
+                ratio /= mean;
     }
 }
 
@@ -228,13 +240,16 @@ void AdjustColour(WorkImage& image, float saturation, float vibrance) {
 std::array<float, 3> GetDisplayColour(const WorkImage& image, std::size_t i) {
     const float luminance = std::clamp(image.luminance[i], 0.0f, 1.0f);
     std::array<float, 3> rgb;
-    for (int c = 0; c < 3; ++c) rgb[c] = luminance * image.ratios[i][c];
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = luminance * image.ratios[i][c];
     const float most = std::ranges::max(rgb);
     if (most > 1) {
         const float keep = (1 - luminance) / (most - luminance);
-        for (float& value : rgb) value = luminance + (value - luminance) * keep;
+        for (float& value : rgb)
+            value = luminance + (value - luminance) * keep;
     }
-    for (float& value : rgb) value = EncodeForDisplay(std::clamp(value, 0.0f, 1.0f));
+    for (float& value : rgb)
+        value = EncodeForDisplay(std::clamp(value, 0.0f, 1.0f));
     return rgb;
 }
 
@@ -245,7 +260,8 @@ void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& so
     for (std::size_t i = 0; i < source.GetPixelCount(); ++i) {
         std::array<float, 3> rgb;
         for (int c = 0; c < 3; ++c)
-            rgb[c] = std::pow(EncodeForDisplay(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)), inverseGamma);
+            rgb[c] = std::pow(EncodeForDisplay(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)),
+                              inverseGamma);
         store(i, rgb);
     }
 }
@@ -263,13 +279,16 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
     CheckSizes(source, destination.width, destination.height,
                std::ranges::none_of(destination.channels, [](auto* p) { return p == nullptr; }));
     const bool isGrey = source.IsGrey() || destination.IsGrey();
-    const auto toLevel = [&](float value) { return static_cast<Sample>(std::lround(std::clamp(value, 0.0f, 1.0f) * white)); };
+    const auto toLevel = [&](float value) {
+        return static_cast<Sample>(std::lround(std::clamp(value, 0.0f, 1.0f) * white));
+    };
     const auto store = [&](std::size_t i, const std::array<float, 3>& rgb) {
         if (destination.IsGrey()) {
             destination.At(i, 0) = toLevel(isGrey && !source.IsGrey() ? GetLuminance(rgb[0], rgb[1], rgb[2]) : rgb[0]);
             return;
         }
-        for (int c = 0; c < 3; ++c) destination.At(i, c) = toLevel(rgb[c]);
+        for (int c = 0; c < 3; ++c)
+            destination.At(i, c) = toLevel(rgb[c]);
     };
     if (params.method == ToningMethod::ExposureAndGamma) {
         WriteExposureAndGamma(params, source, store);
@@ -277,12 +296,12 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
     }
     WorkImage image = ReadSource(source);
     switch (params.method) {
-    case ToningMethod::HighlightCompression: CompressHighlights(image); break;
-    case ToningMethod::EqualizeHistogram: EqualizeHistogram(image); break;
-    default:
-        AdaptLocally(image, params, radiusScale);
-        AdjustColour(image, params.saturation / kPercent, params.vibrance / kPercent);
-        break;
+        case ToningMethod::HighlightCompression: CompressHighlights(image); break;
+        case ToningMethod::EqualizeHistogram: EqualizeHistogram(image); break;
+        default:
+            AdaptLocally(image, params, radiusScale);
+            AdjustColour(image, params.saturation / kPercent, params.vibrance / kPercent);
+            break;
     }
     if (params.method != ToningMethod::LocalAdaptation) AdjustColour(image, 0, 0);
     const CToningCurve curve{params};
@@ -290,18 +309,21 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
     for (std::size_t i = 0; i < image.luminance.size(); ++i) {
         std::array<float, 3> rgb = GetDisplayColour(image, i);
         if (usesCurve)
-            for (float& value : rgb) value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+            for (float& value : rgb)
+                value = curve.Evaluate(value * kCurveTop) / kCurveTop;
         store(i, rgb);
     }
 }
 
 }  // namespace
 
-void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source, const Toned8Samples& destination) {
+void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+             const Toned8Samples& destination) {
     ToneMapTo(params, radiusScale, source, destination, 255.0f);
 }
 
-void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source, const Toned16Samples& destination) {
+void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+             const Toned16Samples& destination) {
     ToneMapTo(params, radiusScale, source, destination, 32768.0f);
 }
 

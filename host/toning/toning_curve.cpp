@@ -6,8 +6,8 @@
 namespace StandIn {
 
 CToningCurve::CToningCurve(const Lumetra::ToningParams& params) {
-    const auto count =
-        static_cast<std::size_t>(std::clamp<std::int32_t>(params.curvePointCount, 0, Lumetra::ToningParams::kMaxCurvePoints));
+    const auto count = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(params.curvePointCount, 0, Lumetra::ToningParams::kMaxCurvePoints));
     for (std::size_t i = 0; i < count; ++i) {
         const auto& point = params.curvePoints[i];
         const double x = point.input;
@@ -15,8 +15,8 @@ CToningCurve::CToningCurve(const Lumetra::ToningParams& params) {
         if (!fKnots.empty() && x <= fKnots.back().x) continue;
         fKnots.push_back({x, static_cast<double>(point.output), 0, params.isCorner[i] != 0});
     }
-    fIsIdentity = fKnots.empty() ||
-                  (fKnots.size() == 2 && fKnots[0].x == 0 && fKnots[0].y == 0 && fKnots[1].x == 255 && fKnots[1].y == 255);
+    fIsIdentity = fKnots.empty() || (fKnots.size() == 2 && fKnots[0].x == 0 && fKnots[0].y == 0 && fKnots[1].x == 255 &&
+                                     fKnots[1].y == 255);
     // The end points belong to one piece only, so only interior corners split the curve.
     std::size_t first = 0;
     for (std::size_t i = 1; i < fKnots.size(); ++i) {
@@ -54,7 +54,8 @@ void CToningCurve::SolvePiece(std::size_t first, std::size_t last) {
     }
     std::vector<double> slopes(n);
     slopes[n - 1] = right[n - 1] / diagonal[n - 1];
-    for (std::size_t k = n - 1; k-- > 0;) slopes[k] = (right[k] - upper[k] * slopes[k + 1]) / diagonal[k];
+    for (std::size_t k = n - 1; k-- > 0;)
+        slopes[k] = (right[k] - upper[k] * slopes[k + 1]) / diagonal[k];
     // The piece's last knot may be a corner that starts the next piece: keep its left slope apart.
     fLeftSlopes.resize(fKnots.size());
     for (std::size_t k = 0; k < n; ++k) {
@@ -76,7 +77,8 @@ float CToningCurve::Evaluate(float input) const {
     const double t = (input - a.x) / h;
     const double u = 1 - t;
     const double slopeB = fLeftSlopes[i];
-    return static_cast<float>((a.y * (1 + 2 * t) + a.slope * h * t) * u * u + (b.y * (1 + 2 * u) - slopeB * h * u) * t * t);
+    return static_cast<float>((a.y * (1 + 2 * t) + a.slope * h * t) * u * u +
+                              (b.y * (1 + 2 * u) - slopeB * h * u) * t * t);
 }
 
 }  // namespace StandIn

@@ -48,14 +48,16 @@ struct Toned {
     double Mean(int x0, int x1, int y0, int y1, int c = 1) const {
         double sum = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) sum += At(x, y, c);
+            for (int x = x0; x < x1; ++x)
+                sum += At(x, y, c);
         return sum / ((x1 - x0) * (y1 - y0));
     }
     /// The spread of one pixel against its right neighbour, over a region: the fine contrast that detail adds.
     double FineContrast(int x0, int x1, int y0, int y1) const {
         double sum = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x + 1 < x1; ++x) sum += std::abs(At(x, y, 1) - At(x + 1, y, 1));
+            for (int x = x0; x + 1 < x1; ++x)
+                sum += std::abs(At(x, y, 1) - At(x + 1, y, 1));
         return sum / ((x1 - x0 - 1) * (y1 - y0));
     }
 };
@@ -99,7 +101,8 @@ TEST(ToningCurve, FollowsItsPointsAndCorners) {
         {"left of a corner", WithCurve(base, {{0, 0, 0}, {128, 200, 1}, {255, 255, 0}}), 64, 100},
         {"right of a corner", WithCurve(base, {{0, 0, 0}, {128, 200, 1}, {255, 255, 0}}), 191.5f, 227.5f},
         {"at a corner", WithCurve(base, {{0, 0, 0}, {128, 200, 1}, {255, 255, 0}}), 128, 200},
-        {"a point left of the one before is skipped", WithCurve(base, {{0, 0, 0}, {200, 200, 0}, {100, 50, 0}}), 50, 50},
+        {"a point left of the one before is skipped", WithCurve(base, {{0, 0, 0}, {200, 200, 0}, {100, 50, 0}}), 50,
+         50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -118,7 +121,8 @@ TEST(ToningCurve, BendsSmoothlyThroughASmoothPointAndKeepsSixteen) {
 
     ToningParams many = base;
     many.curvePointCount = 40;
-    for (int i = 0; i < 16; ++i) many.curvePoints[i] = {.output = i * 10, .input = i * 10};
+    for (int i = 0; i < 16; ++i)
+        many.curvePoints[i] = {.output = i * 10, .input = i * 10};
     EXPECT_NEAR(CToningCurve{many}.Evaluate(200), 150, 1e-3);  // the sixteenth point is the last one
 }
 
@@ -130,11 +134,10 @@ TEST(ExposureAndGamma, GivesTheLevelsWorkedOutByHand) {
         int expected8;
         int expected16;
     } cases[] = {
-        {0.25f, 2, 1, 255, 32768},        // four times a quarter is white
-        {0.0025f, 0, 1, 8, 1058},         // the linear toe of the display encoding: 0.0025 x 12.92
-        {0.18f, 0, 2, 173, 22256},        // the square root of the encoded 0.4613
-        {0.18f, -20, 1, 0, 0},
-        {-3, 0, 1, 0, 0},                 // a negative radiance is black
+        {0.25f, 2, 1, 255, 32768},                      // four times a quarter is white
+        {0.0025f, 0, 1, 8, 1058},                       // the linear toe of the display encoding: 0.0025 x 12.92
+        {0.18f, 0, 2, 173, 22256},                      // the square root of the encoded 0.4613
+        {0.18f, -20, 1, 0, 0},       {-3, 0, 1, 0, 0},  // a negative radiance is black
         {std::nanf(""), 0, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -155,7 +158,8 @@ TEST(ExposureAndGamma, GivesTheLevelsWorkedOutByHand) {
 TEST(HighlightCompression, GivesAnEvenSceneMiddleGreyAndBendsTheBrightestToWhite) {
     Scene flat = MakeFlat(4, 3, 0.5f);
     const Toned toned = Tone(MakeParams(ToningMethod::HighlightCompression), flat);
-    for (std::uint8_t level : toned.rgb) EXPECT_EQ(level, 118);  // 0.18 encoded for the display is 0.4613
+    for (std::uint8_t level : toned.rgb)
+        EXPECT_EQ(level, 118);  // 0.18 encoded for the display is 0.4613
 
     Scene bright = MakeFlat(4, 1, 0.01f);
     bright.At(3, 0)[0] = bright.At(3, 0)[1] = bright.At(3, 0)[2] = 1000;
@@ -168,7 +172,8 @@ TEST(EqualizeHistogram, SharesTheLevelsOutByThePixelsAtEachTone) {
     // Thirds at 1, 4 and 16: each bin may hold three times the average, and the rest is spread evenly, so the
     // middle tone, at bin 128 of 256, has below it 3/256 + 128 x 247/65536 of the pixels: 0.49414, level 126.
     std::vector<float> plane;
-    for (float value : {1.0f, 4.0f, 16.0f}) plane.insert(plane.end(), 100, value);
+    for (float value : {1.0f, 4.0f, 16.0f})
+        plane.insert(plane.end(), 100, value);
     std::vector<std::uint8_t> toned(plane.size());
     ToneMap(MakeParams(ToningMethod::EqualizeHistogram), 1, RadianceSamples::Grey(300, 1, plane.data()),
             Toned8Samples::Grey(300, 1, toned.data()));
@@ -189,15 +194,17 @@ TEST(ToneMap, KeepsAGreySceneGreyAndRefusesMismatchedSizes) {
         }
     }
     std::vector<std::uint8_t> small(3 * 4);
-    EXPECT_THROW(ToneMap(MakeParams(ToningMethod::LocalAdaptation), 1,
-                         RadianceSamples::Interleaved(8, 8, scene.rgb.data()), Toned8Samples::Interleaved(2, 2, small.data())),
-                 Failure);
+    EXPECT_THROW(
+        ToneMap(MakeParams(ToningMethod::LocalAdaptation), 1, RadianceSamples::Interleaved(8, 8, scene.rgb.data()),
+                Toned8Samples::Interleaved(2, 2, small.data())),
+        Failure);
 }
 
 TEST(LocalAdaptation, LeavesAnEvenSceneEven) {
     Scene flat = MakeFlat(40, 30, 3.0f);
     const Toned toned = Tone(MakeParams(ToningMethod::LocalAdaptation), flat);
-    for (std::uint8_t level : toned.rgb) EXPECT_EQ(level, toned.rgb[0]);
+    for (std::uint8_t level : toned.rgb)
+        EXPECT_EQ(level, toned.rgb[0]);
     EXPECT_GT(toned.rgb[0], 80);
     EXPECT_LT(toned.rgb[0], 180);
 }
@@ -214,8 +221,10 @@ TEST(LocalAdaptation, CastsNoHaloBesideAStrongEdge) {
         const int dark = toned.At(0, 10, 1);
         const int bright = toned.At(199, 10, 1);
         EXPECT_GT(bright - dark, 100);
-        for (int x = 0; x < 98; ++x) EXPECT_NEAR(toned.At(x, 10, 1), dark, 2) << x;
-        for (int x = 102; x < 200; ++x) EXPECT_NEAR(toned.At(x, 10, 1), bright, 2) << x;
+        for (int x = 0; x < 98; ++x)
+            EXPECT_NEAR(toned.At(x, 10, 1), dark, 2) << x;
+        for (int x = 102; x < 200; ++x)
+            EXPECT_NEAR(toned.At(x, 10, 1), bright, 2) << x;
     }
 }
 
@@ -277,15 +286,19 @@ TEST(LocalAdaptation, EachSettingMovesThePictureAsItsLabelSays) {
         {"detail raises the texture", [](auto& p) { p.detail = 150; }, skyTexture, true},
         {"negative detail flattens it", [](auto& p) { p.detail = -80; }, wallTexture, false},
         {"shadow lifts the dark wall", [](auto& p) { p.shadow = 80; }, wall, true},
-        {"shadow leaves the sky nearly alone", [](auto& p) { p.shadow = 80; }, [&](const Toned& t) { return wall(t) - sky(t); }, true},
+        {"shadow leaves the sky nearly alone", [](auto& p) { p.shadow = 80; },
+         [&](const Toned& t) { return wall(t) - sky(t); }, true},
         {"highlight brightens the sky", [](auto& p) { p.highlights = 60; }, sky, true},
         {"negative highlight darkens it", [](auto& p) { p.highlights = -60; }, sky, false},
         {"saturation raises colour", [](auto& p) { p.saturation = 60; }, vivid, true},
         {"negative saturation lowers it", [](auto& p) { p.saturation = -60; }, muted, false},
-        {"vibrance raises a muted colour more than a vivid one",
-         [](auto& p) { p.vibrance = 80; }, [&](const Toned& t) { return 100 * muted(t) / std::max(vivid(t), 1.0); }, true},
+        {"vibrance raises a muted colour more than a vivid one", [](auto& p) { p.vibrance = 80; },
+         [&](const Toned& t) { return 100 * muted(t) / std::max(vivid(t), 1.0); }, true},
         {"raising the curve's middle brightens middle tones",
-         [](auto& p) { p = WithCurve(p, {{0, 0, 0}, {128, 170, 0}, {255, 255, 0}}); }, mid, true},
+         [](auto& p) {
+             p = WithCurve(p, {{0, 0, 0}, {128, 170, 0}, {255, 255, 0}});
+         },
+         mid, true},
         {"a larger radius spreads the local contrast over larger features", [](auto& p) { p.radius = 40; }, wave, true},
     };
     const Toned before = Tone(base, scene);
@@ -296,8 +309,10 @@ TEST(LocalAdaptation, EachSettingMovesThePictureAsItsLabelSays) {
         const Toned after = Tone(params, scene);
         const double was = c.measure(before);
         const double is = c.measure(after);
-        if (c.rises) EXPECT_GT(is, was * 1.02 + 0.5);
-        else EXPECT_LT(is, was * 0.98 - 0.5);
+        if (c.rises)
+            EXPECT_GT(is, was * 1.02 + 0.5);
+        else
+            EXPECT_LT(is, was * 0.98 - 0.5);
     }
 }
 
@@ -331,7 +346,8 @@ TEST(LocalAdaptation, ThePreviewAtItsScaledRadiusLooksLikeTheReducedResult) {
             for (int c = 0; c < 3; ++c) {
                 float sum = 0;
                 for (int dy = 0; dy < kFactor; ++dy)
-                    for (int dx = 0; dx < kFactor; ++dx) sum += full.At(x * kFactor + dx, y * kFactor + dy)[c];
+                    for (int dx = 0; dx < kFactor; ++dx)
+                        sum += full.At(x * kFactor + dx, y * kFactor + dy)[c];
                 reduced.At(x, y)[c] = sum / (kFactor * kFactor);
             }
     ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
@@ -343,7 +359,8 @@ TEST(LocalAdaptation, ThePreviewAtItsScaledRadiusLooksLikeTheReducedResult) {
         for (int x = 0; x < 64; ++x) {
             double sum = 0;
             for (int dy = 0; dy < kFactor; ++dy)
-                for (int dx = 0; dx < kFactor; ++dx) sum += fullToned.At(x * kFactor + dx, y * kFactor + dy, 1);
+                for (int dx = 0; dx < kFactor; ++dx)
+                    sum += fullToned.At(x * kFactor + dx, y * kFactor + dy, 1);
             difference += std::abs(sum / (kFactor * kFactor) - preview.At(x, y, 1));
         }
     EXPECT_LT(difference / (64 * 48), 4.0);

@@ -28,11 +28,27 @@ void SmoothLine(float* values, const float* guide, std::size_t count, std::ptrdi
     }
 }
 
+/// The same pass down and up every column at once, row after row, so that memory is read in its order.
+void SmoothColumns(std::span<float> values, std::span<const float> guide, std::size_t width, std::size_t height,
+                   float decay, float rangeScale, std::vector<float>& weights) {
+    weights.resize(values.size());
+    for (std::size_t i = width; i < values.size(); ++i) {
+        const float difference = std::fabs(guide[i] - guide[i - width]);
+        weights[i] = std::pow(decay, 1 + rangeScale * difference);
+    }
+    for (std::size_t i = width; i < values.size(); ++i)
+        values[i] += weights[i] * (values[i - width] - values[i]);
+    for (std::size_t y = height - 1; y-- > 0;) {
+        for (std::size_t i = y * width; i < (y + 1) * width; ++i)
+            values[i] += weights[i + width] * (values[i + width] - values[i]);
+    }
+}
+
 }  // namespace
 
 void SmoothPreservingEdges(std::span<float> values, std::span<const float> guide, int width, int height,
                            float spatialRadius, float rangeSigma) {
-    if (spatialRadius <= 0) return;
+    if (spatialRadius <= 0 || width <= 0 || height <= 0) return;
     const float rangeScale = spatialRadius / rangeSigma;
     std::vector<float> weights;
     // Each iteration halves the radius of the one before, so that the passes together spread as far as asked
@@ -45,8 +61,7 @@ void SmoothPreservingEdges(std::span<float> values, std::span<const float> guide
             const std::size_t row = static_cast<std::size_t>(y) * width;
             SmoothLine(values.data() + row, guide.data() + row, width, 1, decay, rangeScale, weights);
         }
-        for (int x = 0; x < width; ++x)
-            SmoothLine(values.data() + x, guide.data() + x, height, width, decay, rangeScale, weights);
+        SmoothColumns(values, guide, width, height, decay, rangeScale, weights);
     }
 }
 

@@ -207,6 +207,8 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScal
     const float whiteSquared = white * white;
 
     for (std::size_t i = 0; i < logs.size(); ++i) {
+        // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
+        if (image.luminance[i] <= 0) continue;
         const float tone = std::clamp((base[i] - centre) * fit / halfTarget, -1.0f, 1.0f);
         const float shadowWeight = (1 - tone) / 2 * ((1 - tone) / 2);
         const float highlightWeight = (1 + tone) / 2 * ((1 + tone) / 2);
@@ -279,8 +281,9 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
     CheckSizes(source, destination.width, destination.height,
                std::ranges::none_of(destination.channels, [](auto* p) { return p == nullptr; }));
     const bool isGrey = source.IsGrey() || destination.IsGrey();
+    // Settings out of their ranges, as a damaged record may hold, can make NaN, which has no level: black.
     const auto toLevel = [&](float value) {
-        return static_cast<Sample>(std::lround(std::clamp(value, 0.0f, 1.0f) * white));
+        return static_cast<Sample>(std::isnan(value) ? 0 : std::lround(std::clamp(value, 0.0f, 1.0f) * white));
     };
     const auto store = [&](std::size_t i, const std::array<float, 3>& rgb) {
         if (destination.IsGrey()) {

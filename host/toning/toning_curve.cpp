@@ -66,7 +66,8 @@ void CToningCurve::SolvePiece(std::size_t first, std::size_t last) {
 
 float CToningCurve::Evaluate(float input) const {
     if (fKnots.empty()) return input;
-    if (fKnots.size() == 1 || input <= fKnots.front().x) return static_cast<float>(fKnots.front().y);
+    // Written so that a NaN input gives the first output rather than a search off the end.
+    if (fKnots.size() == 1 || !(input > fKnots.front().x)) return static_cast<float>(fKnots.front().y);
     if (input >= fKnots.back().x) return static_cast<float>(fKnots.back().y);
     const auto right = std::ranges::lower_bound(fKnots, static_cast<double>(input), {}, &Knot::x);
     const std::size_t i = static_cast<std::size_t>(right - fKnots.begin());

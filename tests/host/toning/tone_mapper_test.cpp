@@ -200,6 +200,30 @@ TEST(ToneMap, KeepsAGreySceneGreyAndRefusesMismatchedSizes) {
         Failure);
 }
 
+TEST(LocalAdaptation, LeavesBlackBlack) {
+    Scene black = MakeFlat(40, 30, 0);
+    black.Fill(0, 20, 0.5f, 0.5f, 0.5f);
+    const Toned toned = Tone(MakeParams(ToningMethod::LocalAdaptation), black);
+    EXPECT_GT(toned.At(0, 0, 1), 0);
+    EXPECT_EQ(toned.At(39, 0, 1), 0);
+    Scene allBlack = MakeFlat(40, 30, 0);
+    for (std::uint8_t level : Tone(MakeParams(ToningMethod::LocalAdaptation), allBlack).rgb)
+        EXPECT_EQ(level, 0);
+}
+
+TEST(LocalAdaptation, TonesARecordOfSettingsOutOfRangeWithoutFault) {
+    Scene scene = MakeFlat(16, 8, 0.2f);
+    scene.Fill(8, 16, 90, 20, 5);
+    ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+    params.contrast = std::nanf("");
+    params.radius = 1e30f;
+    params.saturation = -1e9f;
+    params = WithCurve(params, {{0, 0, 0}, {128, 900, 1}, {255, -40, 0}});
+    const Toned toned = Tone(params, scene);
+    EXPECT_EQ(toned.rgb.size(), 16u * 8 * 3);
+    EXPECT_EQ(CToningCurve{params}.Evaluate(std::nanf("")), 0);
+}
+
 TEST(LocalAdaptation, LeavesAnEvenSceneEven) {
     Scene flat = MakeFlat(40, 30, 3.0f);
     const Toned toned = Tone(MakeParams(ToningMethod::LocalAdaptation), flat);

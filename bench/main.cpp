@@ -1,5 +1,6 @@
 // Times the silent merge through the built library, and prints the figures as Markdown tables.
 #include "bench/measurements.h"
+#include "bench/toning_timings.h"
 #include "core/host_interface/command_keys.h"
 #include "host/sample/sample_scene.h"
 #include "host/session/plugin_library.h"
@@ -103,6 +104,7 @@ void RunBenchmark() {
         }
     }
     PrintTables(floor, cases);
+    PrintToningTimings(RenderSampleScene(kWidth, kHeight));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/program/options.h"
 
+#include "host/program/toned_output.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/text.h"
 
@@ -20,11 +21,14 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        grey, 8 or 16 bits. They are neither aligned nor rotated. Alpha is
                        dropped and palettes are expanded; CMYK and floating point are
                        refused. Without any, a generated sample bracket is merged.
-  --silent             Show no dialog; alerts go to standard error. At present every run
-                       is silent.
-  -o FILE              Where the radiance goes, as a portable float map (default
-                       merged.pfm). An existing file is replaced only by a complete one.
-  --depth 8|16|32      The result's bits per channel. A .pfm file has 32.
+  --silent             Show no dialog; alerts go to standard error.
+  -o FILE              Where the result goes (default merged.png): a toned PNG or TIFF
+                       picture (.png, .tif) at 8 or 16 bits, or the radiance as a portable
+                       float map (.pfm). When 32 bits are chosen, the .pfm of the same name
+                       is written; when 8 or 16 are chosen for a .pfm, the .png of that
+                       name. An existing file is replaced only by a complete one.
+  --depth 8|16|32      The result's bits per channel, which the dialog can change (default
+                       16, or 32 for a .pfm file).
   --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
                        of the images. Without it they come from the EXIF data of JPEG and
                        TIFF files, as f-number and ISO always do.
@@ -67,6 +71,7 @@ void SetDepth(Options& options, std::string_view text) {
     if (std::ranges::count(kDepths, options.depth) == 0) {
         throw BadInput{"--depth: '" + std::string{text} + "' is no depth; give 8, 16 or 32"};
     }
+    options.isDepthGiven = true;
 }
 
 void SetGhostReference(Options& options, std::string_view text) {
@@ -97,13 +102,16 @@ bool HasExtension(std::string_view path, std::string_view extension) {
     return std::ranges::equal(end, extension, {}, [](unsigned char letter) { return std::tolower(letter); });
 }
 
-void CheckOutput(const Options& options) {
+/// Settles the depth: the one given, or the one that suits the output.
+void CheckOutput(Options& options) {
     const std::string& path = options.output.text;
-    if (!HasExtension(path, kFloatMapExtension)) {
-        throw BadInput{path + ": only portable float maps can be written; end the name in .pfm"};
-    }
-    if (options.depth != kFloatMapDepth) {
-        throw BadInput{path + ": a .pfm file has 32 bits per channel; leave --depth out"};
+    if (HasExtension(path, kFloatMapExtension)) {
+        if (options.isDepthGiven && options.depth != kFloatMapDepth) {
+            throw BadInput{path + ": a .pfm file has 32 bits per channel; leave --depth out"};
+        }
+        options.depth = kFloatMapDepth;
+    } else if (!IsPictureName(path)) {
+        throw BadInput{path + ": this kind of file cannot be written; end the name in .png, .tif or .pfm"};
     }
 }
 

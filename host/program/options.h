@@ -15,9 +15,12 @@ struct Options {
     bool isSilent = false;
     /// Empty for the sample bracket.
     std::vector<CallerPath> images;
-    CallerPath output{"merged.pfm"};
+    /// A .png, .tif or .pfm file; the depth chosen in the end may turn a picture into a float map and back.
+    CallerPath output{"merged.png"};
     std::optional<CallerPath> report;
-    int depth = 32;
+    /// 16 unless given, or 32 for a .pfm output.
+    int depth = 16;
+    bool isDepthGiven = false;
     /// In seconds; empty when the files are to tell.
     std::vector<double> times;
     std::optional<int> ghostReference;

@@ -2,6 +2,7 @@
 
 #include "host/program/bracket.h"
 #include "host/program/console.h"
+#include "host/program/toned_output.h"
 #include "host/scripting/json.h"
 #include "host/session/plugin_library.h"
 #include "host/session/session.h"
@@ -65,6 +66,34 @@ Result SaveRadiance(const Session& session, const CallerPath& path) {
     }
 }
 
+Result SaveToned(const Session& session, int depth, const CallerPath& path) {
+    try {
+        const FloatMap radiance = session.ReadRadiance();
+        const Lumetra::ToningParams params = ReadToningParams(session.GetResults(), radiance.width, radiance.height);
+        const Image toned = ToneRadiance(radiance, params, depth == 8 ? Depth::Bits8 : Depth::Bits16);
+        const std::string bytes = EncodePicture(toned, path.text);
+        path.Use<Failure>([&](const std::wstring& native) {
+            PendingFile output{native};
+            output.GetFile().Append(bytes);
+            output.Commit();
+        });
+        return Lumetra::kResult_NoError;
+    } catch (const Failure& failure) {
+        Complain(failure.what());
+        return Lumetra::kResult_WriteFailed;
+    }
+}
+
+/// The depth that the run ended with, which the dialog may have changed.
+int GetChosenDepth(const Session& session, const Options& options) {
+    const Value* depth = session.GetResults().Find(Lumetra::kKey_OutputDepth);
+    if (depth && std::holds_alternative<std::int32_t>(*depth)) {
+        const std::int32_t chosen = std::get<std::int32_t>(*depth);
+        if (chosen == 8 || chosen == 16 || chosen == 32) return chosen;
+    }
+    return options.depth;
+}
+
 std::string MakeReport(const Session& session, const Outcome& outcome) {
     Descriptor seconds;
     seconds.Put(GetKeyOfName("load"), outcome.loadSeconds);
@@ -93,16 +122,19 @@ ExitCode Merge(const Options& options) {
     const PluginLibrary plugin;
     Session session{plugin.GetEntryPoint(), command};
     outcome.result = RunPlugin(session);
+    CallerPath written = options.output;
     if (outcome.result == Lumetra::kResult_NoError) {
         const Stopwatch saving;
-        outcome.result = SaveRadiance(session, options.output);
+        const int depth = GetChosenDepth(session, options);
+        written = {GetOutputPath(options.output.text, depth)};
+        outcome.result = depth == 32 ? SaveRadiance(session, written) : SaveToned(session, depth, written);
         outcome.saveSeconds = saving.GetSeconds();
     }
 
     if (report)
         options.report->Use<Failure>([&](const std::wstring&) { report->Append(MakeReport(session, outcome)); });
     if (outcome.result != Lumetra::kResult_NoError) return ExitCode::Failed;
-    Print(options.output.text + '\n');
+    Print(written.text + '\n');
     return ExitCode::Done;
 }
 

@@ -61,6 +61,7 @@ void Session::FillBlock() {
     fBlock.descriptorParams = &fDescriptorParams;
     fBlock.bufferProcs = &kBufferProcs;
     fBlock.handleProcs = &kHandleProcs;
+    fBlock.displayProc = kDisplayProc;
     fBlock.basicSuite = &kBasicSuite;
     fBlock.pluginRef = reinterpret_cast<Lumetra::PluginRef>(this);
 }

@@ -27,6 +27,8 @@ public:
     /// To be changed before a selector, for what a Command cannot say: another image mode, a missing table.
     Lumetra::FilterBlock& GetBlock() { return fBlock; }
     CallLog& GetCalls() { return fSuites.calls; }
+    /// For what the host would ask its user or its system: preset folder and answers, features.
+    SuiteState& GetSuiteState() { return fSuites; }
     /// In place of the user's. It ends in a backslash.
     void SetTemporaryFolder(std::wstring_view folder);
     /// In place of what the temporary folder's volume really has.

@@ -20,9 +20,9 @@ struct Offer {
 };
 
 constexpr Offer kOffers[] = {
-    kBufferSuite,  kChannelPortsSuite, kDescriptorSuite, kFileListSuite,  kHandleSuite,           kListSuite,
-    kPluginsSuite, kProgressSuite,     kRapidpaneSuite,  kReferenceSuite, kScriptingControlSuite, kToningSuite,
-    kWorvelSuite,
+    kBufferSuite, kChannelPortsSuite, kDescriptorSuite, kFeatureSuite,   kFileListSuite,  kHandleSuite,
+    kListSuite,   kPluginsSuite,      kProgressSuite,   kRapidpaneSuite, kReferenceSuite, kScriptingControlSuite,
+    kToningSuite, kWorvelSuite,
 };
 
 /// Null when there is none.

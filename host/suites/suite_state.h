@@ -8,8 +8,10 @@
 #include "host/suites/call_log.h"
 #include "host/suites/registry.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace StandIn {
 
@@ -65,6 +67,19 @@ struct SuiteState {
     /// UTF-8.
     std::string temporaryFolder;
     std::optional<std::int64_t> freeSpace;
+
+    /// Where the user's toning presets live, ending in a backslash; empty for the user's application data.
+    std::wstring presetFolder;
+    /// In place of the host's own dialogs: the name under which to save a preset, and the preset file to load.
+    /// None when the user cancels.
+    std::function<std::optional<std::string>()> askPresetName;
+    std::function<std::optional<std::wstring>(const std::wstring& folder)> askPresetFile;
+    /// What the list of preset names hands out; it lives until the suite's next call.
+    std::vector<std::string> presetNames;
+    std::vector<const char*> presetNameTexts;
+
+    /// The names that the feature suite answers true for. No raw converter by default.
+    std::set<std::string, std::less<>> features;
 };
 
 }  // namespace StandIn

@@ -26,6 +26,23 @@ TEST(Options, ReadsOptionsAmongTheImages) {
     EXPECT_EQ(options.report.value().text, "r.json");
     EXPECT_EQ(options.ghostReference, 2);
     EXPECT_TRUE(options.isSilent);
+    EXPECT_EQ(options.depth, 32);
+}
+
+TEST(Options, TakesTheDepthThatSuitsTheOutput) {
+    const struct {
+        const char* line;
+        const char* output;
+        int depth;
+    } cases[] = {
+        {"", "merged.png", 16},           {"-o x.pfm", "x.pfm", 32},   {"-o x.TIF --depth 8", "x.TIF", 8},
+        {"--depth 32", "merged.png", 32}, {"-o x.tiff", "x.tiff", 16},
+    };
+    for (const auto& c : cases) {
+        const Options options = Parse(c.line);
+        EXPECT_EQ(options.output.text, c.output) << c.line;
+        EXPECT_EQ(options.depth, c.depth) << c.line;
+    }
 }
 
 TEST(Options, RefusesBadArgumentsByName) {
@@ -35,9 +52,9 @@ TEST(Options, RefusesBadArgumentsByName) {
     } cases[] = {
         {"--fast", "--fast: "},
         {"a b -o", "-o: "},
-        {"-o out.png", "out.png: "},
+        {"-o out.jpg", "out.jpg: "},
         {"-o pfm", "pfm: "},
-        {"--depth 16", "merged.pfm: "},
+        {"-o x.pfm --depth 16", "x.pfm: "},
         {"--depth 24", "--depth: '24'"},
         {"only.jpg", "only.jpg: "},
         {"a b --times 1,2,4", "--times: 3 given for 2"},

@@ -93,13 +93,13 @@ TEST(Program, WritesTheRadianceUprightAndReportsTheRun) {
 
 TEST(Program, KeepsTheOldOutputWhenTheMergeFails) {
     const Orvix::TemporaryFolder folder;
-    folder.Write(L"merged.pfm", "old");
+    folder.Write(L"merged.png", "old");
 
     const HostProcessResult run = RunHostProcess(folder, L"--silent", folder.GetPath(L"missing"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
-    EXPECT_EQ(folder.Read(L"merged.pfm"), "old");
+    EXPECT_EQ(folder.Read(L"merged.png"), "old");
 }
 
 }  // namespace

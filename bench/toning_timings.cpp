@@ -1,0 +1,33 @@
+#include "bench/toning_timings.h"
+
+#include "host/system/stopwatch.h"
+#include "host/toning/tone_mapper.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace StandIn {
+
+void PrintToningTimings(const FloatMap& scene) {
+    constexpr float kRadii[] = {5, 50, 500};
+    Lumetra::ToningParams params{
+        .method = Lumetra::ToningMethod::LocalAdaptation, .gamma = 1, .threshold = 0.5f, .contrast = 1};
+    const auto source = RadianceSamples::Interleaved(scene.width, scene.height, scene.pixels.front().data());
+    std::vector<std::uint8_t> toned(scene.pixels.size() * 3);
+    const auto destination = Toned8Samples::Interleaved(scene.width, scene.height, toned.data());
+
+    std::printf("\n| Local adaptation, %d x %d | Seconds | Times the smallest radius |\n|---|--:|--:|\n", scene.width,
+                scene.height);
+    double first = 0;
+    for (const float radius : kRadii) {
+        params.radius = radius;
+        const Stopwatch stopwatch;
+        ToneMap(params, 1, source, destination);
+        const double seconds = stopwatch.GetSeconds();
+        if (first == 0) first = seconds;
+        std::printf("| radius %.0f | %.3f | %.2f |\n", radius, seconds, seconds / first);
+    }
+}
+
+}  // namespace StandIn

@@ -1,0 +1,333 @@
+#include "host/toning/tone_mapper.h"
+
+#include "host/system/failure.h"
+#include "host/toning/edge_aware_filter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace StandIn {
+namespace {
+
+using Lumetra::ToningMethod;
+using Lumetra::ToningParams;
+
+/// Luminance weights of linear red, green and blue.
+constexpr float kLumaRed = 0.2126f;
+constexpr float kLumaGreen = 0.7152f;
+constexpr float kLumaBlue = 0.0722f;
+/// The luminance that a scene's typical tone is given on the display.
+constexpr float kMiddleGrey = 0.18f;
+/// Stops between the deepest shadow and white that local adaptation leaves in the base layer.
+constexpr float kTargetStops = 5.5f;
+/// Steps larger than this, in stops, are edges that the base layer keeps.
+constexpr float kEdgeStops = 1.0f;
+/// The radius and edge of the light smoothing that the edge-smoothness box applies to boosted detail.
+constexpr float kDetailSmoothingRadius = 3.0f;
+constexpr float kDetailSmoothingStops = 0.5f;
+/// How far, in stops, the shadow and highlight sliders move their tones at 100 percent.
+constexpr float kShadowHighlightStops = 2.0f;
+/// Colour ratios are kept a little short of their scene values: compressed tones look overcoloured otherwise.
+constexpr float kColourRetention = 0.85f;
+constexpr float kPercent = 100.0f;
+/// Shares of the base layer's tones that count as its deepest shadow and its brightest light.
+constexpr double kLowShare = 0.01;
+constexpr double kHighShare = 0.99;
+constexpr std::size_t kHistogramBins = 256;
+/// The most that one bin of the equalized histogram may hold, as a multiple of the average bin.
+constexpr double kBinCeiling = 3.0;
+constexpr float kCurveTop = 255.0f;
+/// Darker luminances than this share of the brightest are taken as this share, so that logarithms stay finite.
+constexpr float kDarkestShare = 1e-7f;
+
+/// A picture in display-linear terms while it is toned: one luminance per pixel, and colour ratios to it.
+struct WorkImage {
+    int width = 0;
+    int height = 0;
+    bool isGrey = false;
+    std::vector<float> luminance;
+    /// Per pixel, the three channels divided by the luminance (1 for grey).
+    std::vector<std::array<float, 3>> ratios;
+    /// How colourful each pixel is, from 0 (grey) to 1 (a pure primary).
+    std::vector<float> colourfulness;
+};
+
+float GetLuminance(float red, float green, float blue) {
+    return kLumaRed * red + kLumaGreen * green + kLumaBlue * blue;
+}
+
+float EncodeForDisplay(float linear) {
+    constexpr float kLinearEnd = 0.0031308f;
+    if (linear <= kLinearEnd) return 12.92f * linear;
+    return 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+}
+
+float DecodeFromDisplay(float encoded) {
+    constexpr float kLinearEnd = 0.04045f;
+    if (encoded <= kLinearEnd) return encoded / 12.92f;
+    return std::pow((encoded + 0.055f) / 1.055f, 2.4f);
+}
+
+float SanitizeRadiance(float value) {
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+WorkImage ReadSource(const RadianceSamples& source) {
+    WorkImage image{.width = source.width,
+                    .height = source.height,
+                    .isGrey = source.IsGrey(),
+                    .luminance = {},
+                    .ratios = {},
+                    .colourfulness = {}};
+    const std::size_t count = source.GetPixelCount();
+    image.luminance.resize(count);
+    image.ratios.resize(count);
+    image.colourfulness.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::array<float, 3> rgb{SanitizeRadiance(source.At(i, 0)), SanitizeRadiance(source.At(i, 1)),
+                                       SanitizeRadiance(source.At(i, 2))};
+        const float luminance = image.isGrey ? rgb[0] : GetLuminance(rgb[0], rgb[1], rgb[2]);
+        image.luminance[i] = luminance;
+        if (image.isGrey || luminance <= 0) {
+            image.ratios[i] = {1, 1, 1};
+            continue;
+        }
+        for (int c = 0; c < 3; ++c)
+            image.ratios[i][c] = rgb[c] / luminance;
+        const auto [least, most] = std::ranges::minmax(rgb);
+        image.colourfulness[i] = most > 0 ? (most - least) / most : 0;
+    }
+    return image;
+}
+
+std::vector<float> GetLogLuminance(const WorkImage& image) {
+    const float brightest = image.luminance.empty() ? 0 : std::ranges::max(image.luminance);
+    const float darkest = std::max(brightest * kDarkestShare, std::numeric_limits<float>::min());
+    std::vector<float> logs(image.luminance.size());
+    std::ranges::transform(image.luminance, logs.begin(), [&](float l) { return std::log2(std::max(l, darkest)); });
+    return logs;
+}
+
+/// The value below which `share` of the samples lie, found on every so many samples for speed.
+float GetQuantile(std::span<const float> values, double share) {
+    constexpr std::size_t kEnoughSamples = 1 << 18;
+    const std::size_t step = std::max<std::size_t>(1, values.size() / kEnoughSamples);
+    std::vector<float> samples;
+    for (std::size_t i = 0; i < values.size(); i += step)
+        samples.push_back(values[i]);
+    if (samples.empty()) return 0;
+    const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, nth);
+    return *nth;
+}
+
+// The methods. Each replaces the work image's luminances by display-linear ones from 0 to 1.
+
+/// A global curve that leaves dark tones linear and bends the brightest tone of the scene exactly to white.
+void CompressHighlights(WorkImage& image) {
+    const std::vector<float> logs = GetLogLuminance(image);
+    const double meanLog =
+        logs.empty() ? 0 : std::accumulate(logs.begin(), logs.end(), 0.0) / static_cast<double>(logs.size());
+    const float scale = kMiddleGrey / static_cast<float>(std::exp2(meanLog));
+    const float brightest = image.luminance.empty() ? 0 : std::ranges::max(image.luminance) * scale;
+    // A scene that fits the display already is left linear.
+    const float whiteSquared = std::max(brightest, 1.0f) * std::max(brightest, 1.0f);
+    for (float& l : image.luminance) {
+        const float scaled = l * scale;
+        l = scaled * (1 + scaled / whiteSquared) / (1 + scaled);
+    }
+}
+
+/// The luminance share that each log-luminance bin is given follows the share of pixels in it, with no bin
+/// steeper than a ceiling, so that a large even area does not tear the tones around it apart.
+void EqualizeHistogram(WorkImage& image) {
+    const std::vector<float> logs = GetLogLuminance(image);
+    if (logs.empty()) return;
+    const auto [lowest, highest] = std::ranges::minmax(logs);
+    if (highest - lowest <= 0) {
+        std::ranges::fill(image.luminance, kMiddleGrey);
+        return;
+    }
+    const float binWidth = (highest - lowest) / kHistogramBins;
+    const auto binOf = [&](float log) {
+        return std::min(kHistogramBins - 1, static_cast<std::size_t>((log - lowest) / binWidth));
+    };
+    std::vector<double> counts(kHistogramBins);
+    for (float log : logs)
+        counts[binOf(log)] += 1;
+    const double ceiling = kBinCeiling * static_cast<double>(logs.size()) / kHistogramBins;
+    double excess = 0;
+    for (double& count : counts) {
+        excess += std::max(0.0, count - ceiling);
+        count = std::min(count, ceiling);
+    }
+    for (double& count : counts)
+        count += excess / kHistogramBins;
+    std::vector<double> below(kHistogramBins + 1);
+    std::partial_sum(counts.begin(), counts.end(), below.begin() + 1);
+    const double total = below.back();
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        const std::size_t bin = binOf(logs[i]);
+        const double within = std::clamp((logs[i] - lowest) / binWidth - static_cast<double>(bin), 0.0, 1.0);
+        const double share = (below[bin] + within * counts[bin]) / total;
+        image.luminance[i] = DecodeFromDisplay(static_cast<float>(share));
+    }
+}
+
+/// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
+/// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
+void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScale) {
+    const std::vector<float> logs = GetLogLuminance(image);
+    const float radius = std::max(0.0f, params.radius * radiusScale);
+    std::vector<float> base = logs;
+    SmoothPreservingEdges(base, logs, image.width, image.height, radius, kEdgeStops);
+
+    const float low = GetQuantile(base, kLowShare);
+    const float high = GetQuantile(base, kHighShare);
+    const float centre = (low + high) / 2;
+    const float range = high - low;
+    const float strength = std::max(params.threshold, 0.0f);
+    const float fit = range > kTargetStops ? kTargetStops / range : 1.0f;
+    const float compression = std::pow(fit, strength / 0.5f) / std::max(params.contrast, 0.01f);
+    const float halfTarget = kTargetStops / 2;
+    const float centreOut = std::log2(kMiddleGrey) + params.localExposure;
+
+    std::vector<float> smoothedLogs;
+    if (params.smoothsEdges) {
+        smoothedLogs = logs;
+        SmoothPreservingEdges(smoothedLogs, logs, image.width, image.height,
+                              kDetailSmoothingRadius * std::min(radiusScale, 1.0f), kDetailSmoothingStops);
+    }
+    const float detailGain = params.detail / kPercent;
+    const float shadow = params.shadow / kPercent * kShadowHighlightStops;
+    const float highlight = params.highlights / kPercent * kShadowHighlightStops;
+    // The shoulder brings the brightest tone the base can reach to white.
+    const float white = std::exp2(std::log2(kMiddleGrey) + halfTarget);
+    const float whiteSquared = white * white;
+
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
+        if (image.luminance[i] <= 0) continue;
+        const float tone = std::clamp((base[i] - centre) * fit / halfTarget, -1.0f, 1.0f);
+        const float shadowWeight = (1 - tone) / 2 * ((1 - tone) / 2);
+        const float highlightWeight = (1 + tone) / 2 * ((1 + tone) / 2);
+        const float detail = logs[i] - base[i];
+        const float boosted = params.smoothsEdges ? smoothedLogs[i] - base[i] : detail;
+        const float log = centreOut + (base[i] - centre) * compression + shadow * shadowWeight +
+                          highlight * highlightWeight + detail + detailGain * boosted;
+        const float linear = std::exp2(log);
+        image.luminance[i] = linear * (1 + linear / whiteSquared) / (1 + linear);
+    }
+}
+
+/// Raises or lowers the colour ratios, the muted ones more than the vivid ones for vibrance.
+void AdjustColour(WorkImage& image, float saturation, float vibrance) {
+    if (image.isGrey) return;
+    for (std::size_t i = 0; i < image.ratios.size(); ++i) {
+        const float power =
+            std::max(0.0f, kColourRetention * (1 + saturation) * (1 + vibrance * (1 - image.colourfulness[i])));
+        for (float& ratio : image.ratios[i])
+            ratio = std::pow(std::max(ratio, 0.0f), power);
+        // Raising the ratios to a power shifts their weighted mean: bring it back to 1, or the tone would move.
+        const auto& r = image.ratios[i];
+        const float mean = GetLuminance(r[0], r[1], r[2]);
+        if (mean > 0)
+            for (float& ratio : image.ratios[i])
+                ratio /= mean;
+    }
+}
+
+/// Display levels from 0 to 1: a colour too bright for the display loses saturation rather than its hue.
+std::array<float, 3> GetDisplayColour(const WorkImage& image, std::size_t i) {
+    const float luminance = std::clamp(image.luminance[i], 0.0f, 1.0f);
+    std::array<float, 3> rgb;
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = luminance * image.ratios[i][c];
+    const float most = std::ranges::max(rgb);
+    if (most > 1) {
+        const float keep = (1 - luminance) / (most - luminance);
+        for (float& value : rgb)
+            value = luminance + (value - luminance) * keep;
+    }
+    for (float& value : rgb)
+        value = EncodeForDisplay(std::clamp(value, 0.0f, 1.0f));
+    return rgb;
+}
+
+/// Exposure then the display's encoding, each channel on its own; gamma bends the encoded levels.
+void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& source, auto&& store) {
+    const float gain = std::exp2(params.exposure);
+    const float inverseGamma = 1 / std::max(params.gamma, 0.01f);
+    for (std::size_t i = 0; i < source.GetPixelCount(); ++i) {
+        std::array<float, 3> rgb;
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = std::pow(EncodeForDisplay(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)),
+                              inverseGamma);
+        store(i, rgb);
+    }
+}
+
+void CheckSizes(const RadianceSamples& source, int width, int height, bool hasChannels) {
+    const bool sourceHasChannels = std::ranges::none_of(source.channels, [](auto* p) { return p == nullptr; });
+    if (source.width != width || source.height != height || source.width < 0 || source.height < 0 ||
+        !sourceHasChannels || !hasChannels)
+        throw Failure("The picture to tone and its result differ in size or lack a channel.");
+}
+
+template <class Sample>
+void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+               const ImageSamples<Sample>& destination, float white) {
+    CheckSizes(source, destination.width, destination.height,
+               std::ranges::none_of(destination.channels, [](auto* p) { return p == nullptr; }));
+    const bool isGrey = source.IsGrey() || destination.IsGrey();
+    // Settings out of their ranges, as a damaged record may hold, can make NaN, which has no level: black.
+    const auto toLevel = [&](float value) {
+        return static_cast<Sample>(std::isnan(value) ? 0 : std::lround(std::clamp(value, 0.0f, 1.0f) * white));
+    };
+    const auto store = [&](std::size_t i, const std::array<float, 3>& rgb) {
+        if (destination.IsGrey()) {
+            destination.At(i, 0) = toLevel(isGrey && !source.IsGrey() ? GetLuminance(rgb[0], rgb[1], rgb[2]) : rgb[0]);
+            return;
+        }
+        for (int c = 0; c < 3; ++c)
+            destination.At(i, c) = toLevel(rgb[c]);
+    };
+    if (params.method == ToningMethod::ExposureAndGamma) {
+        WriteExposureAndGamma(params, source, store);
+        return;
+    }
+    WorkImage image = ReadSource(source);
+    switch (params.method) {
+        case ToningMethod::HighlightCompression: CompressHighlights(image); break;
+        case ToningMethod::EqualizeHistogram: EqualizeHistogram(image); break;
+        default:
+            AdaptLocally(image, params, radiusScale);
+            AdjustColour(image, params.saturation / kPercent, params.vibrance / kPercent);
+            break;
+    }
+    if (params.method != ToningMethod::LocalAdaptation) AdjustColour(image, 0, 0);
+    const CToningCurve curve{params};
+    const bool usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
+    for (std::size_t i = 0; i < image.luminance.size(); ++i) {
+        std::array<float, 3> rgb = GetDisplayColour(image, i);
+        if (usesCurve)
+            for (float& value : rgb)
+                value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+        store(i, rgb);
+    }
+}
+
+}  // namespace
+
+void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+             const Toned8Samples& destination) {
+    ToneMapTo(params, radiusScale, source, destination, 255.0f);
+}
+
+void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+             const Toned16Samples& destination) {
+    ToneMapTo(params, radiusScale, source, destination, 32768.0f);
+}
+
+}  // namespace StandIn

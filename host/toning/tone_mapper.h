@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/host_interface/toning_suite.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace StandIn {
+
+/// Where the samples of one image lie: channel c of pixel (x, y) is
+/// `channels[c][(y * width + x) * pixelStride]`, top row first, with no gap between rows.
+/// Planar RGB has three planes and a stride of 1; interleaved RGB points at the first three samples with a
+/// stride of 3; a grey image names its one plane three times. The memory stays the caller's.
+template <class Sample>
+struct ImageSamples {
+    int width = 0;
+    int height = 0;
+    std::array<Sample*, 3> channels{};
+    std::ptrdiff_t pixelStride = 1;
+
+    static ImageSamples Planar(int width, int height, Sample* red, Sample* green, Sample* blue) {
+        return {width, height, {red, green, blue}, 1};
+    }
+    static ImageSamples Interleaved(int width, int height, Sample* rgb) {
+        return {width, height, {rgb, rgb + 1, rgb + 2}, 3};
+    }
+    static ImageSamples Grey(int width, int height, Sample* plane) { return {width, height, {plane, plane, plane}, 1}; }
+
+    bool IsGrey() const { return channels[0] == channels[1] && channels[1] == channels[2]; }
+    std::size_t GetPixelCount() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+    Sample& At(std::size_t pixel, int channel) const { return channels[channel][pixel * pixelStride]; }
+};
+
+/// Linear radiances, as the merge produces them.
+using RadianceSamples = ImageSamples<const float>;
+/// Display levels from 0 to 255.
+using Toned8Samples = ImageSamples<std::uint8_t>;
+/// Display levels from 0 to 32768, as the host keeps 16-bit pictures.
+using Toned16Samples = ImageSamples<std::uint16_t>;
+
+/// Brings a radiance image into the range of a display with the method and settings of `params`.
+/// `radiusScale` multiplies the local-adaptation radius: a preview that tones a copy reduced to a quarter of
+/// the side passes 0.25, and then looks like the full-size result reduced. Source and destination have the same
+/// size; a grey source gives a grey picture. Throws Failure when the two sizes differ or a channel is missing.
+void ToneMap(const Lumetra::ToningParams& params, float radiusScale, const RadianceSamples& source,
+             const Toned8Samples& destination);
+void ToneMap(const Lumetra::ToningParams& params, float radiusScale, const RadianceSamples& source,
+             const Toned16Samples& destination);
+
+/// The toning curve of a record: a natural cubic spline through its points, split at the corners, where the
+/// pieces meet without a common slope. Levels run from 0 to 255. No point gives the identity, one point a
+/// constant; inputs beyond the end points give the end outputs. Counts beyond 16 are cut to 16.
+class CToningCurve {
+public:
+    explicit CToningCurve(const Lumetra::ToningParams& params);
+
+    float Evaluate(float input) const;
+    bool IsIdentity() const { return fIsIdentity; }
+
+private:
+    struct Knot {
+        double x;
+        double y;
+        /// Leaving the knot to the right.
+        double slope;
+        bool isCorner;
+    };
+
+    void SolvePiece(std::size_t first, std::size_t last);
+
+    std::vector<Knot> fKnots;
+    /// The slope with which the curve reaches each knot from the left.
+    std::vector<double> fLeftSlopes;
+    bool fIsIdentity = false;
+};
+
+}  // namespace StandIn

@@ -1,0 +1,394 @@
+#include "host/toning/tone_mapper.h"
+
+#include "host/system/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <numeric>
+#include <vector>
+
+namespace StandIn {
+namespace {
+
+using Lumetra::ToningMethod;
+using Lumetra::ToningParams;
+
+ToningParams MakeParams(ToningMethod method) {
+    ToningParams params{.method = method, .gamma = 1, .radius = 8, .threshold = 0.5f, .contrast = 1};
+    params.curvePointCount = 2;
+    params.curvePoints[0] = {.output = 0, .input = 0};
+    params.curvePoints[1] = {.output = 255, .input = 255};
+    return params;
+}
+
+/// Interleaved linear RGB.
+struct Scene {
+    int width;
+    int height;
+    std::vector<float> rgb;
+
+    float* At(int x, int y) { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    void Fill(int x0, int x1, float r, float g, float b) {
+        for (int y = 0; y < height; ++y)
+            for (int x = x0; x < x1; ++x) {
+                float* p = At(x, y);
+                p[0] = r, p[1] = g, p[2] = b;
+            }
+    }
+};
+
+struct Toned {
+    int width;
+    std::vector<std::uint8_t> rgb;
+
+    int At(int x, int y, int c) const { return rgb[(static_cast<std::size_t>(y) * width + x) * 3 + c]; }
+    double Mean(int x0, int x1, int y0, int y1, int c = 1) const {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                sum += At(x, y, c);
+        return sum / ((x1 - x0) * (y1 - y0));
+    }
+    /// The spread of one pixel against its right neighbour, over a region: the fine contrast that detail adds.
+    double FineContrast(int x0, int x1, int y0, int y1) const {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x + 1 < x1; ++x)
+                sum += std::abs(At(x, y, 1) - At(x + 1, y, 1));
+        return sum / ((x1 - x0 - 1) * (y1 - y0));
+    }
+};
+
+Toned Tone(const ToningParams& params, Scene& scene, float radiusScale = 1) {
+    Toned toned{scene.width, std::vector<std::uint8_t>(scene.rgb.size())};
+    ToneMap(params, radiusScale, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
+            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()));
+    return toned;
+}
+
+Scene MakeFlat(int width, int height, float value) {
+    return {width, height, std::vector<float>(static_cast<std::size_t>(width) * height * 3, value)};
+}
+
+ToningParams WithCurve(ToningParams params, std::initializer_list<std::array<int, 3>> points) {
+    params.curvePointCount = static_cast<std::int32_t>(points.size());
+    int i = 0;
+    for (const auto& [input, output, corner] : points) {
+        params.curvePoints[i] = {.output = output, .input = input};
+        params.isCorner[i++] = static_cast<Lumetra::Boolean>(corner);
+    }
+    return params;
+}
+
+TEST(ToningCurve, FollowsItsPointsAndCorners) {
+    const ToningParams base = MakeParams(ToningMethod::LocalAdaptation);
+    const struct {
+        const char* why;
+        ToningParams params;
+        float input;
+        float expected;
+    } cases[] = {
+        {"no point is the identity", WithCurve(base, {}), 77, 77},
+        {"one point is a constant", WithCurve(base, {{{100, 40, 0}}}), 200, 40},
+        {"the default curve is straight", base, 63.5f, 63.5f},
+        {"three points on a line give the line", WithCurve(base, {{0, 10, 0}, {100, 60, 0}, {200, 110, 0}}), 150, 85},
+        {"beyond the last point is its output", WithCurve(base, {{20, 30, 0}, {200, 220, 0}}), 250, 220},
+        {"before the first point is its output", WithCurve(base, {{20, 30, 0}, {200, 220, 0}}), 5, 30},
+        // Each side of a corner is a piece of two points, hence straight.
+        {"left of a corner", WithCurve(base, {{0, 0, 0}, {128, 200, 1}, {255, 255, 0}}), 64, 100},
+        {"right of a corner", WithCurve(base, {{0, 0, 0}, {128, 200, 1}, {255, 255, 0}}), 191.5f, 227.5f},
+        {"at a corner", WithCurve(base, {{0, 0, 0}, {128, 200, 1}, {255, 255, 0}}), 128, 200},
+        {"a point left of the one before is skipped", WithCurve(base, {{0, 0, 0}, {200, 200, 0}, {100, 50, 0}}), 50,
+         50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_NEAR(CToningCurve{c.params}.Evaluate(c.input), c.expected, 1e-3);
+    }
+}
+
+TEST(ToningCurve, BendsSmoothlyThroughASmoothPointAndKeepsSixteen) {
+    const ToningParams base = MakeParams(ToningMethod::LocalAdaptation);
+    const CToningCurve smooth{WithCurve(base, {{0, 0, 0}, {128, 200, 0}, {255, 255, 0}})};
+    // The smooth curve rises above the straight line of the corner's left piece, and has one slope at the point.
+    EXPECT_GT(smooth.Evaluate(64), 100);
+    const double left = smooth.Evaluate(128) - smooth.Evaluate(127.9f);
+    const double right = smooth.Evaluate(128.1f) - smooth.Evaluate(128);
+    EXPECT_NEAR(left, right, 1e-3);
+
+    ToningParams many = base;
+    many.curvePointCount = 40;
+    for (int i = 0; i < 16; ++i)
+        many.curvePoints[i] = {.output = i * 10, .input = i * 10};
+    EXPECT_NEAR(CToningCurve{many}.Evaluate(200), 150, 1e-3);  // the sixteenth point is the last one
+}
+
+TEST(ExposureAndGamma, GivesTheLevelsWorkedOutByHand) {
+    const struct {
+        float radiance;
+        float exposure;
+        float gamma;
+        int expected8;
+        int expected16;
+    } cases[] = {
+        {0.25f, 2, 1, 255, 32768},                      // four times a quarter is white
+        {0.0025f, 0, 1, 8, 1058},                       // the linear toe of the display encoding: 0.0025 x 12.92
+        {0.18f, 0, 2, 173, 22256},                      // the square root of the encoded 0.4613
+        {0.18f, -20, 1, 0, 0},       {-3, 0, 1, 0, 0},  // a negative radiance is black
+        {std::nanf(""), 0, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radiance);
+        ToningParams params = MakeParams(ToningMethod::ExposureAndGamma);
+        params.exposure = c.exposure;
+        params.gamma = c.gamma;
+        const float plane[] = {c.radiance};
+        std::uint8_t toned8 = 99;
+        std::uint16_t toned16 = 99;
+        ToneMap(params, 1, RadianceSamples::Grey(1, 1, plane), Toned8Samples::Grey(1, 1, &toned8));
+        ToneMap(params, 1, RadianceSamples::Grey(1, 1, plane), Toned16Samples::Grey(1, 1, &toned16));
+        EXPECT_EQ(toned8, c.expected8);
+        EXPECT_NEAR(toned16, c.expected16, 2);
+    }
+}
+
+TEST(HighlightCompression, GivesAnEvenSceneMiddleGreyAndBendsTheBrightestToWhite) {
+    Scene flat = MakeFlat(4, 3, 0.5f);
+    const Toned toned = Tone(MakeParams(ToningMethod::HighlightCompression), flat);
+    for (std::uint8_t level : toned.rgb)
+        EXPECT_EQ(level, 118);  // 0.18 encoded for the display is 0.4613
+
+    Scene bright = MakeFlat(4, 1, 0.01f);
+    bright.At(3, 0)[0] = bright.At(3, 0)[1] = bright.At(3, 0)[2] = 1000;
+    const Toned compressed = Tone(MakeParams(ToningMethod::HighlightCompression), bright);
+    EXPECT_EQ(compressed.At(3, 0, 1), 255);
+    EXPECT_GT(compressed.At(0, 0, 1), 0);
+}
+
+TEST(EqualizeHistogram, SharesTheLevelsOutByThePixelsAtEachTone) {
+    // Thirds at 1, 4 and 16: each bin may hold three times the average, and the rest is spread evenly, so the
+    // middle tone, at bin 128 of 256, has below it 3/256 + 128 x 247/65536 of the pixels: 0.49414, level 126.
+    std::vector<float> plane;
+    for (float value : {1.0f, 4.0f, 16.0f})
+        plane.insert(plane.end(), 100, value);
+    std::vector<std::uint8_t> toned(plane.size());
+    ToneMap(MakeParams(ToningMethod::EqualizeHistogram), 1, RadianceSamples::Grey(300, 1, plane.data()),
+            Toned8Samples::Grey(300, 1, toned.data()));
+    EXPECT_EQ(toned[0], 0);
+    EXPECT_EQ(toned[150], 126);
+    EXPECT_EQ(toned[299], 255);
+}
+
+TEST(ToneMap, KeepsAGreySceneGreyAndRefusesMismatchedSizes) {
+    Scene scene = MakeFlat(8, 8, 0.1f);
+    scene.Fill(4, 8, 30, 30, 30);
+    for (ToningMethod method : {ToningMethod::HighlightCompression, ToningMethod::EqualizeHistogram,
+                                ToningMethod::ExposureAndGamma, ToningMethod::LocalAdaptation}) {
+        const Toned toned = Tone(MakeParams(method), scene);
+        for (std::size_t i = 0; i < toned.rgb.size(); i += 3) {
+            EXPECT_EQ(toned.rgb[i], toned.rgb[i + 1]);
+            EXPECT_EQ(toned.rgb[i], toned.rgb[i + 2]);
+        }
+    }
+    std::vector<std::uint8_t> small(3 * 4);
+    EXPECT_THROW(
+        ToneMap(MakeParams(ToningMethod::LocalAdaptation), 1, RadianceSamples::Interleaved(8, 8, scene.rgb.data()),
+                Toned8Samples::Interleaved(2, 2, small.data())),
+        Failure);
+}
+
+TEST(LocalAdaptation, LeavesBlackBlack) {
+    Scene black = MakeFlat(40, 30, 0);
+    black.Fill(0, 20, 0.5f, 0.5f, 0.5f);
+    const Toned toned = Tone(MakeParams(ToningMethod::LocalAdaptation), black);
+    EXPECT_GT(toned.At(0, 0, 1), 0);
+    EXPECT_EQ(toned.At(39, 0, 1), 0);
+    Scene allBlack = MakeFlat(40, 30, 0);
+    for (std::uint8_t level : Tone(MakeParams(ToningMethod::LocalAdaptation), allBlack).rgb)
+        EXPECT_EQ(level, 0);
+}
+
+TEST(LocalAdaptation, TonesARecordOfSettingsOutOfRangeWithoutFault) {
+    Scene scene = MakeFlat(16, 8, 0.2f);
+    scene.Fill(8, 16, 90, 20, 5);
+    ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+    params.contrast = std::nanf("");
+    params.radius = 1e30f;
+    params.saturation = -1e9f;
+    params = WithCurve(params, {{0, 0, 0}, {128, 900, 1}, {255, -40, 0}});
+    const Toned toned = Tone(params, scene);
+    EXPECT_EQ(toned.rgb.size(), 16u * 8 * 3);
+    EXPECT_EQ(CToningCurve{params}.Evaluate(std::nanf("")), 0);
+}
+
+TEST(LocalAdaptation, LeavesAnEvenSceneEven) {
+    Scene flat = MakeFlat(40, 30, 3.0f);
+    const Toned toned = Tone(MakeParams(ToningMethod::LocalAdaptation), flat);
+    for (std::uint8_t level : toned.rgb)
+        EXPECT_EQ(level, toned.rgb[0]);
+    EXPECT_GT(toned.rgb[0], 80);
+    EXPECT_LT(toned.rgb[0], 180);
+}
+
+TEST(LocalAdaptation, CastsNoHaloBesideAStrongEdge) {
+    Scene scene = MakeFlat(200, 20, 0.01f);
+    scene.Fill(100, 200, 50, 50, 50);  // twelve stops brighter
+    for (float radius : {4.0f, 30.0f, 200.0f}) {
+        SCOPED_TRACE(radius);
+        ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+        params.radius = radius;
+        params.detail = 100;
+        const Toned toned = Tone(params, scene);
+        const int dark = toned.At(0, 10, 1);
+        const int bright = toned.At(199, 10, 1);
+        EXPECT_GT(bright - dark, 100);
+        for (int x = 0; x < 98; ++x)
+            EXPECT_NEAR(toned.At(x, 10, 1), dark, 2) << x;
+        for (int x = 102; x < 200; ++x)
+            EXPECT_NEAR(toned.At(x, 10, 1), bright, 2) << x;
+    }
+}
+
+/// A scene of twelve stops: a dark room with a textured wall and a bright window with a textured sky, and two
+/// coloured patches in the middle tones, one muted and one vivid. The wall also has a wave 32 pixels long.
+Scene MakeRoomWithWindow(int width = 128, int height = 96) {
+    Scene scene = MakeFlat(width, height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool window = x >= width * 5 / 8 && y < height * 5 / 8;
+            const float texture = 1 + 0.3f * static_cast<float>(std::sin(x * 1.3) * std::cos(y * 0.9));
+            const float gradient = 1 + static_cast<float>(y) / height;
+            const float wave = window ? 1 : 1 + 0.35f * static_cast<float>(std::sin(2 * std::numbers::pi * x / 32));
+            const float value = (window ? 40.0f : 0.02f) * texture * gradient * wave;
+            float* p = scene.At(x, y);
+            p[0] = p[1] = p[2] = value;
+        }
+    for (int y = height * 3 / 4; y < height * 7 / 8; ++y)
+        for (int x = width / 8; x < width / 4; ++x) {
+            float* muted = scene.At(x, y);
+            muted[0] = 0.5f, muted[1] = 0.4f, muted[2] = 0.35f;
+            float* vivid = scene.At(x + width / 4, y);
+            vivid[0] = 0.6f, vivid[1] = 0.08f, vivid[2] = 0.05f;
+        }
+    return scene;
+}
+
+double Colourfulness(const Toned& toned, int x0, int x1, int y0, int y1) {
+    return toned.Mean(x0, x1, y0, y1, 0) - toned.Mean(x0, x1, y0, y1, 2);
+}
+
+TEST(LocalAdaptation, EachSettingMovesThePictureAsItsLabelSays) {
+    Scene scene = MakeRoomWithWindow();
+    const ToningParams base = MakeParams(ToningMethod::LocalAdaptation);
+    // Regions of the 128 x 96 scene.
+    const auto wall = [](const Toned& t) { return t.Mean(4, 60, 4, 60); };
+    const auto sky = [](const Toned& t) { return t.Mean(84, 124, 4, 56); };
+    const auto wallTexture = [](const Toned& t) { return t.FineContrast(4, 60, 4, 60); };
+    const auto skyTexture = [](const Toned& t) { return t.FineContrast(84, 124, 4, 56); };
+    const auto wave = [](const Toned& t) {
+        return t.Mean(8, 9, 4, 60) + t.Mean(40, 41, 4, 60) - t.Mean(24, 25, 4, 60) - t.Mean(56, 57, 4, 60);
+    };
+    const auto range = [&](const Toned& t) { return sky(t) - wall(t); };
+    const auto muted = [](const Toned& t) { return Colourfulness(t, 17, 31, 73, 83); };
+    const auto vivid = [](const Toned& t) { return Colourfulness(t, 49, 63, 73, 83); };
+    const auto mid = [](const Toned& t) { return t.Mean(17, 31, 73, 83); };
+    using Measure = std::function<double(const Toned&)>;
+    const struct {
+        const char* why;
+        std::function<void(ToningParams&)> change;
+        Measure measure;
+        bool rises;
+    } cases[] = {
+        {"exposure brightens the whole picture", [](auto& p) { p.localExposure = 1; }, mid, true},
+        {"exposure darkens it when lowered", [](auto& p) { p.localExposure = -1; }, wall, false},
+        {"a higher gamma narrows shadows against highlights", [](auto& p) { p.contrast = 2; }, range, false},
+        {"a lower gamma widens them", [](auto& p) { p.contrast = 0.6f; }, range, true},
+        {"strength compresses the glow's tones", [](auto& p) { p.threshold = 2; }, range, false},
+        {"detail raises the texture", [](auto& p) { p.detail = 150; }, skyTexture, true},
+        {"negative detail flattens it", [](auto& p) { p.detail = -80; }, wallTexture, false},
+        {"shadow lifts the dark wall", [](auto& p) { p.shadow = 80; }, wall, true},
+        {"shadow leaves the sky nearly alone", [](auto& p) { p.shadow = 80; },
+         [&](const Toned& t) { return wall(t) - sky(t); }, true},
+        {"highlight brightens the sky", [](auto& p) { p.highlights = 60; }, sky, true},
+        {"negative highlight darkens it", [](auto& p) { p.highlights = -60; }, sky, false},
+        {"saturation raises colour", [](auto& p) { p.saturation = 60; }, vivid, true},
+        {"negative saturation lowers it", [](auto& p) { p.saturation = -60; }, muted, false},
+        {"vibrance raises a muted colour more than a vivid one", [](auto& p) { p.vibrance = 80; },
+         [&](const Toned& t) { return 100 * muted(t) / std::max(vivid(t), 1.0); }, true},
+        {"raising the curve's middle brightens middle tones",
+         [](auto& p) {
+             p = WithCurve(p, {{0, 0, 0}, {128, 170, 0}, {255, 255, 0}});
+         },
+         mid, true},
+        {"a larger radius spreads the local contrast over larger features", [](auto& p) { p.radius = 40; }, wave, true},
+    };
+    const Toned before = Tone(base, scene);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ToningParams params = base;
+        c.change(params);
+        const Toned after = Tone(params, scene);
+        const double was = c.measure(before);
+        const double is = c.measure(after);
+        if (c.rises)
+            EXPECT_GT(is, was * 1.02 + 0.5);
+        else
+            EXPECT_LT(is, was * 0.98 - 0.5);
+    }
+}
+
+TEST(LocalAdaptation, EdgeSmoothnessBoostsDetailWithoutItsPixelNoise) {
+    Scene scene = MakeRoomWithWindow();
+    // Noise of one pixel on the wall, on top of the texture.
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            float* p = scene.At(x, y);
+            const float noise = ((x * 7 + y * 13) % 5 - 2) * 0.04f;
+            p[0] = p[1] = p[2] = p[0] * (1 + noise);
+        }
+    ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+    params.detail = 200;
+    const Toned plain = Tone(params, scene);
+    params.smoothsEdges = 1;
+    const Toned smoothed = Tone(params, scene);
+    params.detail = 0;
+    params.smoothsEdges = 0;
+    const Toned unboosted = Tone(params, scene);
+    EXPECT_LT(smoothed.FineContrast(4, 60, 4, 60), plain.FineContrast(4, 60, 4, 60) * 0.8);
+    EXPECT_GT(smoothed.FineContrast(4, 60, 4, 60), unboosted.FineContrast(4, 60, 4, 60));
+}
+
+TEST(LocalAdaptation, ThePreviewAtItsScaledRadiusLooksLikeTheReducedResult) {
+    constexpr int kFactor = 4;
+    Scene full = MakeRoomWithWindow(256, 192);
+    Scene reduced = MakeFlat(64, 48, 0);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float sum = 0;
+                for (int dy = 0; dy < kFactor; ++dy)
+                    for (int dx = 0; dx < kFactor; ++dx)
+                        sum += full.At(x * kFactor + dx, y * kFactor + dy)[c];
+                reduced.At(x, y)[c] = sum / (kFactor * kFactor);
+            }
+    ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+    params.radius = 40;
+    const Toned fullToned = Tone(params, full);
+    const Toned preview = Tone(params, reduced, 1.0f / kFactor);
+    double difference = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            double sum = 0;
+            for (int dy = 0; dy < kFactor; ++dy)
+                for (int dx = 0; dx < kFactor; ++dx)
+                    sum += fullToned.At(x * kFactor + dx, y * kFactor + dy, 1);
+            difference += std::abs(sum / (kFactor * kFactor) - preview.At(x, y, 1));
+        }
+    EXPECT_LT(difference / (64 * 48), 4.0);
+}
+
+}  // namespace
+}  // namespace StandIn

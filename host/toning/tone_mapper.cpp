@@ -63,6 +63,38 @@ float EncodeForDisplay(float linear) {
     return 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
 }
 
+/// The display encoding of linear levels from 0 to 1, tabulated by their square root, on which it is nearly
+/// straight, so that interpolating between entries stays well within a 16-bit level.
+class CDisplayEncoding {
+public:
+    static constexpr std::size_t kSteps = 4096;
+
+    CDisplayEncoding() {
+        fLevels.resize(kSteps + 2);
+        for (std::size_t k = 0; k <= kSteps; ++k) {
+            const float root = static_cast<float>(k) / kSteps;
+            fLevels[k] = EncodeForDisplay(root * root);
+        }
+        fLevels.back() = fLevels[kSteps];
+    }
+
+    /// `linear` from 0 to 1; below is black and above is white.
+    float operator()(float linear) const {
+        if (!(linear > 0)) return 0;  // NaN too
+        const float position = std::min(std::sqrt(linear), 1.0f) * kSteps;
+        const auto index = static_cast<std::size_t>(position);
+        return fLevels[index] + (position - static_cast<float>(index)) * (fLevels[index + 1] - fLevels[index]);
+    }
+
+private:
+    std::vector<float> fLevels;
+};
+
+const CDisplayEncoding& GetDisplayEncoding() {
+    static const CDisplayEncoding encoding;
+    return encoding;
+}
+
 float DecodeFromDisplay(float encoded) {
     constexpr float kLinearEnd = 0.04045f;
     if (encoded <= kLinearEnd) return encoded / 12.92f;
@@ -251,7 +283,7 @@ std::array<float, 3> GetDisplayColour(const WorkImage& image, std::size_t i) {
             value = luminance + (value - luminance) * keep;
     }
     for (float& value : rgb)
-        value = EncodeForDisplay(std::clamp(value, 0.0f, 1.0f));
+        value = GetDisplayEncoding()(std::clamp(value, 0.0f, 1.0f));
     return rgb;
 }
 
@@ -262,7 +294,7 @@ void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& so
     for (std::size_t i = 0; i < source.GetPixelCount(); ++i) {
         std::array<float, 3> rgb;
         for (int c = 0; c < 3; ++c)
-            rgb[c] = std::pow(EncodeForDisplay(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)),
+            rgb[c] = std::pow(GetDisplayEncoding()(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)),
                               inverseGamma);
         store(i, rgb);
     }

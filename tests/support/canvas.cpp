@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -59,6 +60,11 @@ std::string Canvas::Sketch(std::initializer_list<Symbol> symbols) {
         sketch += characters.contains(pixel) ? characters[pixel] : '?';
     });
     return sketch;
+}
+
+void Canvas::KeepForPeople(std::string_view name) {
+    if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
+        Save((std::string{folder} + "/" + std::string{name} + ".bmp").c_str());
 }
 
 void Canvas::Save(const char* path) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace Orvix {
 
@@ -35,6 +36,9 @@ public:
     std::string Sketch(std::initializer_list<Symbol> symbols = {});
     /// As a BMP file, for a person to look at.
     void Save(const char* path);
+    /// With TONEFUSE_SCREENSHOTS naming a folder, saves the picture there as NAME.bmp for a person to look at; without
+    /// it, nothing.
+    void KeepForPeople(std::string_view name);
 
 private:
     Rgb fBackground;

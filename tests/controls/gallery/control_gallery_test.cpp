@@ -123,10 +123,7 @@ protected:
     }
 
     /// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
-    static void SaveForPeople(Canvas& shot, const char* state) {
-        if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
-            shot.Save((std::string{folder} + "/controls-" + state + ".bmp").c_str());
-    }
+    static void SaveForPeople(Canvas& shot, const char* state) { shot.KeepForPeople(std::string{"controls-"} + state); }
 
     /// Sized by the layout.
     CDialog fDialog{CurrentProcess(), {}, WindowPlacement{kMonitor_Main, {}, {60, 60}}, {}};

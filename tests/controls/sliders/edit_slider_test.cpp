@@ -216,7 +216,7 @@ TEST_F(EditSlider, ShowsLabelNumberAndSliderEnabledOrNot) {
         SCOPED_TRACE(enabled);
         edit.SetEnabled(enabled);
         const std::unique_ptr<Canvas> screen = TakeScreenshot(fWindow);
-        screen->Save(enabled ? "edit_slider.bmp" : "edit_slider_disabled.bmp");
+        screen->KeepForPeople(enabled ? "edit_slider" : "edit_slider_disabled");
         const Canvas::Rgb background = screen->At({2, 2});
         const auto inkIn = [&](const CView& view) {
             const IntRect rect = view.LocalToWindowRect(view.GetBounds());

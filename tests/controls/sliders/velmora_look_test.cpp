@@ -49,7 +49,7 @@ TEST_F(VelmoraLook, EveryStyleSizeAndDirectionShowsEnabledOrNot) {
         }
     }
     const std::unique_ptr<Canvas> screen = TakeScreenshot(fWindow);
-    screen->Save("velmora_sliders.bmp");
+    screen->KeepForPeople("velmora_sliders");
 
     const Canvas::Rgb background = screen->At({5, 5});
     for (const CVelmoraSlider* slider : sliders) {

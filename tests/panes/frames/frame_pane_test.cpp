@@ -137,7 +137,7 @@ TEST_F(FramePane, DrawsEveryKindCentredInItsBandAndTheInteriorAroundIt) {
     window.InvalidateAll();
     Settle();
     const std::unique_ptr shot = TakeScreenshot(window);
-    SaveForReview(*shot, "frame_kinds");
+    shot->KeepForPeople("frame_kinds");
 
     for (RedFramePane* pane : panes) {
         const FrameKind kind = pane->GetFrameStyle();

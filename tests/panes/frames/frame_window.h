@@ -73,11 +73,4 @@ public:
     EventLog fCommands;
 };
 
-/// Writes what a test shows into the folder that TONEFUSE_SCREENSHOTS names, for a person to look at; without it,
-/// nothing.
-inline void SaveForReview(Canvas& shot, std::string_view name) {
-    if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
-        shot.Save((std::string{folder} + "/" + std::string{name} + ".bmp").c_str());
-}
-
 }  // namespace Orvix

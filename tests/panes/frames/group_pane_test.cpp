@@ -162,7 +162,7 @@ TEST_F(FrameInsert, BreaksTheFrameLineAroundItsChildren) {
     window.InvalidateAll();
     Settle();
     const std::unique_ptr shot = TakeScreenshot(window);
-    SaveForReview(*shot, "frame_insert");
+    shot->KeepForPeople("frame_insert");
     // The black line runs along the middle of the 9-pixel band: 4 pixels down.
     const IntPoint lineLeft = frame.GetFrame().GetTopLeft() + IntPoint{2, 4};
     const IntPoint lineUnderChild =

@@ -126,7 +126,7 @@ TEST_F(TabbedFrame, TakingOutTheCurrentTabMakesANeighbourCurrent) {
     // With no tab in the strip, the strip and the content show only the tab border fill.
     Settle();
     const std::unique_ptr shot = TakeScreenshot(IntRect::At(PointIn(fFrame, {}), fFrame.GetFrame().GetSize()));
-    SaveForReview(*shot, "tabs_all_hidden");
+    shot->KeepForPeople("tabs_all_hidden");
     const Canvas::Rgb border = Canvas::ToRgb(TheDrawTools()->GetColor(LookPaint::TabBorder));
     const IntRect f = fFrame.GetFrameRect();
     for (const IntPoint point : {IntPoint{f.left + 30, f.top + 5}, IntPoint{f.right - 5, f.top + 10},
@@ -176,7 +176,7 @@ TEST_F(TabbedFrame, DrawsTextAndIconTabsEnabledAndDisabled) {
         window.InvalidateAll();
         Settle();
         const std::unique_ptr shot = TakeScreenshot(window);
-        SaveForReview(*shot, enabled ? "tabs_enabled" : "tabs_disabled");
+        shot->KeepForPeople(enabled ? "tabs_enabled" : "tabs_disabled");
 
         // The outline runs along the bounds, and the tabs' titles leave ink in the strip.
         const IntPoint corner = text.GetFrame().GetTopLeft();

@@ -69,8 +69,7 @@ TEST_F(PreviewScroller, HoldsTheZoomComboInTheGapBesideItsHorizontalBar) {
     EXPECT_EQ(InWindow(combo).GetTopLeft(), comboFrame.GetTopLeft() + (IntPoint{0, 40}));
     EXPECT_EQ(InWindow(*bar).GetWidth(), barFrame.GetWidth() + 80);
 
-    if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
-        TakeScreenshot(fDialog)->Save((std::string{folder} + "/preview-scroller.bmp").c_str());
+    TakeScreenshot(fDialog)->KeepForPeople("preview-scroller");
 }
 
 }  // namespace

@@ -363,14 +363,14 @@ TEST_F(Scroller, ItsBarsFollowAResizeAndTheZoomOfAZoomPane) {
     EXPECT_EQ(pane.GetScrollPosition(), (IntPoint{875, 725}));
     Settle();
     const auto shot = TakeScreenshot(IntRect::At(PointIn(scroller, {}), scroller.GetFrame().GetSize()));
-    SaveScreenshot(*shot, "scroller_with_zoom_pane");
+    shot->KeepForPeople("scroller_with_zoom_pane");
 
     pane.ZoomToFitAll();
     EXPECT_EQ(horizontal.GetMaximum(), 0);
     EXPECT_EQ(vertical.GetMaximum(), 0);
     Settle();
     const auto fitted = TakeScreenshot(IntRect::At(PointIn(scroller, {}), scroller.GetFrame().GetSize()));
-    SaveScreenshot(*fitted, "scroller_with_zoom_pane_fitted");
+    fitted->KeepForPeople("scroller_with_zoom_pane_fitted");
 }
 
 TEST_F(Scroller, ShowsItsBarsNativeAndDrawn) {
@@ -380,11 +380,11 @@ TEST_F(Scroller, ShowsItsBarsNativeAndDrawn) {
         s.pane.ScrollTo({300, 200}, ScrollNotice::Notify);
         Settle();
         const auto shot = TakeScreenshot(IntRect::At(PointIn(s.scroller, {}), s.scroller.GetFrame().GetSize()));
-        SaveScreenshot(*shot, "scroller_style_" + std::to_string(style));
+        shot->KeepForPeople("scroller_style_" + std::to_string(style));
         s.window.Disable();
         Settle();
         const auto disabled = TakeScreenshot(IntRect::At(PointIn(s.scroller, {}), s.scroller.GetFrame().GetSize()));
-        SaveScreenshot(*disabled, "scroller_style_" + std::to_string(style) + "_disabled");
+        disabled->KeepForPeople("scroller_style_" + std::to_string(style) + "_disabled");
         EXPECT_EQ(shot->At({100, 50}), 0xFFFFFFu) << "the pane is white";
     }
 }

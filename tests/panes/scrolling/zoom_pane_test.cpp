@@ -211,7 +211,7 @@ TEST_F(ZoomPane, DrawsTheDocumentWhiteWithALineAroundItOnTheWorkspace) {
     const IntPoint corner = -pane.GetBounds().GetTopLeft();  // where the document's corner is, from the pane's
     ASSERT_EQ(corner, (IntPoint{50, 50}));
     const auto shot = TakeScreenshot(IntRect::At(PointIn(pane, {}), {200, 150}));
-    SaveScreenshot(*shot, "zoom_pane");
+    shot->KeepForPeople("zoom_pane");
     const Canvas::Rgb workspace = Canvas::ToRgb(TheDrawTools()->GetColor(LookPaint::AppWorkspace));
     const Canvas::Rgb white = 0xFFFFFF;
     const Canvas::Rgb black = 0x000000;

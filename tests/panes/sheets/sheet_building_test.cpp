@@ -1,8 +1,6 @@
 #include "panes/sheets/cell_sheet.h"
 #include "tests/panes/sheets/sheet_window.h"
 
-#include <filesystem>
-
 namespace Orvix {
 namespace {
 
@@ -78,8 +76,7 @@ TEST_F(SheetBuildingTest, CellsAreDrawnOnTheBackFillWithBlackSpacing) {
     )");
     const IntRect onScreen = IntRect::At(sheet.LocalToGlobalPoint(sheet.GetBounds().GetTopLeft()), {200, 100});
     const std::unique_ptr<Canvas> shot = TakeScreenshot(onScreen);
-    std::filesystem::create_directories("build/screenshots");
-    shot->Save("build/screenshots/cell_sheet.bmp");
+    shot->KeepForPeople("cell_sheet");
 
     const struct {
         IntPoint point;

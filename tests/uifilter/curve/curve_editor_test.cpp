@@ -119,11 +119,6 @@ std::unique_ptr<Canvas> ShotOf(const CView& view) {
     return TakeScreenshot(IntRect::At(topLeft, view.GetBounds().GetSize()));
 }
 
-void SaveForReview(Canvas& shot, const char* name) {
-    if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
-        shot.Save((std::string{folder} + "/" + name + ".bmp").c_str());
-}
-
 TEST_F(CurveEditor, APressOnTheCurveAddsASelectedPointAndADragMovesIt) {
     // The press lands on view (128, 128), which is curve (127, 128): one level from the identity.
     Press(AtCurve(128, 128));
@@ -145,7 +140,7 @@ TEST_F(CurveEditor, APressOnTheCurveAddsASelectedPointAndADragMovesIt) {
     EXPECT_EQ(Plot().GetPoints()[1].fFlags, CurvePoint::kFlag_Corner);
 
     auto shot = ShotOf(Plot());
-    SaveForReview(*shot, "curve_with_corner");
+    shot->KeepForPeople("curve_with_corner");
     EXPECT_EQ(shot->At(Plot().CurveValueToView(127, 192)), Canvas::ToRgb(kBlack)) << "the selected point is filled";
 }
 
@@ -287,7 +282,7 @@ TEST_F(CurveEditor, TheSwapButtonReversesRampsPlotAndHistogram) {
     EXPECT_EQ(ends(vertical, {4, 256}, {4, 0}), blackToWhite);
     EXPECT_EQ(ends(horizontal, {0, 8}, {256, 8}), blackToWhite);
     Plot().SetPoints({{0, 0, 0}, {64, 40, 0}, {160, 200, 1}, {255, 255, 0}});
-    SaveForReview(*TakeScreenshot(fWindow), "editor");
+    TakeScreenshot(fWindow)->KeepForPeople("editor");
 
     Click(horizontal);  // the button fills the middle of the ramp's height
     WaitForReport("ramp:2");
@@ -297,7 +292,7 @@ TEST_F(CurveEditor, TheSwapButtonReversesRampsPlotAndHistogram) {
     EXPECT_EQ(histogram.fToggles, 1);
     EXPECT_EQ(ends(vertical, {4, 256}, {4, 0}), whiteToBlack);
     EXPECT_EQ(ends(horizontal, {0, 8}, {256, 8}), whiteToBlack);
-    SaveForReview(*TakeScreenshot(fWindow), "editor_reversed");
+    TakeScreenshot(fWindow)->KeepForPeople("editor_reversed");
 
     // Turned round, the bottom left corner is input 255 and output 255: a press there selects the last point.
     Press(PointIn(Plot(), {0, 255}));

@@ -138,14 +138,14 @@ protected:
         }
         steps.push_back([this] { return ::IsWindowEnabled(fWindows.ok) != FALSE; });
         steps.push_back(Orvix::AwaitDisplay());
-        steps.push_back([this] { SaveScreenshot("manual_exposure_times.bmp"); });
+        steps.push_back([this] { SaveScreenshot("manual_exposure_times"); });
         add(ClickOn([this] { return fWindows.ok; }));
         return steps;
     }
 
     void SaveScreenshot(const char* name) const {
         ::RedrawWindow(fWindows.dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Orvix::CaptureScreen(WindowRect(fWindows.dialog))->Save(name);
+        Orvix::CaptureScreen(WindowRect(fWindows.dialog))->KeepForPeople(name);
     }
 
     static Orvix::IntRect WindowRect(HWND window) {
@@ -190,7 +190,7 @@ TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsF
         add(Enter([this] { return fWindows.evField; }, evs[i]));
         if (i == 0) {
             steps.push_back(Orvix::AwaitDisplay());
-            steps.push_back([this] { SaveScreenshot("manual_exposure_ev_mode.bmp"); });
+            steps.push_back([this] { SaveScreenshot("manual_exposure_ev_mode"); });
         }
         if (i + 1 < std::size(evs)) {
             steps.push_back([&] { okWasDisabled = okWasDisabled && !::IsWindowEnabled(fWindows.ok); });

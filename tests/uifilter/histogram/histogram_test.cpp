@@ -20,12 +20,6 @@ constexpr CColor kBlack{0, 0, 0};
 constexpr CColor kGrey{160, 160, 160};
 constexpr CColor kRed{204, 51, 51};
 
-/// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
-void SaveForPeople(Canvas& shot, const char* name) {
-    if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS"))
-        shot.Save((std::string{folder} + "/" + name + ".bmp").c_str());
-}
-
 /// A one-plane 32-bit image of one row.
 CMemoryPixmap ImageOf(const std::vector<float>& luminances) {
     CMemoryPixmap image(32, {static_cast<int>(luminances.size()), 1}, 1);
@@ -82,7 +76,7 @@ TEST_F(HistogramPane, DrawsEachBinToThePeakAndATickAtEveryStop) {
     fPane->Compute(ImageOf(kThreeBins));
     ASSERT_EQ(fPane->GetData().GetBin(134), 2);
     std::unique_ptr<Canvas> shot = Shot();
-    SaveForPeople(*shot, "histogram");
+    shot->KeepForPeople("histogram");
 
     EXPECT_EQ(Column(*shot, 0), Rows(40, '#', 40)) << "half the peak";
     EXPECT_EQ(Column(*shot, 134), Rows(0, '#', 80)) << "the peak fills the height";
@@ -110,7 +104,7 @@ TEST_F(HistogramPane, ADisabledPaneDrawsGreyBarsAndRedTicks) {
     fPane->Compute(ImageOf(kThreeBins));
     fPane->Disable();
     std::unique_ptr<Canvas> shot = Shot();
-    SaveForPeople(*shot, "histogram-disabled");
+    shot->KeepForPeople("histogram-disabled");
     EXPECT_EQ(Column(*shot, 134), Rows(0, 'g', 80));
     EXPECT_EQ(Column(*shot, 170), Rows(70, 'r', 10));
     EXPECT_EQ(shot->Count(kBlack), 0);

@@ -301,9 +301,7 @@ TEST_F(PreviewPane, ShowsThirtyTwoBitsUpToTheWhitePoint) {
 
 /// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
 void SaveForPeople(const CWindow& window, const char* state) {
-    if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS")) {
-        TakeScreenshot(window)->Save((std::string{folder} + "/preview-" + state + ".bmp").c_str());
-    }
+    if (std::getenv("TONEFUSE_SCREENSHOTS")) TakeScreenshot(window)->KeepForPeople(std::string{"preview-"} + state);
 }
 
 /// The colour of the screen at a point of the pane's pixels.

@@ -148,11 +148,9 @@ protected:
     }
 
     void SaveForPeople(const char* name) {
-        if (const char* folder = std::getenv("TONEFUSE_SCREENSHOTS")) {
-            const IntRect bounds = fStrip->GetBounds();
-            TakeScreenshot(IntRect::At(OnScreen(bounds.GetTopLeft()), bounds.GetSize()))
-                ->Save((std::string{folder} + "/" + name + ".bmp").c_str());
-        }
+        if (!std::getenv("TONEFUSE_SCREENSHOTS")) return;
+        const IntRect bounds = fStrip->GetBounds();
+        TakeScreenshot(IntRect::At(OnScreen(bounds.GetTopLeft()), bounds.GetSize()))->KeepForPeople(name);
     }
 
     static constexpr Canvas::Rgb Rgb(CColor color) { return Canvas::ToRgb(color); }

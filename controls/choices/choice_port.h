@@ -1,24 +1,14 @@
 #pragma once
 
-#include "drawing/ports/system_port.h"
+#include "drawing/ports/wrapper_port.h"
 
 namespace Orvix {
 
 /// A port over the device context that a native list lends for one owner-draw request, for the length of that
-/// request. It does not own the context, and hands it back as it came. Its bounds are the rectangle of the request.
-class CChoicePort : public CSystemPort {
+/// request. Its bounds are the rectangle of the request: the context's own extent is not the entry's.
+class CChoicePort : public CWrapperPort {
 public:
-    CChoicePort(HDC context, const IntRect& rect);
-    ~CChoicePort() override;
-
-    HDC GetDeviceContext() const final { return fContext; }
-
-private:
-    IntRect GetDeviceBounds() const final { return fBounds; }
-
-    HDC fContext;
-    int fSavedState;
-    IntRect fBounds;
+    CChoicePort(HDC context, const IntRect& rect) : CWrapperPort(context, rect) {}
 };
 
 /// The port of an entry of a pop-up choice.

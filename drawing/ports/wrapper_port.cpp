@@ -9,6 +9,9 @@ CWrapperPort::CWrapperPort(HDC context) : fContext(context), fSavedState(::SaveD
     if (::GetClipBox(context, &box) != ERROR) fBounds = FromNative(box).OffsetBy(-GetOrigin());
 }
 
+CWrapperPort::CWrapperPort(HDC context, const IntRect& bounds)
+    : fContext(context), fSavedState(::SaveDC(context)), fBounds(bounds) {}
+
 CWrapperPort::~CWrapperPort() {
     if (!fSavedState || !::RestoreDC(fContext, fSavedState)) ResetDrawingState();
 }

@@ -5,10 +5,11 @@
 namespace Orvix {
 
 /// A port over a device context that is lent for one drawing request, and handed back as it came.
-/// Its bounds are those of what could be drawn on when it was lent.
+/// Its bounds are those of what could be drawn on when it was lent, unless the lender names them.
 class CWrapperPort : public CSystemPort {
 public:
     explicit CWrapperPort(HDC context);
+    CWrapperPort(HDC context, const IntRect& bounds);
     ~CWrapperPort() override;
 
     HDC GetDeviceContext() const final { return fContext; }

@@ -7,6 +7,7 @@
 #include "windows/views/view_readers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvix {
 namespace {
@@ -102,27 +103,20 @@ void CScalePane::Store(const DocumentScale& document) {
 
 DocumentScale CScalePane::Merge(const ScaleChange& change) const {
     DocumentScale next = fDocument;
-    const auto takePositive = [](const std::optional<RealPoint>& given, double RealPoint::*axis, RealPoint& stored) {
-        if (given && (*given).*axis > 0) stored.*axis = (*given).*axis;
+    // One axis of the change: its view bounds, and each of its numbers that is positive.
+    const auto takeAxis = [&](std::int32_t IntRect::*low, std::int32_t IntRect::*high, double RealPoint::*axis) {
+        if (change.viewBounds) {
+            next.viewBounds.*low = (*change.viewBounds).*low;
+            next.viewBounds.*high = (*change.viewBounds).*high;
+        }
+        for (const auto& [given, stored] :
+             {std::pair{&change.scale, &next.scale}, std::pair{&change.baseResolution, &next.baseResolution},
+              std::pair{&change.localResolution, &next.localResolution}}) {
+            if (*given && (**given).*axis > 0) (*stored).*axis = (**given).*axis;
+        }
     };
-    if (IsXScrollable()) {
-        if (change.viewBounds) {
-            next.viewBounds.left = change.viewBounds->left;
-            next.viewBounds.right = change.viewBounds->right;
-        }
-        takePositive(change.scale, &RealPoint::x, next.scale);
-        takePositive(change.baseResolution, &RealPoint::x, next.baseResolution);
-        takePositive(change.localResolution, &RealPoint::x, next.localResolution);
-    }
-    if (IsYScrollable()) {
-        if (change.viewBounds) {
-            next.viewBounds.top = change.viewBounds->top;
-            next.viewBounds.bottom = change.viewBounds->bottom;
-        }
-        takePositive(change.scale, &RealPoint::y, next.scale);
-        takePositive(change.baseResolution, &RealPoint::y, next.baseResolution);
-        takePositive(change.localResolution, &RealPoint::y, next.localResolution);
-    }
+    if (IsXScrollable()) takeAxis(&IntRect::left, &IntRect::right, &RealPoint::x);
+    if (IsYScrollable()) takeAxis(&IntRect::top, &IntRect::bottom, &RealPoint::y);
     return next;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/fields/edit_string.h"
 #include "core/ids/standard_ids.h"
 #include "tests/controls/control_fixture.h"
+#include "tests/support/screen_capture.h"
 
 #include <algorithm>
 #include <string>
@@ -108,11 +109,15 @@ TEST_F(MessageAlert, AClickOnAButtonAnswersIt) {
 }
 
 TEST_F(MessageAlert, TheCheckBoxStartsAsGivenAndReturnsTheUsersChoice) {
-    CMessageAlert alert{&fOwner, AlertButtons::Ok, AlertIcon::None, {"Message"}, {.withCheckBox = true}};
+    CMessageAlert alert{&fOwner,
+                        AlertButtons::YesCancelNo,
+                        AlertIcon::Warning,
+                        {"Replace the response curve?", "The curve that the merge fitted is lost."},
+                        {.defaultButton = kAlert_Ok, .withCheckBox = true}};
     bool state = true;
     bool shownOn = false;
     const UserScript user{
-        AwaitAlert(alert),
+        AwaitAlert(alert), [&] { CaptureScreen(alert.GetClientFrame())->KeepForPeople("alert"); },
         [&] { shownOn = dynamic_cast<CCheckButton&>(*alert.FindChild(kAlert_DoNotShowAgain)).IsOn(); },
         [&] {
             auto& box = dynamic_cast<CCheckButton&>(*alert.FindChild(kAlert_DoNotShowAgain));

@@ -5,6 +5,7 @@
 #include "drawing/registration.h"
 #include "panes/menus/text_item.h"
 #include "tests/panes/menus/menu_test_support.h"
+#include "tests/panes/pane_fixture.h"
 #include "tests/support/window_driver.h"
 #include "windows/registration.h"
 
@@ -63,17 +64,12 @@ private:
 };
 
 /// Writes down the commands and menu messages that reach it, and enables Close when asked to.
-class BarWindow : public TestWindow {
+class BarWindow : public CommandWindow {
 public:
     bool DoMenu(const CMenuMessage& message) override {
         fAsked.push_back(message.GetId());
         if (message.GetId() != kClose || !fCloseEnabled) return false;
         message.SendToMenu(true);
-        return true;
-    }
-    bool DoCommand(const CCommandMessage& message) override {
-        if (message.GetId() == kMessage_DisposePane) return false;
-        fCommands.push_back(message.GetId());
         return true;
     }
     bool DoKeyboard(const CKeyboardMessage& message) override {
@@ -86,7 +82,6 @@ public:
     bool fCloseEnabled = false;
     std::vector<CMenu*> fNotified;
     std::vector<CObjID> fAsked;
-    std::vector<CObjID> fCommands;
     std::vector<std::uint32_t> fKeysDown;
 };
 

@@ -28,23 +28,17 @@ const CObjID kPick = RegisterCommandId("test/popups/pick");
 const CObjID kOther = RegisterCommandId("test/popups/other");
 
 /// Enables the pick, and writes down the commands and how often a menu was about to open.
-class PopupWindow : public TestWindow {
+class PopupWindow : public CommandWindow {
 public:
     bool DoMenu(const CMenuMessage& message) override {
         if (message.GetId() != kPick) return false;
         message.SendToMenu(true);
         return true;
     }
-    bool DoCommand(const CCommandMessage& message) override {
-        if (message.GetId() == kMessage_DisposePane) return false;
-        fCommands.push_back(message.GetId());
-        return true;
-    }
     void OnNotify(CMenu* menu, MenuUpdateCause /*cause*/) override {
         if (menu) ++fOpenings;
     }
 
-    std::vector<CObjID> fCommands;
     int fOpenings = 0;
 };
 

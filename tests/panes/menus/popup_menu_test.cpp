@@ -19,7 +19,7 @@ const CObjID kRedo = RegisterCommandId("test/popup/redo");
 const CObjID kGrid = RegisterCommandId("test/popup/grid");
 
 /// A window that answers for the menu: undo is disabled, redo enabled and renamed, the grid checked.
-class MenuWindow : public TestWindow {
+class MenuWindow : public CommandWindow {
 public:
     bool DoMenu(const CMenuMessage& message) override {
         fAsked.push_back(message.GetId());
@@ -36,16 +36,7 @@ public:
         return true;
     }
 
-    bool DoCommand(const CCommandMessage& message) override {
-        if (message.GetId() == kMessage_DisposePane) return false;
-        fCommands.push_back(message.GetId());
-        if (fOnCommand) fOnCommand();
-        return true;
-    }
-
     std::vector<CObjID> fAsked;
-    std::vector<CObjID> fCommands;
-    std::function<void()> fOnCommand;
 };
 
 class PopupMenu : public PaneTest {

@@ -54,6 +54,7 @@ TEST_F(ProgressDialog, OpensOnlyOnceItsDelayHasPassedAndThenMovesItsBar) {
     ASSERT_NE(dialog.GetProgressBar(), nullptr);
     EXPECT_TRUE(::IsWindowVisible(dialog.GetWindowHandle()));
     EXPECT_EQ(dialog.GetTitle(), "Working");
+    TakeScreenshot(dialog)->KeepForPeople("progress-dialog");
 
     dialog.Step(1, 4);
     EXPECT_EQ(dialog.GetProgressBar()->GetValue(), 0.25);

@@ -22,19 +22,12 @@ const CObjID kFit = RegisterCommandId("test/zoom/fit");
 const CObjID kActual = RegisterCommandId("test/zoom/actual");
 
 /// Logs the commands that climb to it, and enables every menu item.
-class ZoomWindow final : public TestWindow {
+class ZoomWindow final : public CommandWindow {
 public:
-    bool DoCommand(const CCommandMessage& message) override {
-        if (message.GetId() == kMessage_DisposePane) return false;
-        fCommands.push_back(message.GetId());
-        return true;
-    }
     bool DoMenu(const CMenuMessage& message) override {
         message.SendToMenu(true);
         return true;
     }
-
-    std::vector<CObjID> fCommands;
 };
 
 /// Whether part of the window waits to be painted.

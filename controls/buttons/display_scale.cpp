@@ -2,6 +2,7 @@
 
 #include "core/platform/os_version.h"
 #include "core/platform/win32.h"
+#include "drawing/values/gdi_handles.h"
 
 #include <algorithm>
 
@@ -15,10 +16,9 @@ constexpr double kBasePixelsPerInch = 96.0;
 
 double DisplayScaleFactor() {
     if (GetOSVersionInfo().dwMajorVersion < kFirstScalingMajorVersion) return 1.0;
-    const HDC desktop = ::GetDC(nullptr);
-    if (!desktop) return 1.0;
-    const int pixelsPerInch = ::GetDeviceCaps(desktop, LOGPIXELSY);
-    ::ReleaseDC(nullptr, desktop);
+    const UniqueDeviceContext display{::CreateICW(L"DISPLAY", nullptr, nullptr, nullptr)};
+    if (!display) return 1.0;
+    const int pixelsPerInch = ::GetDeviceCaps(display.get(), LOGPIXELSY);
     return std::max(1.0, pixelsPerInch / kBasePixelsPerInch);
 }
 

@@ -258,8 +258,8 @@ bool CSystemPane::TabIntoChildren(TabDirection direction) {
     return true;
 }
 
-void CSystemPane::OnTargetLost() {
-    CPane::OnTargetLost();
+void CSystemPane::OnFocusLost() {
+    CPane::OnFocusLost();
     if (!fTabbing && fTargetLostHook.function) fTargetLostHook.function(fTargetLostHook.data);
 }
 

@@ -100,8 +100,8 @@ protected:
     void OnDisabled() override;
     void OnActivated() override;
     void OnDeactivated() override;
-    /// Tells the target-lost hook, unless the pane is tabbing into its children.
-    void OnTargetLost() override;
+    /// Tells the target-lost hook that the pane is no longer the target, unless it is tabbing into its children.
+    void OnFocusLost() override;
 
     /// Takes the edit commands while the pane is the target, disabling them in menus.
     bool DoMenu(const CMenuMessage& message) override;

@@ -114,6 +114,12 @@ TEST_F(SystemPane, OwnsAStaticChildAtItsFrameThatFollowsThePane) {
     EXPECT_FALSE(::IsWindowEnabled(native));
     fPane.Enable();
     Settle();
+    // As an owner that draws into the native window would, so that the picture shows where it lies.
+    const HDC dc = ::GetDC(native);
+    RECT all{};
+    ::GetClientRect(native, &all);
+    ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_HIGHLIGHT));
+    ::ReleaseDC(native, dc);
     TakeScreenshot(fWindow)->KeepForPeople("system_pane");
 
     fPane.CloseNative();

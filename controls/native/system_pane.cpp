@@ -57,8 +57,8 @@ CSystemPane::~CSystemPane() {
 // ---- The native window's life ----
 
 void CSystemPane::CreateNative() {
-    fNative = nullptr;
-    fPreviousProc = nullptr;
+    // A second call replaces the native window instead of leaving the first one behind, subclassed and listed.
+    CloseNative();
     CWindow* const window = GetWindow();
     const HWND parent = window ? window->GetWindowHandle() : nullptr;
     if (!parent) return;

@@ -31,8 +31,8 @@ public:
 
     /// Null until CreateNative, and after CloseNative.
     virtual HWND GetNativeWindow() const { return fNative; }
-    /// Creates the native window at the content frame, once. Does nothing while the pane's window has no native
-    /// window; throws the system error when the system refuses.
+    /// Creates the native window at the content frame, in place of any earlier one. Creates nothing while the pane's
+    /// window has no native window; throws the system error when the system refuses.
     virtual void CreateNative();
     /// Destroys the native window. May be repeated; the destructor calls it.
     void CloseNative() noexcept;

@@ -122,8 +122,11 @@ TEST_F(SystemPane, OwnsAStaticChildAtItsFrameThatFollowsThePane) {
     ::ReleaseDC(native, dc);
     TakeScreenshot(fWindow)->KeepForPeople("system_pane");
 
+    fPane.CreateNative();
+    EXPECT_FALSE(::IsWindow(native)) << "the first native window goes when a second is made";
+    const HWND second = fPane.GetNativeWindow();
     fPane.CloseNative();
-    EXPECT_FALSE(::IsWindow(native));
+    EXPECT_FALSE(::IsWindow(second));
     EXPECT_EQ(fPane.GetNativeWindow(), nullptr);
 }
 

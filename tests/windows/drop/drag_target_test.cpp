@@ -60,6 +60,7 @@ public:
         : CPane(parent, frame, kView_NoOptions, kBind_Fixed), fName(std::move(name)), fLog(log) {}
 
     CView* FindDropTarget(CDrop&) override { return this; }
+    bool DropTargetQuery(CDrop&) override { return !fKeepsTheDrag; }
     void OnDragEnter(CDrop&) override { fLog.Add("enter:" + fName); }
     void OnDragOver(CDrop&) override { fLog.Add("over:" + fName); }
     void OnDragLeave(CDrop&) override { fLog.Add("leave:" + fName); }
@@ -69,6 +70,8 @@ public:
     }
 
     IDataObject* fDroppedData = nullptr;
+    /// Keeps the drag when the pointer leaves for a view that takes no drops.
+    bool fKeepsTheDrag = false;
 
 private:
     std::string fName;
@@ -173,6 +176,24 @@ TEST_F(DragTarget, AnswersNoneOverViewsThatTakeNothing) {
     EXPECT_EQ(effect, DWORD{DROPEFFECT_NONE});
     EXPECT_EQ(fLog.Take(), "");
     EXPECT_EQ(fData.fReferences, 1u);
+}
+
+TEST_F(DragTarget, AViewMayKeepADragThatLeavesItForNoOtherTarget) {
+    IDropTarget* const target = fWindow.GetDropTarget();
+    ASSERT_TRUE(target);
+    fLeft.fKeepsTheDrag = true;
+    DWORD effect = DROPEFFECT_MOVE;
+    target->DragEnter(&fData, 0, At(fLeft), &effect);
+    effect = DROPEFFECT_MOVE;
+    target->DragOver(0, At(fPlain), &effect);
+    EXPECT_EQ(fLog.Take(), "enter:left over:left over:left");
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_MOVE});
+
+    effect = DROPEFFECT_MOVE;
+    target->DragOver(0, At(fRight), &effect);
+    EXPECT_EQ(fLog.Take(), "leave:left enter:right over:right") << "another target takes it all the same";
+    target->DragLeave();
+    EXPECT_EQ(fLog.Take(), "leave:right");
 }
 
 TEST_F(DragTarget, OutlivesItsWindowAndThenAnswersNone) {

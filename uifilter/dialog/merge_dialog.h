@@ -146,6 +146,8 @@ private:
     bool fResultCancelled = false;
     /// 0 automatic, 1 loaded from a file, 2 saved to a file.
     std::uint32_t fResponseCurveState = 0;
+    /// While the dialog takes the keys back after a slider's drag.
+    bool fRetakingTarget = false;
     /// Kept for whoever runs the dialog: the modal loop would only report it and go on.
     std::exception_ptr fWriteError;
 };

@@ -6,6 +6,7 @@
 #include "controls/choices/radio_popup.h"
 #include "controls/fields/edit_number.h"
 #include "controls/sliders/edit_slider.h"
+#include "core/base/scope_exit.h"
 #include "core/files/file.h"
 #include "core/ids/standard_ids.h"
 #include "core/messages/value_message.h"
@@ -207,6 +208,8 @@ bool PDialog::OnSliderValue(const CValueMessage& message) {
     if (slider == std::end(kToningSliders)) return false;
 
     const ChangeKind kind = message.GetChangeKind();
+    // The slider's field commits what the drag has already stored as it gives the keys back.
+    if (fRetakingTarget && kind == ChangeKind::Committed) return true;
     float& field = fPlugin.GetMergeDocument()->GetToningParams().*slider->field;
     bool changed = false;
     if (slider->rule == CommitRule::A) {
@@ -225,6 +228,8 @@ bool PDialog::OnSliderValue(const CValueMessage& message) {
     }
     // After a drag the dialog takes the keys again; a field keeps them while the user types.
     if (kind == ChangeKind::GestureEnded) {
+        fRetakingTarget = true;
+        const ScopeExit retaken{[this] { fRetakingTarget = false; }};
         ActivateWindow();
         BecomeTarget(Force::Yes);
     }

@@ -413,5 +413,187 @@ TEST_F(MergeDialogRun, CancellingTheWriteAfterOKCancelsTheCommand) {
     EXPECT_TRUE(user && user->HasClicked());
 }
 
+/// A drag from one point to another, each found only when the drag begins.
+Steps Drag(std::function<POINT()> from, std::function<POINT()> to) {
+    Steps steps = ClickAt(std::move(from));
+    steps.pop_back();
+    steps.push_back([to, move = std::optional<UserStep>{}]() mutable {
+        if (!move) {
+            const POINT at = to();
+            move = Orvix::MoveTo({at.x, at.y});
+        }
+        return move->fCondition();
+    });
+    steps.push_back(Orvix::Release());
+    return steps;
+}
+
+/// Where the drawn panes lie, from the native controls beside them.
+POINT CurveLevel(HWND inputField, int input, int output, bool reversed = false) {
+    // The curve's origin lies 29 pixels left of the Input field and 18 above it; a level is a pixel.
+    const RECT field = RectOf(inputField);
+    const POINT origin{field.left - 29, field.top - 18};
+    return reversed ? POINT{origin.x + 256 - input, origin.y - 256 + output}
+                    : POINT{origin.x + input, origin.y - output};
+}
+
+POINT CurveTab(HWND detailField) {
+    const RECT field = RectOf(detailField);
+    return {field.left - 130, field.bottom + 40};
+}
+
+POINT CurveSwapButton(HWND inputField) {
+    const POINT origin = CurveLevel(inputField, 0, 0);
+    return {origin.x + 129, origin.y + 5};
+}
+
+/// The use box of source `index` in the strip along the dialog's bottom.
+POINT UseBox(HWND dialog, int index) {
+    const RECT window = RectOf(dialog);
+    return {window.left + 27 + 106 * index, window.bottom - 69};
+}
+
+POINT SliderThumb(HWND field, double fraction) {
+    // The slider runs under its field, from 203 pixels left of the field's right edge to that edge.
+    const RECT rect = RectOf(field);
+    return {rect.right - 203 + static_cast<LONG>(fraction * 203), rect.bottom + 8};
+}
+
+struct ResultCurvePoint {
+    int input;
+    int output;
+    bool corner;
+};
+
+std::vector<ResultCurvePoint> CurveOf(const Descriptor& results) {
+    std::vector<ResultCurvePoint> points;
+    const Object& curve = results.Get<Object>(GetKeyOfName("classFXShapeCurve"));
+    for (const Value& value : curve.fields.Get<List>(Lumetra::kKey_CurvePoints)) {
+        const Descriptor& point = std::get<Object>(value).fields;
+        points.push_back({static_cast<int>(point.Get<double>(Lumetra::kKey_PointInput)),
+                          static_cast<int>(point.Get<double>(Lumetra::kKey_PointOutput)),
+                          point.Get<bool>(Lumetra::kKey_PointIsCorner)});
+    }
+    return points;
+}
+
+TEST_F(MergeDialogRun, TheCurveTakesPointsCornersDeletionAndTheReversedView) {
+    const auto input = [this] { return Field(DialogWindows::kCurveInput); };
+    Steps steps;
+    Add(steps, ClickAt([this] { return CurveTab(Field(DialogWindows::kDetail)); }));
+    // A point put on the curve and deleted by its key leaves nothing behind.
+    Add(steps, ClickAt([input] { return CurveLevel(input(), 64, 64); }));
+    steps.push_back(Orvix::Type(VK_DELETE));
+    // A point put on the curve and raised: the fields show it, and it becomes a corner.
+    Add(steps,
+        Drag([input] { return CurveLevel(input(), 128, 128); }, [input] { return CurveLevel(input(), 128, 180); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_curve_point"));
+    // In percent: 128 and 180 of 255, give or take the pixel that the pointer lands on.
+    steps.push_back([input] { EXPECT_NEAR(std::stoi(TextOf(input())), 50, 1); });
+    steps.push_back([this] { EXPECT_NEAR(std::stoi(TextOf(Field(DialogWindows::kCurveOutput))), 70, 1); });
+    Add(steps, ClickOn([this] { return fWindows.Button(L"Corner"); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_curve"));
+    // Reversed, the plot runs from white to black and from the top down: a drag down raises the point.
+    Add(steps, ClickAt([input] { return CurveSwapButton(input()); }));
+    Add(steps, Drag([input] { return CurveLevel(input(), 128, 180, true); },
+                    [input] { return CurveLevel(input(), 128, 200, true); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_curve_reversed"));
+    Add(steps, PressOK());
+
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      const std::vector<ResultCurvePoint> points = CurveOf(session.GetResults());
+                      ASSERT_EQ(points.size(), 3u);
+                      EXPECT_EQ(points[0].input, 0);
+                      EXPECT_NEAR(points[1].input, 128, 2);
+                      EXPECT_NEAR(points[1].output, 200, 2);
+                      EXPECT_TRUE(points[1].corner);
+                      EXPECT_FALSE(points[2].corner);
+                      EXPECT_EQ(points[2].output, 255);
+                  }),
+              0);
+}
+
+TEST_F(MergeDialogRun, ADraggedSliderCountsAtItsEndAndUndoTakesItBackWithTheChangeBefore) {
+    const struct {
+        const char* why;
+        bool undo;
+    } cases[] = {{"kept", false}, {"undone", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Steps steps;
+        Add(steps, Enter([this] { return Field(DialogWindows::kSaturation); }, L"-40"));
+        // Detail runs from -100 to 300: 0 sits at a quarter of the track.
+        Add(steps, Drag([this] { return SliderThumb(Field(DialogWindows::kDetail), 0.25); },
+                        [this] { return SliderThumb(Field(DialogWindows::kDetail), 0.5); }));
+        steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) != L"0"; });
+        if (c.undo) {
+            steps.push_back(Orvix::KeyDown(VK_CONTROL));
+            steps.push_back(Orvix::Type('Z'));
+            steps.push_back(Orvix::KeyUp(VK_CONTROL));
+            steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"0"; });
+        }
+        Add(steps, PressOK());
+        EXPECT_EQ(Run(std::move(steps),
+                      [&c](WatchedSession& session) {
+                          const Descriptor& results = session.GetResults();
+                          if (c.undo) {
+                              EXPECT_FLOAT_EQ(FloatOf(results, "detail"), 0);
+                              EXPECT_FLOAT_EQ(FloatOf(results, "saturation"), 0);
+                          } else {
+                              EXPECT_NEAR(FloatOf(results, "detail"), 100, 10);
+                              EXPECT_FLOAT_EQ(FloatOf(results, "saturation"), -40);
+                          }
+                      }),
+                  0);
+    }
+}
+
+TEST_F(MergeDialogRun, GhostRemovalAndTheSourcesInUseReachTheMergeAndUndoTurnsGhostRemovalOff) {
+    FloatMap plain;
+    Run(PressOK(), [&](WatchedSession& session) { plain = session.ReadRadiance(); });
+    const auto deGhost = [this] { return fWindows.Button(L"Remove ghosts"); };
+
+    FloatMap withoutGhosts;
+    {
+        Steps steps = ClickOn(deGhost);
+        steps.push_back([deGhost] { return ::SendMessageW(deGhost(), BM_GETCHECK, 0, 0) == BST_CHECKED; });
+        steps.push_back(Orvix::AwaitDisplay());
+        steps.push_back(Screenshot("merge_dialog_ghosts"));
+        Add(steps, PressOK());
+        Run(std::move(steps), [&](WatchedSession& session) { withoutGhosts = session.ReadRadiance(); });
+        EXPECT_NE(withoutGhosts.pixels, plain.pixels);
+    }
+    {
+        Steps steps = ClickOn(deGhost);
+        steps.push_back(Orvix::KeyDown(VK_CONTROL));
+        steps.push_back(Orvix::Type('Z'));
+        steps.push_back(Orvix::KeyUp(VK_CONTROL));
+        steps.push_back([deGhost] { return ::SendMessageW(deGhost(), BM_GETCHECK, 0, 0) == BST_UNCHECKED; });
+        Add(steps, PressOK());
+        Run(std::move(steps), [&](WatchedSession& session) {
+            EXPECT_EQ(session.ReadRadiance().pixels, plain.pixels) << "ghost removal undone";
+        });
+    }
+    {
+        // With two sources left the boxes lock, and ghost removal, which needs three, is off.
+        Steps steps = ClickOn(deGhost);
+        for (int source : {0, 1, 2})
+            Add(steps, ClickAt([this, source] { return UseBox(fWindows.dialog, source); }));
+        steps.push_back([deGhost] { return !::IsWindowEnabled(deGhost()); });
+        steps.push_back([deGhost] { EXPECT_EQ(::SendMessageW(deGhost(), BM_GETCHECK, 0, 0), BST_UNCHECKED); });
+        steps.push_back(Orvix::AwaitDisplay());
+        steps.push_back(Screenshot("merge_dialog_two_sources"));
+        Add(steps, PressOK());
+        Run(std::move(steps), [&](WatchedSession& session) {
+            const FloatMap twoSources = session.ReadRadiance();
+            EXPECT_NE(twoSources.pixels, plain.pixels);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace Project

@@ -8,6 +8,7 @@ void RegisterPanes() {
     RegisterScrollingBuilders();
     RegisterSheetBuilders();
     RegisterProgressBuilders();
+    RegisterGridBuilders();
 }
 
 }  // namespace Orvix

@@ -1,4 +1,5 @@
 #include "controls/registration.h"
+#include "controls/sliders/angle_slider.h"
 #include "controls/sliders/edit_slider.h"
 #include "controls/sliders/velmora_slider.h"
 #include "layout/building/builder_registry.h"
@@ -21,6 +22,7 @@ void RegisterSliderBuilders() {
     BuilderRegistry::Register<CCustomSliderBuilder>("CCustomSlider");
     BuilderRegistry::Register<CPaneBuilder<CVelmoraSlider>>("CVelmoraSlider");
     BuilderRegistry::Register<CPaneBuilder<CEditSlider>>("CEditSlider");
+    BuilderRegistry::Register<CPaneBuilder<CAngleSlider>>("CAngleSlider");
 }
 
 }  // namespace Orvix

@@ -27,7 +27,10 @@ void CStaticImage::MeasureForLayout(CView& root, CViewBuildContext& context) {
 }
 
 CStaticImage::CStaticImage(CView& parent, const CViewBuildContext& context)
-    : CFramePane(parent, context), fImage(ReadIcon(context)) {}
+    : CFramePane(parent, context), fImage(ReadIcon(context)) {
+    // The image follows the window's activation.
+    SetInvalidOnActivate(true);
+}
 
 void CStaticImage::SetImage(const CStateImageSetRef& image, Repaint when) {
     fImage = image;

@@ -85,8 +85,9 @@ void CEditPopupSlider::MeasureForLayout(CView& root, CViewBuildContext& context)
         if (minimum < 0) ++digits;
         digits = std::max(digits, ReadTextDigits(context, 0));
         const std::int32_t zeroWidth = port.MeasureTextWith("0", font);
-        const std::int32_t textWidth = std::max(SaturatingProduct(zeroWidth, digits),
-                                                SaturatingProduct(metrics.maxCharWidth, ReadTextCharacters(context, 0)));
+        const std::int32_t textWidth =
+            std::max(SaturatingProduct(zeroWidth, digits),
+                     SaturatingProduct(metrics.maxCharWidth, ReadTextCharacters(context, 0)));
         attributes.width = attributes.width.value_or(textWidth + kButtonEnd + insets.left + insets.right +
                                                      kFieldExtraWidth + ReadPadWidth(context, 0));
     }
@@ -104,11 +105,11 @@ CEditPopupSlider::CEditPopupSlider(CView& parent, const CViewBuildContext& conte
     const IntRect inner = GetFieldFrame();
     const IntRect fieldFrame{inner.left - 1, inner.top - 1, inner.right, inner.bottom};
     // The pane draws the field's border.
-    auto& field = Add<CEditNumber>(
-        fieldFrame, CEditString::kDefaultWhiteSpace, kView_TabStop, kBind_XSizeable | kBind_Top,
-        CObjID{kId_EditPopupSliderEdit}, kEdit_NoFrame, fFont, ReadTextAlignX(context, kAlign_Default),
-        ReadMaxCharacters(context, 0), ReadNumberFormat(context), ReadDecimalDigits(context, kDefaultDecimalDigits),
-        fValue, fMinimum, fMaximum, fLook.minorIncrement, fLook.majorIncrement);
+    auto& field = Add<CEditNumber>(fieldFrame, CEditString::kDefaultWhiteSpace, kView_TabStop,
+                                   kBind_XSizeable | kBind_Top, CObjID{kId_EditPopupSliderEdit}, kEdit_NoFrame, fFont,
+                                   ReadTextAlignX(context, kAlign_Default), ReadMaxCharacters(context, 0),
+                                   ReadNumberFormat(context), ReadDecimalDigits(context, kDefaultDecimalDigits), fValue,
+                                   fMinimum, fMaximum, fLook.minorIncrement, fLook.majorIncrement);
     field.SetUpDownToWindow(true);
     fField = &field;
 }
@@ -243,8 +244,8 @@ void CEditPopupSlider::OnPrimaryDown(const CMouseEventInfo& event) {
         return;
     }
     if (!fPopup) {
-        fPopup = std::make_unique<CSliderPopup>(*this, CObjID{kId_EditPopupSliderPopup}, fLook, fValue, fMinimum,
-                                                fMaximum);
+        fPopup =
+            std::make_unique<CSliderPopup>(*this, CObjID{kId_EditPopupSliderPopup}, fLook, fValue, fMinimum, fMaximum);
     }
     if (fPopup->IsRunning()) {
         CPopup::ClosePopupsThrough(fPopup.get(), UpdateWindows::Yes);

@@ -81,8 +81,8 @@ void CPopupSlider::SetButtonFlags(ButtonFlags flags, Repaint when) {
 }
 
 CPopupSlider::Anchor CPopupSlider::GetPopupAnchor(const IntRect& rect) const {
-    return {TruncToIntPoint({rect.left + rect.GetWidth() * fPopupPosition.x,
-                             rect.top + rect.GetHeight() * fPopupPosition.y}),
+    return {TruncToIntPoint(
+                {rect.left + rect.GetWidth() * fPopupPosition.x, rect.top + rect.GetHeight() * fPopupPosition.y}),
             fPopupAlignment};
 }
 
@@ -156,8 +156,7 @@ void CPopupSlider::OnPrimaryDown(const CMouseEventInfo& event) {
         return;
     }
     if (!fPopup) {
-        fPopup = std::make_unique<CSliderPopup>(*this, CObjID{kId_PopupSliderPopup}, fLook, fValue, fMinimum,
-                                                fMaximum);
+        fPopup = std::make_unique<CSliderPopup>(*this, CObjID{kId_PopupSliderPopup}, fLook, fValue, fMinimum, fMaximum);
     }
     if (fPopup->IsRunning()) {
         CPopup::ClosePopupsThrough(fPopup.get(), UpdateWindows::Yes);

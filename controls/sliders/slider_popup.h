@@ -23,8 +23,7 @@ struct SliderPopupLook {
 class CSliderPopup : public CPopup, public CSliderControl {
 public:
     /// The owner view becomes the supervisor. The numbers are constrained.
-    CSliderPopup(CView& owner, CObjID id, const SliderPopupLook& look, CNumber value, CNumber minimum,
-                 CNumber maximum);
+    CSliderPopup(CView& owner, CObjID id, const SliderPopupLook& look, CNumber value, CNumber minimum, CNumber maximum);
     ~CSliderPopup() override;
 
     /// Null while the window is not open.

@@ -18,10 +18,10 @@ void CStaticImage::MeasureForLayout(CView& root, CViewBuildContext& context) {
         const FrameKind style = static_cast<FrameKind>(ReadFrameStyle(context, kFrameEmpty));
         const IntRect sizes = ReadFrameSize(context, {});
         const Insets margins = GetMarginsFor(style, {sizes.left, sizes.top, sizes.right, sizes.bottom});
-        attributes.width = attributes.width.value_or(ReadInteriorWidth(context, kDefaultInteriorSize) + margins.left +
-                                                     margins.right);
-        attributes.height = attributes.height.value_or(ReadInteriorHeight(context, kDefaultInteriorSize) +
-                                                       margins.top + margins.bottom);
+        attributes.width =
+            attributes.width.value_or(ReadInteriorWidth(context, kDefaultInteriorSize) + margins.left + margins.right);
+        attributes.height = attributes.height.value_or(ReadInteriorHeight(context, kDefaultInteriorSize) + margins.top +
+                                                       margins.bottom);
     }
     CFramePane::MeasureForLayout(root, context);
 }

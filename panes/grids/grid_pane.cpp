@@ -39,7 +39,8 @@ void CGridPane::MeasureForLayout(CView& root, CViewBuildContext& context) {
     CPane::MeasureForLayout(root, context);
 }
 
-CGridPane::CGridPane(CView& parent, const CViewBuildContext& context) : CGridPane(parent, context, ReadCells(context)) {}
+CGridPane::CGridPane(CView& parent, const CViewBuildContext& context)
+    : CGridPane(parent, context, ReadCells(context)) {}
 
 CGridPane::CGridPane(CView& parent, const CViewBuildContext& context, const GridCells& cells)
     : CPane(parent, context), fCells(cells) {}

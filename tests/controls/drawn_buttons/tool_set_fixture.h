@@ -45,7 +45,9 @@ class TestToolSet : public CToolSet {
 public:
     TestToolSet(CObjID id, EventLog& log) : fId(id), fLog(log) {}
 
-    void Name(CObjID buttonId, TestTool& tool, TestVariant* variant = nullptr) { fButtons[buttonId] = {&tool, variant}; }
+    void Name(CObjID buttonId, TestTool& tool, TestVariant* variant = nullptr) {
+        fButtons[buttonId] = {&tool, variant};
+    }
 
     CObjID GetToolSetId() const override { return fId; }
     ToolChoice FindTool(CObjID buttonId) const override {

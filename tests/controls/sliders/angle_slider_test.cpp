@@ -1,6 +1,6 @@
 #include "controls/sliders/angle_slider.h"
-#include "tests/controls/sliders/slider_fixture.h"
 #include "layout/building/builder_registry.h"
+#include "tests/controls/sliders/slider_fixture.h"
 #include "tests/support/canvas.h"
 #include "windows/views/pane_builder.h"
 
@@ -82,10 +82,9 @@ TEST(AngleScale, WrapsOrPinsValuesAndMapsThemLinearly) {
 class AngleSlider : public SliderTest {
 protected:
     CAngleSlider& BuildDial(std::string_view properties = {}) {
-        return Build<CAngleSlider>(
-            "CPane(margin: 20) { CAngleSlider(view_id: 'test/dial', slider_maximum: 360" + std::string{properties} +
-                "); }",
-            kDialId);
+        return Build<CAngleSlider>("CPane(margin: 20) { CAngleSlider(view_id: 'test/dial', slider_maximum: 360" +
+                                       std::string{properties} + "); }",
+                                   kDialId);
     }
 
     /// Where the pointer line is drawn, in the dial's own coordinates.
@@ -125,9 +124,10 @@ public:
 
 TEST_F(AngleSlider, ADragThatBeginsOffTheFaceTakesHoldWhenThePointerFirstReachesIt) {
     BuilderRegistry::Register<CPaneBuilder<RoundDial>>("TestRoundDial");
-    auto& dial = Build<RoundDial>("CPane(margin: 20) { TestRoundDial(view_id: 'test/dial', slider_maximum: 360, "
-                                  "slider_value: 10); }",
-                                  kDialId);
+    auto& dial = Build<RoundDial>(
+        "CPane(margin: 20) { TestRoundDial(view_id: 'test/dial', slider_maximum: 360, "
+        "slider_value: 10); }",
+        kDialId);
     const IntPoint corner = PointIn(dial, {1, 1});
     const IntPoint center = PointIn(dial, kCenter);
     Perform({MoveTo(corner), Press(), MoveTo(corner + IntPoint{1, 0}),

@@ -1,6 +1,6 @@
+#include "controls/sliders/popup_slider.h"
 #include "controls/fields/edit_number.h"
 #include "controls/sliders/edit_popup_slider.h"
-#include "controls/sliders/popup_slider.h"
 #include "core/time/clock.h"
 #include "tests/controls/sliders/slider_fixture.h"
 
@@ -29,10 +29,11 @@ UserStep OutlastAClick(const double& pressTime) {
 class PopupSlider : public SliderTest {
 protected:
     CPopupSlider& BuildButton(std::string_view properties = {}) {
-        return Build<CPopupSlider>("CFramePane(margin: 20) { CPopupSlider(view_id: 'test/popupSlider', slider_maximum: 100, "
-                                   "slider_value: 20, icon: 'P_Reset_SM.png', button_style: kButtonStyle_Tool" +
-                                       std::string{properties} + "); }",
-                                   kButtonId);
+        return Build<CPopupSlider>(
+            "CFramePane(margin: 20) { CPopupSlider(view_id: 'test/popupSlider', slider_maximum: 100, "
+            "slider_value: 20, icon: 'P_Reset_SM.png', button_style: kButtonStyle_Tool" +
+                std::string{properties} + "); }",
+            kButtonId);
     }
 
     static bool IsPressed(const CPopupSlider& button) { return button.GetButtonFlags().Has(kButton_Pressed); }
@@ -100,9 +101,9 @@ TEST_F(PopupSlider, TheButtonHandsItsNumbersToThePopUp) {
 class EditPopupSlider : public PopupSlider {
 protected:
     CEditPopupSlider& BuildField(std::string_view properties = ", slider_maximum: 100, slider_value: 20") {
-        return Build<CEditPopupSlider>(
-            "CFramePane(margin: 20) { CEditPopupSlider(view_id: 'test/editPopupSlider'" + std::string{properties} + "); }",
-            kEditId);
+        return Build<CEditPopupSlider>("CFramePane(margin: 20) { CEditPopupSlider(view_id: 'test/editPopupSlider'" +
+                                           std::string{properties} + "); }",
+                                       kEditId);
     }
 
     /// The pop-up's right edge lines up with the control's, 3 pixels below it.
@@ -131,8 +132,7 @@ TEST_F(EditPopupSlider, ThePopUpOpensBelowTheFieldAndKeepsItInStep) {
     const IntPoint onButton = PointIn(control, {button.left + 9, button.GetHeight() / 2});
     Perform({MoveTo(onButton), [&] { fPressTime = GetTickTime(); }, Press(),
              [&] { return control.GetPopup() && control.GetPopup()->IsRunning(); },
-             MoveTo(TrackPoint(PopupCorner(control), kControlSize_Small, 70)), OutlastAClick(fPressTime),
-             Release()});
+             MoveTo(TrackPoint(PopupCorner(control), kControlSize_Small, 70)), OutlastAClick(fPressTime), Release()});
     EXPECT_EQ(fWindow.TakeMessages(kEditId), "6:20,20,20 7:70,20,20 2:70,20,20 8:70,20,20");
     ASSERT_NE(control.GetField(), nullptr);
     EXPECT_EQ(control.GetField()->GetValue(), 70);

@@ -37,8 +37,7 @@ TEST_F(StaticImage, MeasuresItsInteriorAndTheFramesMargins) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.properties);
-        FrameWindow window{std::string{"CStaticImage(view_id: 'test/a', icon: 'P_Reset_SM.png'"} + c.properties +
-                           ");"};
+        FrameWindow window{std::string{"CStaticImage(view_id: 'test/a', icon: 'P_Reset_SM.png'"} + c.properties + ");"};
         const auto& image = window.Find<CStaticImage>("test/a");
         EXPECT_EQ(image.GetFrame().GetSize(), c.frame);
         EXPECT_EQ(image.GetMinimumSize(), c.natural);

@@ -1,6 +1,6 @@
+#include "panes/grids/tool_grid.h"
 #include "controls/drawn_buttons/tool_button.h"
 #include "layout/building/view_build_context.h"
-#include "panes/grids/tool_grid.h"
 #include "tests/controls/drawn_buttons/tool_set_fixture.h"
 #include "tests/panes/pane_fixture.h"
 

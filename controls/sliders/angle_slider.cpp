@@ -26,10 +26,6 @@ inline constexpr RealReader ReadDialMaximum{"number_maximum", "slider_maximum"};
 inline constexpr RealReader ReadDialMinimum{"number_minimum", "slider_minimum"};
 inline constexpr RealReader ReadDialValue{"number_value", "slider_value"};
 
-IntPoint TruncatePoint(RealPoint point) {
-    return TruncToIntPoint(point);
-}
-
 }  // namespace
 
 void CAngleSlider::MeasureForLayout(CView& root, CViewBuildContext& context) {
@@ -182,7 +178,7 @@ void CAngleSlider::Report(ChangeKind kind, CNumber value, CNumber previous, cons
 
 bool CAngleSlider::TrackStart(CViewTracker& tracker) {
     const CEventInfo& event = tracker.GetCurrentEvent();
-    const IntPoint pointer = TruncatePoint(event.fPoint);
+    const IntPoint pointer = TruncToIntPoint(event.fPoint);
     fStart = GetTrackState();
     fEngaged = HitDial(pointer);
     fGrabbing = fEngaged && CanGrabAt(pointer);
@@ -198,7 +194,7 @@ bool CAngleSlider::TrackStart(CViewTracker& tracker) {
 
 bool CAngleSlider::TrackStep1(CViewTracker& tracker, bool /*moved*/, bool modifiersChanged) {
     const CEventInfo& event = tracker.GetCurrentEvent();
-    const IntPoint pointer = TruncatePoint(event.fPoint);
+    const IntPoint pointer = TruncToIntPoint(event.fPoint);
     const CNumber previous = fValue;
     const bool engagedNow = !fEngaged && HitDial(pointer);
     if (engagedNow) fEngaged = true;

@@ -3,6 +3,7 @@
 #include "controls/sliders/edit_popup_slider.h"
 #include "core/time/clock.h"
 #include "tests/controls/sliders/slider_fixture.h"
+#include "tests/support/canvas.h"
 
 #include <string>
 
@@ -66,6 +67,7 @@ TEST_F(PopupSlider, AfterAClickThePopUpStaysOpenTakesTheArrowKeysAndASecondClick
         Click(button);
         ASSERT_TRUE(IsOpen(button));
         EXPECT_TRUE(IsPressed(button));
+        TakeScreenshot(*button.GetPopup())->KeepForPeople(std::string{"slider-popup-"} + c.orientation);
         fWindow.TakeMessages();
 
         TypeKey(c.increasing);

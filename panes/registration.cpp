@@ -9,6 +9,7 @@ void RegisterPanes() {
     RegisterSheetBuilders();
     RegisterProgressBuilders();
     RegisterTabBuilders();
+    RegisterGridBuilders();
 }
 
 }  // namespace Orvix

@@ -12,5 +12,6 @@ void RegisterScrollingBuilders();
 void RegisterSheetBuilders();
 void RegisterProgressBuilders();
 void RegisterTabBuilders();
+void RegisterGridBuilders();
 
 }  // namespace Orvix

@@ -2,6 +2,7 @@
 #include "panes/menus/icon_button_drop_down.h"
 #include "panes/menus/menu_bar_pane.h"
 #include "panes/menus/menu_popup.h"
+#include "panes/menus/well_popup.h"
 #include "panes/registration.h"
 #include "windows/views/pane_builder.h"
 
@@ -12,6 +13,7 @@ void RegisterMenuBuilders() {
     BuilderRegistry::Register<CPaneBuilder<CFlyoutPopup>>("CFlyoutPopup");
     BuilderRegistry::Register<CPaneBuilder<CIconButtonDropDown>>("CIconButtonDropDown");
     BuilderRegistry::Register<CPaneBuilder<CMenuBarPane>>("CMenuBarPane");
+    BuilderRegistry::Register<CPaneBuilder<CWellPopup>>("CWellPopup");
 }
 
 }  // namespace Orvix

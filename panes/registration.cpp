@@ -8,6 +8,8 @@ void RegisterPanes() {
     RegisterScrollingBuilders();
     RegisterSheetBuilders();
     RegisterProgressBuilders();
+    RegisterListBuilders();
+    RegisterSizeBarBuilders();
 }
 
 }  // namespace Orvix

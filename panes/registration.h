@@ -11,5 +11,7 @@ void RegisterMenuBuilders();
 void RegisterScrollingBuilders();
 void RegisterSheetBuilders();
 void RegisterProgressBuilders();
+void RegisterListBuilders();
+void RegisterSizeBarBuilders();
 
 }  // namespace Orvix

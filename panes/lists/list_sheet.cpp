@@ -141,19 +141,18 @@ void CListSheet::ShowSlot(CListSheetSlot& slot, bool reveal, bool makeCurrent, b
 // ---- Painting ----
 
 void CListSheet::InvalidateSlot(CListSheetSlot& slot, Repaint when) {
-    if (!IsVisible()) return;
-    const std::optional rect = slot.GetRowRect(*this);
-    if (!rect) return;
-    const IntRect clipped = rect->Intersection(GetBounds());
-    if (!clipped.IsEmpty()) RedrawContentRegion(CRegion{clipped}, when);
+    if (IsVisible()) RedrawRows(slot.GetRowRect(*this), when);
 }
 
 void CListSheet::InvalidateSlotTree(CListSheetSlot& slot, Repaint when) {
-    if (!IsVisible()) return;
-    const std::optional rect = slot.GetTotalRect(*this);
-    if (!rect) return;
-    const IntRect clipped = rect->Intersection(GetBounds());
-    if (!clipped.IsEmpty()) RedrawContentRegion(CRegion{clipped}, when);
+    if (IsVisible()) RedrawRows(slot.GetTotalRect(*this), when);
+}
+
+void CListSheet::RedrawRows(const std::optional<IntRect>& rows, Repaint when) {
+    if (!rows) return;
+    // Rows reach across the bounds, beyond a narrow content frame, and are repainted as far.
+    const IntRect clipped = rows->Intersection(GetBounds());
+    if (!clipped.IsEmpty()) RedrawOwnRegion(CRegion{clipped}, when);
 }
 
 void CListSheet::DrawSlot(CListSheetSlot& /*slot*/, CDrawArea& area, const IntRect& row, std::int32_t /*depth*/) {

@@ -139,6 +139,7 @@ private:
     bool IsRootExpanded() const { return fRoot && fRoot->IsExpanded(); }
     /// The row, or with a node that selects its children the whole subtree.
     void InvalidateSelection(CListSheetSlot& slot, Repaint when);
+    void RedrawRows(const std::optional<IntRect>& rows, Repaint when);
     void MoveToNext();
     void MoveToPrevious();
     /// Offers the message to the context row and then to the current row.

@@ -180,6 +180,23 @@ TEST_F(ListBoxTest, AMultipleSelectionListExtendsWithShiftAndTogglesWithCtrl) {
     }
 }
 
+TEST_F(ListBoxTest, TheLayoutClassesAreBuiltWithTheirDefaults) {
+    auto& list = fWindow.Build<CListBox>("CListBox(view_id: 'test/list', width: 100, height: 60);");
+    EXPECT_EQ(list.GetBind(), ViewBinding{0xC202});
+    EXPECT_TRUE(list.IsContextClick());
+    EXPECT_EQ(list.GetCellOptions(), CellOptions{0x2});
+    EXPECT_EQ(list.GetItemCount(), 0U);
+    EXPECT_TRUE(list.IsVisible());
+    fWindow.DeleteChild(list);
+
+    auto& sheet = fWindow.Build<CListSheet>("CListSheet(view_id: 'test/list', width: 100, height: 60);");
+    EXPECT_EQ(sheet.GetBind(), ViewBinding{0xC303});
+    EXPECT_TRUE(sheet.IsContextClick());
+    EXPECT_FALSE(sheet.GetRoot().IsExpanded()) << "no rows";
+    EXPECT_TRUE(sheet.IsLayoutValid());
+    fWindow.DeleteChild(sheet);
+}
+
 TEST_F(ListBoxTest, NoRowBecomesHot) {
     TestListBox& list = BuildList({"a", "b"});
     Perform({MoveTo(PointInRow(list, 1)), MoveTo(PointInRow(list, 2))});

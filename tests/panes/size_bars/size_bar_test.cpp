@@ -223,3 +223,40 @@ TEST_F(SizeBarTest, ABevelBarDrawsItsGripOnlyWhileEnabled) {
 
 }  // namespace
 }  // namespace Orvix
+
+namespace Orvix {
+namespace {
+
+TEST_F(SizeBarTest, EachClassIsBuiltWithItsOrientationAndNaturalSize) {
+    const struct {
+        const char* layout;
+        bool vertical;
+        IntPoint size;
+    } cases[] = {
+        {"CSizeBar(view_id: 'test/bar');", true, {7, 11}},
+        {"CSizeBar(view_id: 'test/bar', orientation: kSizeBar_Horizontal, snap_direction: kSizeBar_SnapRight);",
+         false,
+         {11, 7}},
+        {"CVerticalSizeBar(view_id: 'test/bar', orientation: 1, snap_direction: kVerticalSizeBar_SnapRight);",
+         true,
+         {7, 11}},
+        {"CHorizontalSizeBar(view_id: 'test/bar', snap_direction: kHorizontalSizeBar_SnapDown);", false, {11, 7}},
+        {"CHorizontalSizeBar(view_id: 'test/bar', width: 40, height: 9);", false, {40, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        CSizeBar& bar = Build(c.layout);
+        EXPECT_EQ(bar.IsVertical(), c.vertical);
+        EXPECT_EQ(bar.GetFrame().GetSize(), c.size);
+        EXPECT_TRUE(bar.IsVisible());
+        fWindow.DeleteChildren();
+    }
+    EXPECT_EQ(
+        Build(std::string{"CHorizontalSizeBar(view_id: 'test/bar', snap_direction: kHorizontalSizeBar_SnapDown);"})
+            .GetSetup()
+            .snapDirection,
+        kSizeBar_SnapRight);
+}
+
+}  // namespace
+}  // namespace Orvix

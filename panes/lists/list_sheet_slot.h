@@ -92,7 +92,7 @@ public:
                           std::int32_t y, std::int32_t depth);
     /// The row at the point, for the row's top at `y`; `y` becomes the top of the row that is found.
     virtual CListSheetSlot* HitTest(IntPoint point, std::int32_t& y);
-    /// The part of the row under the point; false makes no row hot. Part 0 here.
+    /// The part of the row under the point; false makes no row hot. Here it is part 0.
     virtual bool GetPart(IntPoint point, std::uint32_t& part);
     /// The menu of the row; `selectFirst` makes the row current before it opens.
     virtual CMenu* GetContextMenu(CListSheet& sheet, bool& selectFirst, const CMouseEventInfo& event);

@@ -29,7 +29,7 @@ class ListSheetTest : public PaneTest {
 protected:
     ~ListSheetTest() override { TestListSheet::sTree.clear(); }
 
-    TestListSheet& BuildSheet(std::vector<RowSpec> tree) {
+    TestListSheet& BuildSheet(std::vector<RowOutline> tree) {
         TestListSheet::sTree = std::move(tree);
         return fWindow.Build<TestListSheet>(kSheetLayout);
     }
@@ -213,7 +213,7 @@ TEST_F(ListSheetTest, TheHotRowFollowsThePointer) {
 }
 
 TEST_F(ListSheetTest, MovingDownALongTreeBringsTheCurrentRowIntoSight) {
-    std::vector<RowSpec> tree;
+    std::vector<RowOutline> tree;
     for (int index = 0; index < 20; ++index) {
         tree.push_back(Row("r" + std::to_string(index)));
     }

@@ -82,17 +82,17 @@ protected:
 };
 
 /// What a row of the tree is: a plain row without children, or a node.
-struct RowSpec {
+struct RowOutline {
     std::string name;
-    std::vector<RowSpec> children;
+    std::vector<RowOutline> children;
     bool node = false;
 };
 
-inline RowSpec Row(std::string name) {
+inline RowOutline Row(std::string name) {
     return {std::move(name), {}, false};
 }
 
-inline RowSpec Node(std::string name, std::vector<RowSpec> children = {}) {
+inline RowOutline Node(std::string name, std::vector<RowOutline> children = {}) {
     return {std::move(name), std::move(children), true};
 }
 
@@ -142,16 +142,16 @@ using TestRow = NamedRow<CListSheetSlot>;
 /// A node whose children are made from a description when they are loaded.
 class TestNode : public NamedRow<CListSheetNode> {
 public:
-    TestNode(CListSheetNode* parent, std::string name, RowJournal& journal, std::vector<RowSpec> children)
-        : NamedRow(parent, std::move(name), journal), fSpecs(std::move(children)), fJournal(journal) {}
+    TestNode(CListSheetNode* parent, std::string name, RowJournal& journal, std::vector<RowOutline> children)
+        : NamedRow(parent, std::move(name), journal), fOutline(std::move(children)), fJournal(journal) {}
 
-    static void Fill(CListSheetNode& parent, const std::vector<RowSpec>& specs, RowJournal& journal,
+    static void Fill(CListSheetNode& parent, const std::vector<RowOutline>& outline, RowJournal& journal,
                      Children& children) {
-        for (const RowSpec& spec : specs) {
-            if (spec.node) {
-                children.push_back(std::make_unique<TestNode>(&parent, spec.name, journal, spec.children));
+        for (const RowOutline& row : outline) {
+            if (row.node) {
+                children.push_back(std::make_unique<TestNode>(&parent, row.name, journal, row.children));
             } else {
-                children.push_back(std::make_unique<TestRow>(&parent, spec.name, journal));
+                children.push_back(std::make_unique<TestRow>(&parent, row.name, journal));
             }
         }
     }
@@ -163,11 +163,11 @@ public:
     void FillChildren(Children& children) override {
         ++fFills;
         if (std::exchange(fFailNextFill, false)) throw std::runtime_error("no children");
-        Fill(*this, fSpecs, fJournal, children);
+        Fill(*this, fOutline, fJournal, children);
     }
 
 private:
-    std::vector<RowSpec> fSpecs;
+    std::vector<RowOutline> fOutline;
     RowJournal& fJournal;
 };
 
@@ -183,7 +183,7 @@ class TestListSheet : public CListSheet {
 public:
     TestListSheet(CView& parent, const CViewBuildContext& context) : CListSheet(parent, context) {}
 
-    static inline std::vector<RowSpec> sTree;
+    static inline std::vector<RowOutline> sTree;
     RowJournal fJournal;
 
     void FillRoot(CListSheetNode::Children& children) override { TestNode::Fill(GetRoot(), sTree, fJournal, children); }

@@ -1,4 +1,5 @@
 #include "panes/size_bars/size_bar.h"
+#include "core/platform/module.h"
 #include "core/time/clock.h"
 #include "drawing/tools/draw_tools.h"
 #include "layout/building/view_build_context.h"
@@ -256,6 +257,51 @@ TEST_F(SizeBarTest, EachClassIsBuiltWithItsOrientationAndNaturalSize) {
             .GetSetup()
             .snapDirection,
         kSizeBar_SnapRight);
+}
+
+}  // namespace
+}  // namespace Orvix
+
+namespace Orvix {
+namespace {
+
+TEST_F(SizeBarTest, AnIconBarShowsItsIconOnItsParentsBackgroundInsteadOfTheBevel) {
+    CSizeBar& bar = Build(RowLayout(", width: 24, icon: 'Plus.png', icon_offset_x: 3, icon_offset_y: 5"));
+    const IntPoint size = bar.GetFrame().GetSize();
+    const std::unique_ptr<Canvas> shot = TakeScreenshot(IntRect::At(bar.LocalToGlobalPoint({}), size));
+    const Canvas::Rgb background = TakeScreenshot(IntRect::At(PointIn(fWindow, {295, 195}), {1, 1}))->At({});
+
+    IntRect ink;
+    for (std::int32_t y = 0; y < size.y; ++y) {
+        for (std::int32_t x = 0; x < size.x; ++x) {
+            if (shot->At({x, y}) != background) ink = ink.Union(IntRect::At({x, y}, {1, 1}));
+        }
+    }
+    EXPECT_FALSE(ink.IsEmpty());
+    EXPECT_GE(ink.left, 3);
+    EXPECT_GE(ink.top, 5);
+    EXPECT_LT(ink.bottom, size.y / 2) << "no bevel down the bar";
+}
+
+}  // namespace
+}  // namespace Orvix
+
+namespace Orvix {
+namespace {
+
+TEST_F(SizeBarTest, ThePointerShowsWhichWayAnEnabledBarMoves) {
+    const auto own = [](int id) { return ::LoadCursorW(GetModuleInstance(), MAKEINTRESOURCEW(id)); };
+    CSizeBar& bar = Build(RowLayout());
+    CSizeBar& across = fWindow.Add<CSizeBar>(
+        CViewBuildContext{{.parent = &fWindow, .rootView = &fWindow}}, IntRect{0, 170, 120, 177}, ViewOptions{},
+        kBind_Fixed, CObjID{},
+        CSizeBar::Setup{.firstPaneId = {}, .secondPaneId = {}, .orientation = kSizeBar_Horizontal});
+
+    Perform({MoveTo(CenterOf(bar)), [&] { return ::GetCursor() == own(26021); }});
+    Perform({MoveTo(CenterOf(across)), [&] { return ::GetCursor() == own(26022); }});
+    across.Disable();
+    Perform(
+        {MoveTo(CenterOf(across) + IntPoint{5, 0}), [] { return ::GetCursor() == ::LoadCursorW(nullptr, IDC_ARROW); }});
 }
 
 }  // namespace

@@ -136,6 +136,18 @@ TEST_F(ListSheetTest, UpAndDownWalkTheShownRowsAndStopAtTheEnds) {
     EXPECT_EQ(NameOf(sheet.GetCurrent()), "b21") << "the last row in display order, deep down";
 }
 
+TEST_F(ListSheetTest, AllChildrenOfANodeExpandAndCollapseAtOnce) {
+    TestListSheet& sheet = BuildStandardSheet();
+    sheet.SetChildrenExpanded(sheet.GetRoot(), true, Repaint::Now);
+    EXPECT_EQ(sheet.GetShownRows(), "a b ..b1 ..b2 c d") << "d has no children to show";
+    EXPECT_EQ(sheet.GetContentFrame().GetHeight(), 6 * 18);
+    sheet.SetChildrenExpanded(*sheet.Find("b").AsNode(), true, Repaint::Now);
+    EXPECT_EQ(sheet.GetShownRows(), "a b ..b1 ..b2 ....b21 c d");
+    sheet.SetChildrenExpanded(sheet.GetRoot(), false, Repaint::Now);
+    EXPECT_EQ(sheet.GetShownRows(), "a b c d");
+    EXPECT_EQ(sheet.GetContentFrame().GetHeight(), 4 * 18);
+}
+
 TEST_F(ListSheetTest, CtrlArrowsTakeTheirKeysEvenWhenNothingHappensAndPlainOnesDoNot) {
     TestListSheet& sheet = BuildStandardSheet();
     sheet.SetCurrent(&sheet.Find("d"), Repaint::Now);

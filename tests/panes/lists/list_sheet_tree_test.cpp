@@ -119,6 +119,25 @@ TEST_F(ListSheetTreeTest, ChildrenAreMadeOnceUntilForgotten) {
     EXPECT_EQ(b.GetContentSize().y, 2 * 18) << "the next question fills it again";
 }
 
+TEST_F(ListSheetTreeTest, LoadingTheExpandedRowsStopsBelowTheCollapsedOnes) {
+    TestNode outer{nullptr, "o", fJournal, {Node("open", {Row("x")}), Node("shut", {Node("inner", {Row("y")})})}};
+    EXPECT_TRUE(outer.LoadExpanded());
+    auto& open = dynamic_cast<TestNode&>(outer.GetChild(0));
+    auto& shut = dynamic_cast<TestNode&>(outer.GetChild(1));
+    EXPECT_FALSE(open.AreChildrenLoaded()) << "below a collapsed node";
+
+    outer.SetExpanded(true);
+    EXPECT_TRUE(outer.LoadExpanded());
+    EXPECT_TRUE(shut.AreChildrenLoaded()) << "a collapsed node's own rows";
+    auto& inner = dynamic_cast<TestNode&>(shut.GetChild(0));
+    EXPECT_FALSE(inner.AreChildrenLoaded());
+    EXPECT_FALSE(outer.LoadExpanded()) << "nothing more to load";
+
+    EXPECT_TRUE(outer.LoadTree());
+    EXPECT_TRUE(inner.AreChildrenLoaded());
+    EXPECT_FALSE(outer.LoadTree());
+}
+
 TEST_F(ListSheetTreeTest, ChildrenMoveWithinTheirNodeOnly) {
     CListSheetSlot& a = Find("a");
     CListSheetSlot& c = Find("c");

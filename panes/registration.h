@@ -11,6 +11,7 @@ void RegisterMenuBuilders();
 void RegisterScrollingBuilders();
 void RegisterSheetBuilders();
 void RegisterProgressBuilders();
+void RegisterTabBuilders();
 void RegisterListBuilders();
 void RegisterSizeBarBuilders();
 

@@ -10,6 +10,8 @@ void RegisterPanes() {
     RegisterProgressBuilders();
     RegisterTabBuilders();
     RegisterGridBuilders();
+    RegisterListBuilders();
+    RegisterSizeBarBuilders();
 }
 
 }  // namespace Orvix

@@ -13,5 +13,7 @@ void RegisterSheetBuilders();
 void RegisterProgressBuilders();
 void RegisterTabBuilders();
 void RegisterGridBuilders();
+void RegisterListBuilders();
+void RegisterSizeBarBuilders();
 
 }  // namespace Orvix

@@ -6,9 +6,9 @@
 #include "core/messages/menu_message.h"
 #include "host/session/session.h"
 #include "tests/support/user_script.h"
+#include "tests/uifilter/in_process_plugin.h"
 #include "tests/uifilter/watched_session.h"
 #include "uifilter/dialog/merge_dialog.h"
-#include "uifilter/entry/plugin_module.h"
 #include "uifilter/ids/plugin_ids.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 #include "uifilter/preview/preview_pane.h"
@@ -27,17 +27,6 @@ using Orvix::UserStep;
 
 /// Where each zoom key starts from: within the limits of every preview.
 constexpr double kStart = 0.5;
-
-void Enter(Selector selector, void* record, std::intptr_t*, Lumetra::Result* result) {
-    struct Module final : Orvix::IPluginModule {
-        void StartLayers() override { PPluginModule{}.StartLayers(); }
-        void StopLayers() noexcept override { PPluginModule{}.StopLayers(); }
-        std::unique_ptr<Orvix::CLumetraFilter> CreatePluginInstance() override {
-            return std::make_unique<PBrightstackUIPlugin>();
-        }
-    } module;
-    *result = Orvix::HostSelectorDispatch(module, selector, record);
-}
 
 Command AttendedCommand() {
     Command command{MakeSmallBracket()};
@@ -93,7 +82,7 @@ protected:
         EXPECT_EQ(fSession.Call(Selector::Start), Lumetra::kResult_Failed);
     }
 
-    WatchedSession fSession{Enter, AttendedCommand()};
+    WatchedSession fSession{EnterInProcess<PBrightstackUIPlugin>, AttendedCommand()};
 };
 
 /// Ctrl held around one key.

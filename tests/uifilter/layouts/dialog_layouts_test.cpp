@@ -9,6 +9,7 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/scoped_virtual_heap.h"
 #include "tests/uifilter/plugin_view_fixture.h"
+#include "tests/uifilter/preview_link_fixture.h"
 #include "uifilter/ids/plugin_ids.h"
 #include "uifilter/preview/preview_pane.h"
 #include "windows/views/pane.h"
@@ -33,39 +34,6 @@ class FillingDialogBuilder final : public CWindowBuilderBase {
 protected:
     std::unique_ptr<CWindow> Create(CMessenger* /*owner*/, CViewBuildContext& /*context*/) const override {
         return nullptr;
-    }
-};
-
-/// What the preview shows while no plug-in object runs: a small computed merge of a generated bracket.
-class PreviewLink final : public IPreviewPlugin {
-public:
-    PreviewLink() {
-        fFilter.CallParameters(&fHost.block);
-        EXPECT_TRUE(fDocument.PrepareSources());
-        EXPECT_TRUE(fDocument.ComputeAll(UseDescriptor::Yes));
-    }
-
-    PMergeDocument& GetMergeDocument() override { return fDocument; }
-    IMergePlugin& GetMergePlugin() override { return fMerge; }
-    const CLumetraFilter& GetFilter() const override { return fFilter; }
-    OutputDepth GetOutputDepth() const override { return OutputDepth::Bits16; }
-    void CallToningProc3() override {}
-    PPreviewDialog* GetMergeDialog(const CView& /*preview*/) override { return nullptr; }
-
-private:
-    ScopedVirtualHeap fHeap;
-    FakeHost fHost;
-    CLumetraFilter fFilter;
-    FakePlugin fMerge{{64, 48}};
-    PMergeDocument fDocument{fMerge};
-};
-
-PreviewLink* gPreviewLink = nullptr;
-
-class LinkedPreviewBuilder final : public CPaneBuilder<PPreviewPane> {
-protected:
-    CPane& Create(CView& parent, CViewBuildContext& context) const override {
-        return parent.Add<PPreviewPane>(context, *gPreviewLink);
     }
 };
 
@@ -123,11 +91,11 @@ int WindowHeight(const CWindow& window) {
 class DialogLayouts : public PluginViewTest {
 protected:
     DialogLayouts() {
-        gPreviewLink = &fPreviewLink;
+        PreviewLink::gCurrent = &fPreviewLink;
         BuilderRegistry::Register<FillingDialogBuilder>("PDialog");
         BuilderRegistry::Register<LinkedPreviewBuilder>("PPreviewPane");
     }
-    ~DialogLayouts() override { gPreviewLink = nullptr; }
+    ~DialogLayouts() override { PreviewLink::gCurrent = nullptr; }
 
     static std::unique_ptr<CDialog> Build(const char* layout, CObjID id) {
         // At the layout's own size.

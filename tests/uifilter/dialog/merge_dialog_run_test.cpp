@@ -1,5 +1,6 @@
 // Attended runs of the built library through the merge dialog: the user works the dialog with the mouse and the
 // keyboard, and the results and the file tell what reached the host.
+#include "core/base/scope_exit.h"
 #include "host/session/plugin_library.h"
 #include "tests/support/held_input.h"
 #include "tests/support/screen_capture.h"
@@ -769,6 +770,78 @@ TEST_F(MergeDialogRun, AResponseCurveSavedLoadsAgainAndADamagedOneChangesNothing
                       EXPECT_LT(LargestRatioInStops(loaded, automatic), 0.01) << "the same curve, from its file";
                   }),
               0);
+}
+
+/// The zoom panel's parts, at the bottom left of the preview.
+POINT ZoomPanelPart(HWND dialog, int x) {
+    const RECT window = RectOf(dialog);
+    return {window.left + x, window.bottom - 168};
+}
+constexpr int kZoomOutX = 25;
+constexpr int kZoomInX = 42;
+constexpr int kZoomMenuX = 116;
+
+TEST_F(MergeDialogRun, TheZoomPanelAndItsMenuZoomThePreviewWithinItsLimitsAndTheTitleTellsTheZoom) {
+    // Of the zoom menu, as the keyboard reaches them.
+    enum { k50Percent = 4, k200Percent = 7, kActualPixels = 8, kFitInView = 9 };
+    const auto title = [this](std::wstring expected) {
+        return UserStep{[this, expected] { return TextOf(fWindows.dialog) == L"Tonefuse Pro (" + expected + L"%)"; }};
+    };
+    const auto zoomMenu = [this] { return ZoomPanelPart(fWindows.dialog, kZoomMenuX); };
+    Steps steps{title(L"100.0")};
+    Add(steps, ChooseFromMenu(zoomMenu, k50Percent));
+    steps.push_back(title(L"50.0"));
+    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
+    steps.push_back([this] { return TextOf(fWindows.dialog) != L"Tonefuse Pro (50.0%)"; });
+    Add(steps, ChooseFromMenu(zoomMenu, k200Percent));
+    steps.push_back(title(L"200.0"));
+    // The preview's largest zoom.
+    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(title(L"200.0"));
+    steps.push_back(Screenshot("merge_dialog_zoom_200"));
+    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomOutX); }));
+    steps.push_back([this] { return TextOf(fWindows.dialog) != L"Tonefuse Pro (200.0%)"; });
+    Add(steps, ChooseFromMenu(zoomMenu, kActualPixels));
+    steps.push_back(title(L"100.0"));
+    Add(steps, ChooseFromMenu(zoomMenu, k50Percent));
+    Add(steps, ChooseFromMenu(zoomMenu, kFitInView));
+    steps.push_back(title(L"100.0")) /* a fit that never enlarges the small sample */;
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps)), 0);
+}
+
+TEST_F(MergeDialogRun, ASmallScreenGetsTheLowerLayoutAndEverythingFits) {
+    // The lower layout sets the sliders closer together.
+    const auto sliderPitch = [this] {
+        return RectOf(Field(DialogWindows::kStrength)).top - RectOf(Field(DialogWindows::kRadius)).top;
+    };
+    LONG usualPitch = 0;
+    Steps usual{[&] { usualPitch = sliderPitch(); }};
+    Add(usual, PressOK());
+    Run(std::move(usual));
+
+    // The plug-in sees a screen whose work area is 768 pixels high.
+    const ReplacedImport smallScreen{fLibrary.GetModule(), "GetMonitorInfoW",
+                                     reinterpret_cast<void*>(+[](HMONITOR monitor, MONITORINFO* info) -> BOOL {
+                                         if (!::GetMonitorInfoW(monitor, info)) return FALSE;
+                                         info->rcWork.bottom =
+                                             std::min<LONG>(info->rcWork.bottom, info->rcWork.top + 768);
+                                         return TRUE;
+                                     })};
+
+    Steps steps{Orvix::AwaitDisplay(), Screenshot("merge_dialog_small_screen")};
+    steps.push_back([&] {
+        EXPECT_LT(sliderPitch(), usualPitch);
+        const RECT window = RectOf(fWindows.dialog);
+        EXPECT_LE(window.bottom - window.top, 768);
+        for (HWND control : {fWindows.Button(L"OK"), fWindows.Button(L"Cancel"), Field(DialogWindows::kSaturation)}) {
+            const RECT rect = RectOf(control);
+            EXPECT_LE(rect.bottom, window.bottom) << "inside the window";
+        }
+    });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps)), 0);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ void RegisterPanes() {
     RegisterScrollingBuilders();
     RegisterSheetBuilders();
     RegisterProgressBuilders();
+    RegisterTabBuilders();
+    RegisterGridBuilders();
+    RegisterListBuilders();
+    RegisterSizeBarBuilders();
 }
 
 }  // namespace Orvix

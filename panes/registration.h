@@ -11,5 +11,9 @@ void RegisterMenuBuilders();
 void RegisterScrollingBuilders();
 void RegisterSheetBuilders();
 void RegisterProgressBuilders();
+void RegisterTabBuilders();
+void RegisterGridBuilders();
+void RegisterListBuilders();
+void RegisterSizeBarBuilders();
 
 }  // namespace Orvix

@@ -1,5 +1,9 @@
 #include "controls/drawn_buttons/tool_set.h"
 
+#include "controls/drawn_buttons/tool_button.h"
+
+#include <algorithm>
+
 namespace Orvix {
 namespace {
 
@@ -16,6 +20,25 @@ CToolSet::~CToolSet() {
     while (*link && *link != this)
         link = &(*link)->fNext;
     if (*link) *link = fNext;
+
+    for (CToolButton* const button : std::exchange(fButtons, {}))
+        button->ForgetToolSet(*this);
+}
+
+void CToolSet::Attach(CToolButton& button) {
+    if (std::ranges::find(fButtons, &button) == fButtons.end()) fButtons.push_back(&button);
+}
+
+void CToolSet::Detach(CToolButton& button) {
+    std::erase(fButtons, &button);
+}
+
+void CToolSet::RefreshButtons() {
+    // A refresh paints, and painting may run code that attaches or detaches buttons.
+    const std::vector<CToolButton*> buttons = fButtons;
+    for (CToolButton* const button : buttons) {
+        if (std::ranges::find(fButtons, button) != fButtons.end()) button->Refresh(true);
+    }
 }
 
 CToolSet* FindToolSet(CObjID id) {

@@ -1,5 +1,8 @@
 #include "controls/registration.h"
+#include "controls/sliders/angle_slider.h"
+#include "controls/sliders/edit_popup_slider.h"
 #include "controls/sliders/edit_slider.h"
+#include "controls/sliders/popup_slider.h"
 #include "controls/sliders/velmora_slider.h"
 #include "layout/building/builder_registry.h"
 #include "windows/views/pane_builder.h"
@@ -21,6 +24,9 @@ void RegisterSliderBuilders() {
     BuilderRegistry::Register<CCustomSliderBuilder>("CCustomSlider");
     BuilderRegistry::Register<CPaneBuilder<CVelmoraSlider>>("CVelmoraSlider");
     BuilderRegistry::Register<CPaneBuilder<CEditSlider>>("CEditSlider");
+    BuilderRegistry::Register<CPaneBuilder<CAngleSlider>>("CAngleSlider");
+    BuilderRegistry::Register<CPaneBuilder<CPopupSlider>>("CPopupSlider");
+    BuilderRegistry::Register<CPaneBuilder<CEditPopupSlider>>("CEditPopupSlider");
 }
 
 }  // namespace Orvix

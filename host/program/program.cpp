@@ -28,6 +28,7 @@ void CheckWritable(const CallerPath& path) {
 
 Command MakeCommand(const Options& options) {
     Command command{LoadBracket(options)};
+    command.playMode = options.isSilent ? Lumetra::PlayMode::Silent : Lumetra::PlayMode::WithDialog;
     command.parameters.Put(Lumetra::kKey_OutputDepth, options.depth);
     if (options.ghostReference) command.parameters.Put(Lumetra::kKey_GhostReference, *options.ghostReference);
     return command;

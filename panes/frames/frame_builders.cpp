@@ -3,6 +3,7 @@
 #include "panes/frames/frame_insert.h"
 #include "panes/frames/frame_pane.h"
 #include "panes/frames/group_pane.h"
+#include "panes/frames/static_image.h"
 #include "panes/frames/switch_pane.h"
 #include "panes/frames/switch_popup.h"
 #include "panes/frames/tabbed_frame.h"
@@ -21,6 +22,7 @@ void RegisterFrameBuilders() {
     BuilderRegistry::Register<CPaneBuilder<CSwitchPopup>>("CSwitchPopup");
     BuilderRegistry::Register<CPaneBuilder<CTabbedPane>>("CTabbedPane");
     BuilderRegistry::Register<CPaneBuilder<CTabbedFrame>>("CTabbedFrame");
+    BuilderRegistry::Register<CPaneBuilder<CStaticImage>>("CStaticImage");
 }
 
 }  // namespace Orvix

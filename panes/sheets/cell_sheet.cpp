@@ -91,6 +91,24 @@ void CCellSheet::SetCells(std::vector<std::unique_ptr<CCellSheetItem>> cells) {
     fCells = std::move(cells);
 }
 
+void CCellSheet::InsertCell(std::int32_t index, std::unique_ptr<CCellSheetItem> item) {
+    const auto at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, fCells.size());
+    fCells.insert(fCells.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+}
+
+void CCellSheet::DeleteCell(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(fCells.size())) return;
+    // Out of the list first, so that the item's notice finds the sheet without it.
+    const std::unique_ptr<CCellSheetItem> item = std::move(fCells[index]);
+    fCells.erase(fCells.begin() + index);
+}
+
+void CCellSheet::ForgetPointedCells() {
+    fHotCell = -1;
+    fHotPart = 0;
+    fPressedCell = -1;
+}
+
 void CCellSheet::DeleteCells() {
     // Each item tells the sheet as it goes, the last first, when the sheet no longer lists it.
     std::vector<std::unique_ptr<CCellSheetItem>> cells = std::exchange(fCells, {});

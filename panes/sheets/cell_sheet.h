@@ -185,6 +185,15 @@ protected:
     virtual void DeleteCells();
     /// Sets the cells' items, which the sheet then owns. For BuildCells.
     void SetCells(std::vector<std::unique_ptr<CCellSheetItem>> cells);
+    /// Puts an item among the cells' items, which then number one more than the cells until the layout follows. An
+    /// index beyond the items appends. The item is deleted when it cannot be put in.
+    void InsertCell(std::int32_t index, std::unique_ptr<CCellSheetItem> item);
+    /// Takes the item out of the items and deletes it. Nothing for an index beyond them.
+    void DeleteCell(std::int32_t index);
+    /// How many items the sheet holds, null ones among them.
+    std::int32_t CountCellItems() const { return static_cast<std::int32_t>(fCells.size()); }
+    /// Forgets the hot and the pressed cells, without repainting.
+    void ForgetPointedCells();
 
     virtual void ComputeGrid();
     virtual IntRect ComputeContentRect() const { return fGrid.GetContentRect(); }

@@ -1,10 +1,10 @@
 #include "controls/drawn_buttons/icon_button.h"
-#include "controls/drawn_buttons/tool_set.h"
 #include "core/ids/standard_ids.h"
 #include "core/messages/command_message.h"
 #include "drawing/graphics/button_looks.h"
 #include "layout/building/view_build_context.h"
 #include "tests/controls/control_fixture.h"
+#include "tests/controls/drawn_buttons/tool_set_fixture.h"
 #include "tests/support/event_log.h"
 #include "tests/support/scoped_look.h"
 
@@ -260,19 +260,18 @@ TEST_F(DrawnButton, HandsItsLookItsStateAndValue) {
 }
 
 TEST(ToolSets, AreFoundByTheirIdWhileTheyExist) {
-    struct ToolSet : CToolSet {
-        explicit ToolSet(CObjID id) : fId(id) {}
-        CObjID GetToolSetId() const override { return fId; }
-        CObjID fId;
+    EventLog log;
+    struct ToolSet : TestToolSet {
+        ToolSet(CObjID id, EventLog& log) : TestToolSet(id, log) {}
     };
     const CObjID first{901};
     const CObjID second{902};
     EXPECT_EQ(FindToolSet(first), nullptr);
     {
-        const ToolSet older{first};
-        const ToolSet newer{second};
+        const ToolSet older{first, log};
+        const ToolSet newer{second, log};
         {
-            const ToolSet shadowing{first};
+            const ToolSet shadowing{first, log};
             EXPECT_EQ(FindToolSet(first), &shadowing) << "the newest first";
         }
         EXPECT_EQ(FindToolSet(first), &older);

@@ -6,6 +6,7 @@
 #include "controls/fields/edit_string.h"
 #include "controls/native/system_control.h"
 #include "tests/controls/control_fixture.h"
+#include "tests/controls/drawn_buttons/tool_set_fixture.h"
 #include "tests/support/canvas.h"
 #include "windows/window/dialog.h"
 
@@ -44,6 +45,15 @@ constexpr const char* kLayout = R"(
             CCustomScrollbar(view_id: 'gallery/drawnBar', width: 160, slider_orientation: kSlider_Horizontal,
                              number_maximum: 100, scroll_page: 20, scrollbar_style: kScrollbarStyle_Ferrant);
             CPane(placement: place_row, spacing: 8) {
+                CToolButton(view_id: 'gallery/tool', tool_set: 'gallery/tools');
+                CToolButton(view_id: 'gallery/otherTool', tool_set: 'gallery/tools');
+                CAngleSlider(view_id: 'gallery/dial', slider_maximum: 360, slider_value: 60);
+                CPopupSlider(view_id: 'gallery/popupSlider', icon: 'P_Reset_SM.png', button_style: kButtonStyle_Tool,
+                             slider_maximum: 100);
+            }
+            CEditPopupSlider(view_id: 'gallery/editPopupSlider', slider_minimum: -5, slider_maximum: 250,
+                             slider_value: 128, decimal_digits: 0);
+            CPane(placement: place_row, spacing: 8) {
                 CPushButton(view_id: 'gallery/cancel', button_label: 'Cancel', cancel_button: true);
                 CPushButton(view_id: 'gallery/ok', button_label: 'OK', default_button: true);
             }
@@ -51,14 +61,18 @@ constexpr const char* kLayout = R"(
     })";
 
 constexpr const char* kControls[] = {
-    "gallery/label", "gallery/text",      "gallery/number",   "gallery/editSlider", "gallery/slider",
-    "gallery/popup", "gallery/combo",     "gallery/check",    "gallery/radio",      "gallery/bevel",
-    "gallery/icon",  "gallery/nativeBar", "gallery/drawnBar", "gallery/cancel",     "gallery/ok",
+    "gallery/label", "gallery/text",      "gallery/number",   "gallery/editSlider",  "gallery/slider",
+    "gallery/popup", "gallery/combo",     "gallery/check",    "gallery/radio",       "gallery/bevel",
+    "gallery/icon",  "gallery/nativeBar", "gallery/drawnBar", "gallery/cancel",      "gallery/ok",
+    "gallery/tool",  "gallery/otherTool", "gallery/dial",     "gallery/popupSlider", "gallery/editPopupSlider",
 };
 
 class Gallery : public ControlTest {
 protected:
     Gallery() {
+        fTools.Name(RegisterObjectId("gallery/tool"), fBrush);
+        fTools.Name(RegisterObjectId("gallery/otherTool"), fPen);
+        fTools.Choose({&fBrush, nullptr});
         fDialog.LoadLayoutText(kLayout);
         auto& popup = dynamic_cast<CRadioPopup&>(Find("gallery/popup"));
         for (const char* item : {"8 Bit", "16 Bit", "32 Bit"})
@@ -124,6 +138,12 @@ protected:
 
     /// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
     static void SaveForPeople(Canvas& shot, const char* state) { shot.KeepForPeople(std::string{"controls-"} + state); }
+
+    // The tool buttons' set, whose brush is chosen.
+    EventLog fToolLog;
+    TestTool fBrush{"brush", fToolLog, CStateImageSetRef::FromResourceName("P_Reset_SM.png")};
+    TestTool fPen{"pen", fToolLog, CStateImageSetRef::FromResourceName("P_Reset_SM.png")};
+    TestToolSet fTools{RegisterObjectId("gallery/tools"), fToolLog};
 
     /// Sized by the layout.
     CDialog fDialog{CurrentProcess(), {}, WindowPlacement{kMonitor_Main, {}, {60, 60}}, {}};

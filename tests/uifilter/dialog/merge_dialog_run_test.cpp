@@ -844,5 +844,29 @@ TEST_F(MergeDialogRun, ASmallScreenGetsTheLowerLayoutAndEverythingFits) {
     EXPECT_EQ(Run(std::move(steps)), 0);
 }
 
+TEST_F(MergeDialogRun, TheWhitePointChosenOnTheHistogramReachesTheResult) {
+    fCommand.parameters.Put(Lumetra::kKey_OutputDepth, 32);
+    double opening = 0;
+    Run(PressOK(), [&](WatchedSession& session) { opening = session.GetResults().Get<double>('QhEs'); });
+
+    // The white-point slider runs under the histogram, 123 pixels below the depth pop-up; its thumb starts at the
+    // sample's 90-percent bin, 110 pixels right of the pop-up's left edge.
+    const auto slider = [this](int x) {
+        const RECT depth = RectOf(Combo(DialogWindows::kDepth));
+        return POINT{depth.left + x, depth.bottom + 123};
+    };
+    Steps steps = Drag([slider] { return slider(110); }, [slider] { return slider(170); });
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_white_point"));
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [&](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_EQ(results.Get<std::int32_t>('QhOD'), 32);
+                      EXPECT_GT(std::fabs(results.Get<double>('QhEs') - opening), 0.1);
+                  }),
+              0);
+}
+
 }  // namespace
 }  // namespace Project

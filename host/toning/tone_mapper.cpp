@@ -263,9 +263,9 @@ void EqualizeHistogram(WorkImage& image) {
 
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
-void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScale) {
+void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
     const CPlane logs = GetLogLuminance(image);
-    const float radius = std::max(0.0f, params.radius * radiusScale);
+    const float radius = std::max(0.0f, params.radius);
     CPlane base = CopyPlane(logs);
     SmoothPreservingEdges(base.GetSamples(), logs.GetSamples(), image.width, image.height, radius, kEdgeStops);
 
@@ -283,7 +283,7 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScal
     if (params.smoothsEdges) {
         smoothedLogs = CopyPlane(logs);
         SmoothPreservingEdges(smoothedLogs->GetSamples(), logs.GetSamples(), image.width, image.height,
-                              kDetailSmoothingRadius * std::min(radiusScale, 1.0f), kDetailSmoothingStops);
+                              kDetailSmoothingRadius * std::min(pixelScale, 1.0f), kDetailSmoothingStops);
     }
     const float detailGain = params.detail / kPercent;
     const float shadow = params.shadow / kPercent * kShadowHighlightStops;
@@ -381,7 +381,7 @@ void CheckSizes(const RadianceSamples& source, int width, int height, bool hasCh
 }
 
 template <class Sample>
-void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
                const ImageSamples<Sample>& destination, float white) {
     CheckSizes(source, destination.width, destination.height,
                std::ranges::none_of(destination.channels, [](auto* p) { return p == nullptr; }));
@@ -410,7 +410,7 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
         case ToningMethod::HighlightCompression: CompressHighlights(image); break;
         case ToningMethod::EqualizeHistogram: EqualizeHistogram(image); break;
         default:
-            AdaptLocally(image, params, radiusScale);
+            AdaptLocally(image, params, pixelScale);
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             break;
     }
@@ -430,14 +430,14 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
 
 }  // namespace
 
-void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned8Samples& destination) {
-    ToneMapTo(params, radiusScale, source, destination, 255.0f);
+    ToneMapTo(params, pixelScale, source, destination, 255.0f);
 }
 
-void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned16Samples& destination) {
-    ToneMapTo(params, radiusScale, source, destination, 32768.0f);
+    ToneMapTo(params, pixelScale, source, destination, 32768.0f);
 }
 
 }  // namespace StandIn

@@ -8,6 +8,7 @@ void RegisterPanes() {
     RegisterScrollingBuilders();
     RegisterSheetBuilders();
     RegisterProgressBuilders();
+    RegisterTabBuilders();
 }
 
 }  // namespace Orvix

@@ -11,5 +11,6 @@ void RegisterMenuBuilders();
 void RegisterScrollingBuilders();
 void RegisterSheetBuilders();
 void RegisterProgressBuilders();
+void RegisterTabBuilders();
 
 }  // namespace Orvix

@@ -8,6 +8,7 @@ void RegisterPluginBuilders() {
     RegisterHistogramBuilders();
     RegisterPreviewBuilders();
     RegisterExposureDialogBuilders();
+    RegisterMergeDialogBuilders();
 }
 
 }  // namespace Project

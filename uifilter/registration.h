@@ -11,5 +11,6 @@ void RegisterThumbnailBuilders();
 void RegisterHistogramBuilders();
 void RegisterPreviewBuilders();
 void RegisterExposureDialogBuilders();
+void RegisterMergeDialogBuilders();
 
 }  // namespace Project

@@ -4,12 +4,17 @@
 #include "windows/alerts/alert.h"
 #include "windows/cursors/standard_cursors.h"
 #include "windows/desktop/desktop.h"
+#include "windows/mdi/document_window.h"
+#include "windows/mdi/mdi_frame.h"
+#include "windows/mdi/mdi_pane.h"
 #include "windows/popups/popup.h"
 #include "windows/size_box/size_box.h"
 #include "windows/tips/tip.h"
 #include "windows/views/pane_builder.h"
 #include "windows/window/dialog.h"
+#include "windows/window/floater.h"
 #include "windows/window/thread_windows.h"
+#include "windows/window/toolbar.h"
 #include "windows/window/window_builder.h"
 
 namespace Orvix {
@@ -65,7 +70,12 @@ void RegisterBuilders() {
     BuilderRegistry::Register<CWindowBuilder<CDialog>>("CDialog");
     BuilderRegistry::Register<CWindowBuilder<CAlert>>("CAlert");
     BuilderRegistry::Register<CWindowBuilder<CPopup>>("CPopup");
+    BuilderRegistry::Register<CWindowBuilder<CMDIFrame>>("CMDIFrame");
+    BuilderRegistry::Register<CWindowBuilder<CDocumentWindow>>("CDocumentWindow");
+    BuilderRegistry::Register<CWindowBuilder<CToolbar>>("CToolbar");
+    BuilderRegistry::Register<CWindowBuilder<CFloater>>("CFloater");
     BuilderRegistry::Register<CPaneBuilder<CSizeBox>>("CSizeBox");
+    BuilderRegistry::Register<CPaneBuilder<CMDIPane>>("CMDIPane");
 }
 
 }  // namespace

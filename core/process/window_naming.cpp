@@ -13,6 +13,7 @@ std::wstring_view ClassSuffixOf(WindowClassKind kind) {
         case WindowClassKind::Layered: return L"_LayeredClass";
         case WindowClassKind::MDIFrame: return L"_MDIFrameClass";
         case WindowClassKind::MDIChild: return L"_MDIChildClass";
+        case WindowClassKind::Child: return L"_ChildClass";
         default: return L"_WindowClass";
     }
 }
@@ -35,7 +36,7 @@ FourCharCode WindowNaming::GetWindowTypeCode(WindowTypeKind kind) const {
 
 std::wstring WindowClassNameFor(WindowClassKind kind) {
     if (const CProcess* process = CurrentProcess()) return process->GetWindowNaming().GetWindowClassName(kind);
-    return kind == WindowClassKind::Child ? L"Orvix_ChildClass" : kFrameworkWindowNaming.GetWindowClassName(kind);
+    return kFrameworkWindowNaming.GetWindowClassName(kind);
 }
 
 FourCharCode WindowTypeCodeFor(WindowTypeKind kind) {

@@ -14,7 +14,7 @@ enum class WindowClassKind { Window = 1, Modal, Floating, Popup, Layered, MDIFra
 enum class WindowTypeKind { Window, SystemPane, Control, RadioPopup, ComboBox };
 
 struct WindowNaming {
-    /// The prefix and the kind, such as "Orvix_ModalClass". Child windows have the plain window's class.
+    /// The prefix and the kind, such as "Orvix_ModalClass".
     std::wstring GetWindowClassName(WindowClassKind kind) const;
     FourCharCode GetWindowTypeCode(WindowTypeKind kind) const;
 

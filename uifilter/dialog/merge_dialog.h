@@ -7,6 +7,7 @@
 #include "windows/window/dialog.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -41,12 +42,14 @@ public:
     bool IsAccepted() const { return fAccepted; }
     /// The writing of the result was cancelled after OK, which cancels the command.
     bool IsResultCancelled() const { return fResultCancelled; }
+    /// Throws what made the writing of the result fail after OK, if anything did.
+    void RethrowWriteError() const;
 
     // ---- Structure, zoom, OK, Cancel and Reset ----
 
     /// Set by the layout's builder from the layout's width and height.
     virtual void SetNaturalSize(Orvix::IntPoint size) { fNaturalSize = size; }
-    Orvix::IntPoint GetNaturalSize() const override { return fNaturalSize; }
+    Orvix::IntPoint GetNaturalSize() const { return fNaturalSize; }
 
     PPreviewPane* GetPreviewPane() const;
     PThumbnails* GetThumbnails() const;
@@ -77,7 +80,7 @@ protected:
     bool DoMenu(const Orvix::CMenuMessage& message) override;
 
     virtual void FillThumbnails();
-    virtual void OnDepth(const Orvix::CValueMessage& message, bool& taken);
+    virtual bool OnDepth(const Orvix::CValueMessage& message);
     virtual void UpdateControls();
     virtual void UpdateOKLabel();
     virtual void SetKRTToning(bool isOn);
@@ -119,6 +122,13 @@ private:
     template <class View>
     View* Find(Orvix::CObjID id) const;
     void UpdateCancelLabel();
+    /// Whether the modifier keys read now hold Alt.
+    static bool IsAltDown();
+    /// The host's preset names, refreshing the built-in count.
+    std::vector<Orvix::CStr> ReadPresetNames();
+    std::uint32_t GetCustomItem(std::size_t nameCount) const;
+    /// Whether the view is there and the user could press it.
+    bool IsUsable(Orvix::CObjID id) const;
 
     PBrightstackUIPlugin& fPlugin;
     Orvix::CStr fTitleTemplate;
@@ -136,7 +146,16 @@ private:
     bool fResultCancelled = false;
     /// 0 automatic, 1 loaded from a file, 2 saved to a file.
     std::uint32_t fResponseCurveState = 0;
+    /// While the dialog takes the keys back after a slider's drag.
+    bool fRetakingTarget = false;
+    /// Kept for whoever runs the dialog: the modal loop would only report it and go on.
+    std::exception_ptr fWriteError;
 };
+
+template <class View>
+View* PDialog::Find(Orvix::CObjID id) const {
+    return dynamic_cast<View*>(FindChild(id));
+}
 
 /// Runs the merge dialog for the plug-in's document; answers whether it ended with OK and a written result.
 bool RunMergeDialog(PBrightstackUIPlugin& plugin);

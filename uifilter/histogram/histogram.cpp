@@ -26,11 +26,11 @@ void PHistogram::OnDraw(const CDrawArea& area) {
     DrawHistogram(GetBounds(), area.GetPort(), !IsEnabled());
 }
 
-void PHistogram::DrawHistogram(const IntRect& bounds, CSystemPort& port, bool dimmed) {
+void PHistogram::DrawHistogram(const IntRect& bounds, CSystemPort& port, bool dimmed, bool erase) {
     const int height = bounds.GetHeight();
     const int bottom = bounds.top + height;
     port.SetPen(CPen{dimmed ? kDimmedBarColor : kBarColor});
-    port.EraseRect(bounds);
+    if (erase) port.EraseRect(bounds);
 
     // An empty histogram has no peak, and so no bars.
     const int peak = fData.GetPeak();

@@ -14,60 +14,60 @@ public:
     ~PMenuBar() override;
 };
 
-// The menus of the bar, in bar order. Only Edit, View and Help have items.
+// The menus of the bar, in bar order. Only Edit, View and Help have items. The bar makes and owns them.
 class CPiFileMenu : public Orvix::CMenu {
 public:
-    explicit CPiFileMenu(Orvix::CMenuBar& bar);
+    CPiFileMenu();
     ~CPiFileMenu() override;
 };
 class CPiEditMenu : public Orvix::CMenu {
 public:
-    explicit CPiEditMenu(Orvix::CMenuBar& bar);
+    CPiEditMenu();
     ~CPiEditMenu() override;
 };
 class CPiImageMenu : public Orvix::CMenu {
 public:
-    explicit CPiImageMenu(Orvix::CMenuBar& bar);
+    CPiImageMenu();
     ~CPiImageMenu() override;
 };
 class CPiLayerMenu : public Orvix::CMenu {
 public:
-    explicit CPiLayerMenu(Orvix::CMenuBar& bar);
+    CPiLayerMenu();
     ~CPiLayerMenu() override;
 };
 class CPiTypeMenu : public Orvix::CMenu {
 public:
-    explicit CPiTypeMenu(Orvix::CMenuBar& bar);
+    CPiTypeMenu();
     ~CPiTypeMenu() override;
 };
 class CPiSelectMenu : public Orvix::CMenu {
 public:
-    explicit CPiSelectMenu(Orvix::CMenuBar& bar);
+    CPiSelectMenu();
     ~CPiSelectMenu() override;
 };
 class CPiFilterMenu : public Orvix::CMenu {
 public:
-    explicit CPiFilterMenu(Orvix::CMenuBar& bar);
+    CPiFilterMenu();
     ~CPiFilterMenu() override;
 };
 class CPi3DMenu : public Orvix::CMenu {
 public:
-    explicit CPi3DMenu(Orvix::CMenuBar& bar);
+    CPi3DMenu();
     ~CPi3DMenu() override;
 };
 class CPiViewMenu : public Orvix::CMenu {
 public:
-    explicit CPiViewMenu(Orvix::CMenuBar& bar);
+    CPiViewMenu();
     ~CPiViewMenu() override;
 };
 class CPiWindowMenu : public Orvix::CMenu {
 public:
-    explicit CPiWindowMenu(Orvix::CMenuBar& bar);
+    CPiWindowMenu();
     ~CPiWindowMenu() override;
 };
 class CPiHelpMenu : public Orvix::CMenu {
 public:
-    explicit CPiHelpMenu(Orvix::CMenuBar& bar);
+    CPiHelpMenu();
     ~CPiHelpMenu() override;
 };
 
@@ -90,6 +90,10 @@ class PZoomMenu : public Orvix::CMenu {
 public:
     PZoomMenu();
     ~PZoomMenu() override;
+
+    /// The commands of the first and the last item: a zoom command lies between them, both included.
+    static Orvix::CObjID GetFirstCommand();
+    static Orvix::CObjID GetLastCommand();
 };
 
 }  // namespace Project

@@ -5,6 +5,7 @@
 #include "core/files/directory.h"
 #include "core/ids/standard_ids.h"
 #include "engine/errors/engine_exceptions.h"
+#include "uifilter/dialog/merge_dialog.h"
 #include "uifilter/progress/progress_views.h"
 
 namespace Project {
@@ -54,6 +55,14 @@ CDirectory PBrightstackUIPlugin::GetResponseCurveFolder() const {
         folder = CDirectory::CDirectoryChild(folder, name, CreateMissing::Yes);
     }
     return folder;
+}
+
+CProgressBar* PBrightstackUIPlugin::GetDialogProgress() const {
+    return fMergeDialog ? fMergeDialog->GetZoomProgress() : nullptr;
+}
+
+PPreviewPane* PBrightstackUIPlugin::GetDialogPreviewPane() const {
+    return fMergeDialog ? fMergeDialog->GetPreviewPane() : nullptr;
 }
 
 void PBrightstackUIPlugin::ShowAlert(const CStr& title, const CStr& message) {

@@ -12,14 +12,18 @@
 
 namespace Project {
 
+class PDialog;
+class PPreviewPane;
+
 /// The bits for each channel of the image that the host makes of the result.
 enum class OutputDepth : std::uint32_t { Bits8 = 8, Bits16 = 16, Bits32 = 32 };
 
 /// The plug-in object: the process of one run of the Tonefuse command. Prepare computes the merge; Start writes the
 /// result file and describes it to the host.
 ///
-/// The main dialog is not there yet: Start behaves as in a silent run. When the sources do not tell their exposures,
-/// an attended Prepare asks the user for them in a dialog, and a silent one fails. Long work shows its progress in a
+/// An attended Start runs the merge dialog, in which the user decides how the result goes back; a silent one writes
+/// it at once. When the sources do not tell their exposures, an attended Prepare asks the user for them in a dialog,
+/// and a silent one fails. Long work shows its progress in a
 /// progress dialog, or in the bar that a dialog lends.
 ///
 /// Its alerts, and the reports of the engine's failures, are the framework's message alerts; in a silent run they are
@@ -55,6 +59,14 @@ public:
     /// A dialog that shows the work in a bar of its own lends it while it runs; null takes it back.
     void SetProgressBar(Orvix::CProgressBar* bar) { fProgressBar = bar; }
 
+    /// The merge dialog while it runs, else null.
+    PDialog* GetMergeDialog() const { return fMergeDialog; }
+    void SetMergeDialog(PDialog* dialog) { fMergeDialog = dialog; }
+    /// The open merge dialog's progress bar; null when no dialog is open.
+    Orvix::CProgressBar* GetDialogProgress() const;
+    /// The open merge dialog's preview; null when no dialog is open or it has none.
+    PPreviewPane* GetDialogPreviewPane() const;
+
 protected:
     bool DoPrepare() override;
     bool DoStart() override;
@@ -77,6 +89,7 @@ private:
     /// Names the result file until the host has been told of it.
     Orvix::CStr fTempPath;
     Orvix::WeakRef<Orvix::CProgressBar> fProgressBar;
+    PDialog* fMergeDialog = nullptr;
 };
 
 /// Null between runs.

@@ -7,6 +7,7 @@
 #include "engine/histogram/histogram_data.h"
 #include "engine/progress/incremental_progress.h"
 #include "engine/scripting/action_descriptor.h"
+#include "uifilter/dialog/merge_dialog.h"
 #include "uifilter/plugin/toning_keys.h"
 
 namespace Project {
@@ -47,7 +48,10 @@ bool PBrightstackUIPlugin::DoStart() {
 Result PBrightstackUIPlugin::ProduceResult() {
     CallToningProc3();
     const ScopeExit afterwards{[this] { CallToningProc3(); }};
-    return fDocument ? ExportSilently() : kResult_UserCanceled;
+    // Without a merge, Prepare failed or was cancelled, and there is nothing to show or write.
+    if (!fDocument || !fDocument->GetMergedPixmap()) return kResult_UserCanceled;
+    if (IsSilentPlay()) return ExportSilently();
+    return RunMergeDialog(*this) ? kResult_NoError : kResult_UserCanceled;
 }
 
 Result PBrightstackUIPlugin::ExportSilently() {

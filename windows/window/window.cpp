@@ -10,6 +10,7 @@
 #include "layout/readers/option_readers.h"
 #include "layout/readers/property_readers.h"
 #include "windows/desktop/desktop.h"
+#include "windows/drop/drag_target.h"
 #include "windows/interfaces/native_control.h"
 #include "windows/interfaces/window_menu_bar.h"
 #include "windows/placement/placement_reader.h"
@@ -188,6 +189,7 @@ void CWindow::CreateNative(const WindowStyle& style) {
     ::SetWindowLongPtrW(handle, kObjectSlot, reinterpret_cast<LONG_PTR>(this));
     ::SetWindowLongPtrW(handle, GWLP_USERDATA, GetWindowMark());
     if (AcceptsDroppedFiles()) SetAcceptsDroppedFiles(true);
+    fDropTarget = new CWinDragTarget(*this);
 }
 
 HWND CWindow::FindNativeParent() const {
@@ -230,6 +232,10 @@ void CWindow::Dismantle() noexcept {
 }
 
 void CWindow::DestroyNative() noexcept {
+    if (CWinDragTarget* const target = std::exchange(fDropTarget, nullptr)) {
+        target->Detach();
+        target->Release();
+    }
     ResetDrawingState();
     const OpenState closing = std::exchange(fOpen, {});
     ::SetWindowLongPtrW(closing.handle, GWLP_USERDATA, 0);

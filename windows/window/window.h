@@ -22,6 +22,7 @@ class CButtonControl;
 class CPane;
 class CTracker;
 class CViewBuildContext;
+class CWinDragTarget;
 class IDialogButton;
 class INativeControl;
 class IWindowMenuBar;
@@ -231,6 +232,8 @@ public:
     /// The help text of the view under the pointer, for a window that has a place to show it.
     virtual void SetStatusText(const CStr& /*text*/, CView& /*view*/) {}
     bool AcceptsDroppedFiles() const { return GetFeatures().Has(kWin_DropFiles); }
+    /// What the system's drag and drop calls while the native window exists; null otherwise.
+    CWinDragTarget* GetDropTarget() const { return fDropTarget; }
     void SetAcceptsDroppedFiles(bool accepts);
 
     // Drawing.
@@ -381,6 +384,8 @@ private:
     CStr fTitle;
     IWindowMenuBar* fMenuBar = nullptr;
     CTracker* fTracker = nullptr;
+    /// Holds a reference of its own, while the native window exists.
+    CWinDragTarget* fDropTarget = nullptr;
     OpenState fOpen;
 };
 

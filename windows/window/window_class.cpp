@@ -43,11 +43,6 @@ const CWinClass& GetService() {
     return *service.Get(IfMissing::Create);
 }
 
-/// A process may give both the same name, and a name is registered once.
-bool HaveChildWindowsOwnClass() {
-    return WindowClassNameFor(WindowClassKind::Child) != WindowClassNameFor(WindowClassKind::Window);
-}
-
 }  // namespace
 
 CWinClass::CWinClass(WindowClassKind kind, UINT style, WNDPROC procedure) : fName(WindowClassNameFor(kind)) {
@@ -70,7 +65,7 @@ CWinClass::~CWinClass() {
 const CWinClass& GetWindowClass(WindowKind kind) {
     if (kind == kWin_MDIDocument) return GetService<CMDIDocClass>();
     if (kind == kWin_Layered) return GetService<CLayeredWindowClass>();
-    if (kind == kWin_Child && HaveChildWindowsOwnClass()) return GetService<CChildWindowClass>();
+    if (kind == kWin_Child) return GetService<CChildWindowClass>();
     return GetService<CWindowClass>();
 }
 

@@ -13,14 +13,15 @@
 namespace Orvix {
 namespace {
 
-TEST(Process, NamesWindowsAndLeavesChildWindowsTheirOwnClassOnlyWhenAbsent) {
+TEST(Process, NamesWindowsWithChildWindowsInAClassOfTheirOwn) {
     struct Renaming : CProcess {
         const WindowNaming& GetWindowNaming() const override { return fNaming; }
         WindowNaming fNaming{L"Test", 'TeWi', 'TeVw', 'TeCo', 'TeRp', 'TeCb'};
     };
     {
         const Renaming process;
-        EXPECT_EQ(WindowClassNameFor(WindowClassKind::Child), L"Test_WindowClass");
+        EXPECT_EQ(WindowClassNameFor(WindowClassKind::Child), L"Test_ChildClass");
+        EXPECT_EQ(WindowClassNameFor(WindowClassKind::Window), L"Test_WindowClass");
         EXPECT_EQ(WindowClassNameFor(WindowClassKind::Layered), L"Test_LayeredClass");
         EXPECT_EQ(WindowTypeCodeFor(WindowTypeKind::RadioPopup), FourCharCode{'TeRp'});
     }

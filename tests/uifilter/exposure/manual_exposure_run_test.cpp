@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,29 @@ std::vector<UserStep> ClickOn(std::function<HWND()> target) {
                 return move->fCondition();
             },
             Orvix::Press(), Orvix::Release()};
+}
+
+BOOL CALLBACK FindMergeDialog(HWND window, LPARAM found) {
+    wchar_t title[64]{};
+    ::GetWindowTextW(window, title, 64);
+    if (!::IsWindowVisible(window) || !std::wstring_view{title}.starts_with(L"Tonefuse Pro (")) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+/// Once the exposures are known, the merge dialog opens: OK there writes the result.
+std::vector<UserStep> AcceptMergeDialog() {
+    auto ok = std::make_shared<HWND>();
+    std::vector<UserStep> steps{[ok] {
+        HWND dialog = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindMergeDialog, reinterpret_cast<LPARAM>(&dialog));
+        *ok =
+            dialog && ::GetForegroundWindow() == dialog ? ::FindWindowExW(dialog, nullptr, L"Button", L"OK") : nullptr;
+        return *ok != nullptr;
+    }};
+    const std::vector<UserStep> click = ClickOn([ok] { return *ok; });
+    steps.insert(steps.end(), click.begin(), click.end());
+    return steps;
 }
 
 /// Replaces the text of an edit field, or of a combo box's edit field, by typing.
@@ -140,6 +164,7 @@ protected:
         steps.push_back(Orvix::AwaitDisplay());
         steps.push_back([this] { SaveScreenshot("manual_exposure_times"); });
         add(ClickOn([this] { return fWindows.ok; }));
+        add(AcceptMergeDialog());
         return steps;
     }
 
@@ -206,6 +231,7 @@ TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsF
     add(ClickOn([this] { return fWindows.next; }));
     add(Enter([this] { return fWindows.evField; }, L"9.64"));
     add(ClickOn([this] { return fWindows.ok; }));
+    add(AcceptMergeDialog());
 
     FloatMap radiance;
     EXPECT_EQ(RunAttended(std::move(steps), &radiance), 0);

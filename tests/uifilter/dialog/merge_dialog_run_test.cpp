@@ -1,0 +1,599 @@
+// Attended runs of the built library through the merge dialog: the user works the dialog with the mouse and the
+// keyboard, and the results and the file tell what reached the host.
+#include "host/session/plugin_library.h"
+#include "tests/support/screen_capture.h"
+#include "tests/support/user_script.h"
+#include "tests/uifilter/loaded_module.h"
+#include "tests/uifilter/watched_session.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Project {
+namespace {
+
+using namespace StandIn;
+using Orvix::UserStep;
+using Steps = std::vector<UserStep>;
+
+constexpr std::wstring_view kTitlePrefix = L"Tonefuse Pro (";
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[128]{};
+    ::GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return text;
+}
+
+/// A label as it reads, without its mnemonic marks.
+std::wstring Plain(std::wstring text) {
+    std::erase(text, L'&');
+    return text;
+}
+
+RECT RectOf(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+/// The dialog's native controls, found by what they are, what they read and the order in which the layout makes
+/// them. The drawn panes are found from them.
+struct DialogWindows {
+    enum Combo { kPresets, kDepth, kMethod };
+    // The fields of the edit sliders and the curve, in the layout's order.
+    enum Field {
+        kRadius,
+        kStrength,
+        kLocalGamma,
+        kLocalExposure,
+        kDetail,
+        kShadow,
+        kHighlight,
+        kVibrance,
+        kSaturation,
+        kCurveInput,
+        kCurveOutput,
+        kExposure,
+        kGamma,
+        kFieldCount
+    };
+
+    HWND dialog = nullptr;
+    std::vector<HWND> combos;
+    std::vector<HWND> fields;
+    std::vector<HWND> buttons;
+
+    static BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+        if (!::IsWindowVisible(window) || !TextOf(window).starts_with(kTitlePrefix)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+
+    bool Find() {
+        dialog = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+        if (!dialog || ::GetForegroundWindow() != dialog) return false;
+        combos.clear();
+        fields.clear();
+        buttons.clear();
+        for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t className[32]{};
+            ::GetClassNameW(child, className, 32);
+            if (_wcsicmp(className, L"ComboBox") == 0) combos.push_back(child);
+            if (_wcsicmp(className, L"Edit") == 0) fields.push_back(child);
+            if (_wcsicmp(className, L"Button") == 0) buttons.push_back(child);
+        }
+        return combos.size() == 3 && fields.size() == kFieldCount && Button(L"OK") && Button(L"Cancel");
+    }
+
+    /// By its label; null when there is none.
+    HWND Button(std::wstring_view label) const {
+        for (HWND button : buttons) {
+            if (Plain(TextOf(button)) == label) return button;
+        }
+        return nullptr;
+    }
+};
+
+/// The merge dialog, while it is shown.
+HWND FindMergeDialog() {
+    HWND dialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), DialogWindows::FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
+
+/// A click in the middle of a window, or at a point of it, that is found only when the step is taken.
+Steps ClickAt(std::function<POINT()> point) {
+    return {[point, move = std::optional<UserStep>{}]() mutable {
+                if (!move) {
+                    const POINT at = point();
+                    move = Orvix::MoveTo({at.x, at.y});
+                }
+                return move->fCondition();
+            },
+            Orvix::Press(), Orvix::Release()};
+}
+
+Steps ClickOn(std::function<HWND()> target) {
+    return ClickAt([target] {
+        const RECT rect = RectOf(target());
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    });
+}
+
+/// Replaces a field's text by typing, and commits it with Tab.
+Steps Enter(std::function<HWND()> field, std::wstring text) {
+    Steps steps = ClickOn(field);
+    steps.push_back(Orvix::Type(VK_END));
+    for (int i = 0; i < 8; ++i)
+        steps.push_back(Orvix::Type(VK_BACK));
+    steps.push_back(Orvix::TypeText(std::move(text)));
+    steps.push_back(Orvix::Type(VK_TAB));
+    return steps;
+}
+
+/// Chooses the item of a pop-up by the keyboard: it opens at its current item, which is counted as `from`.
+Steps Choose(std::function<HWND()> combo, int from, int to) {
+    Steps steps = ClickOn(combo);
+    steps.push_back([combo] { return ::SendMessageW(combo(), CB_GETDROPPEDSTATE, 0, 0) != 0; });
+    for (int i = from; i < to; ++i)
+        steps.push_back(Orvix::Type(VK_DOWN));
+    for (int i = to; i < from; ++i)
+        steps.push_back(Orvix::Type(VK_UP));
+    steps.push_back(Orvix::Type(VK_RETURN));
+    steps.push_back([combo] { return ::SendMessageW(combo(), CB_GETDROPPEDSTATE, 0, 0) == 0; });
+    return steps;
+}
+
+class MergeDialogRun : public testing::Test {
+protected:
+    MergeDialogRun() : fCommand(MakeSmallBracket()) {
+        fCommand.playMode = Lumetra::PlayMode::WithDialog;
+        fCommand.parameters.Put(Lumetra::kKey_OutputDepth, 16);
+    }
+
+    /// Runs the command while the user takes the steps, which begin once the dialog is up.
+    Lumetra::Result Run(Steps steps, const std::function<void(WatchedSession&)>& check = {}) {
+        WatchedSession session{fLibrary.GetEntryPoint(), fCommand};
+        if (fPrepare) fPrepare(session);
+        steps.insert(steps.begin(), [this] { return fWindows.Find(); });
+        std::size_t next = 0;
+        const Orvix::UserScript user{[&] {
+            while (next < steps.size()) {
+                UserStep& step = steps[next];
+                if (step.fCondition) {
+                    if (!step.fCondition()) return false;
+                } else {
+                    step.fAction();
+                }
+                ++next;
+            }
+            return true;
+        }};
+        const Lumetra::Result result = session.Run();
+        EXPECT_EQ(next, steps.size()) << "steps left";
+        if (check) check(session);
+        return result;
+    }
+
+    HWND Combo(DialogWindows::Combo which) const { return fWindows.combos.at(which); }
+    HWND Field(DialogWindows::Field which) const { return fWindows.fields.at(which); }
+
+    Steps PressOK() {
+        return ClickOn([this] { return fWindows.Button(L"OK"); });
+    }
+
+    UserStep Screenshot(std::string name) {
+        return [this, name] {
+            ::RedrawWindow(fWindows.dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            const RECT rect = RectOf(fWindows.dialog);
+            Orvix::CaptureScreen({rect.left, rect.top, rect.right, rect.bottom})->KeepForPeople(name);
+        };
+    }
+
+    static void Add(Steps& steps, Steps more) { steps.insert(steps.end(), more.begin(), more.end()); }
+
+    const PluginLibrary fLibrary;
+    Command fCommand;
+    std::function<void(WatchedSession&)> fPrepare;
+    DialogWindows fWindows;
+};
+
+float FloatOf(const Descriptor& results, std::string_view name) {
+    return static_cast<float>(results.Get<double>(GetKeyOfName(name)));
+}
+
+TEST_F(MergeDialogRun, OKWritesThePictureToneMappedByTheDefaults) {
+    Steps steps{Orvix::AwaitDisplay(), Screenshot("merge_dialog_open")};
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_EQ(results.Get<std::int32_t>('QhRS'), 0);
+                      EXPECT_EQ(results.Get<std::int32_t>('QhOD'), 16);
+                      EXPECT_EQ(results.Get<std::int32_t>(GetKeyOfName("method")), 3) << "local adaptation";
+                      EXPECT_FALSE(session.GetResultPath().empty());
+                      EXPECT_EQ(session.ReadRadiance().pixels.size(), 96u * 64u);
+                  }),
+              0);
+}
+
+TEST_F(MergeDialogRun, CancelAndEscapeEndTheCommandWithoutAResult) {
+    const struct {
+        const char* why;
+        Steps steps;
+    } cases[] = {
+        {"Cancel", ClickOn([this] { return fWindows.Button(L"Cancel"); })},
+        {"Escape", Steps{Orvix::Type(VK_ESCAPE)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(Run(c.steps,
+                      [](WatchedSession& session) {
+                          const Descriptor& results = session.GetResults();
+                          EXPECT_EQ(results.Get<std::int32_t>('QhRS'), -128);
+                          EXPECT_EQ(results.Get<std::string>('QhTp'), "");
+                          EXPECT_FALSE(results.Has('QhCV'));
+                      }),
+                  1);
+    }
+}
+
+TEST_F(MergeDialogRun, ValuesTypedIntoTheSlidersFieldsReachTheResultAndReturnKeepsTheDialogOpen) {
+    Steps steps;
+    Add(steps, Enter([this] { return Field(DialogWindows::kLocalExposure); }, L"1.25"));
+    Add(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"150"));
+    // Return in a field commits it; the dialog stays for the clicks below.
+    Add(steps, ClickOn([this] { return Field(DialogWindows::kSaturation); }));
+    steps.push_back(Orvix::Type(VK_END));
+    for (int i = 0; i < 6; ++i)
+        steps.push_back(Orvix::Type(VK_BACK));
+    steps.push_back(Orvix::TypeText(L"-40"));
+    steps.push_back(Orvix::Type(VK_RETURN));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back([this] { EXPECT_TRUE(::IsWindowVisible(fWindows.dialog)); });
+    steps.push_back(Screenshot("merge_dialog_typed"));
+    Add(steps, PressOK());
+
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_FLOAT_EQ(FloatOf(results, "exposure"), 1.25f);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "brightness"), 1.25f);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "detail"), 150);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "saturation"), -40);
+                  }),
+              0);
+}
+
+TEST_F(MergeDialogRun, EachMethodAndDepthReachesTheResult) {
+    const struct {
+        int methodItem;  // 1 local adaptation, 2 equalize, 3 exposure and gamma, 4 highlight compression
+        int depthItem;   // 1 32 bits, 2 16 bits, 3 8 bits
+        int method;
+        int depth;
+    } cases[] = {
+        {1, 3, 3, 8}, {2, 2, 2, 16}, {3, 3, 1, 8}, {4, 2, 0, 16}, {1, 1, -1, 32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message{} << "method item " << c.methodItem << ", depth item " << c.depthItem);
+        Steps steps;
+        Add(steps, Choose([this] { return Combo(DialogWindows::kDepth); }, 2, c.depthItem));
+        if (c.depth != 32) Add(steps, Choose([this] { return Combo(DialogWindows::kMethod); }, 1, c.methodItem));
+        steps.push_back(Orvix::AwaitDisplay());
+        steps.push_back(
+            Screenshot("merge_dialog_method_" + std::to_string(c.methodItem) + "_depth_" + std::to_string(c.depth)));
+        Add(steps, PressOK());
+        EXPECT_EQ(Run(std::move(steps),
+                      [&c](WatchedSession& session) {
+                          const Descriptor& results = session.GetResults();
+                          EXPECT_EQ(results.Get<std::int32_t>('QhOD'), c.depth);
+                          const Key method = GetKeyOfName("method");
+                          if (c.method < 0) {
+                              EXPECT_FALSE(results.Has(method)) << "the host tones nothing of 32 bits";
+                          } else {
+                              EXPECT_EQ(results.Get<std::int32_t>(method), c.method);
+                          }
+                      }),
+                  0);
+    }
+}
+
+TEST_F(MergeDialogRun, ExposureAndGammaTakeDecimalsTypedKeyByKey) {
+    Steps steps;
+    Add(steps, Choose([this] { return Combo(DialogWindows::kMethod); }, 1, 3));
+    Add(steps, Enter([this] { return Field(DialogWindows::kExposure); }, L"1.25"));
+    Add(steps, Enter([this] { return Field(DialogWindows::kGamma); }, L"1.75"));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_exposure_gamma"));
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_EQ(results.Get<std::int32_t>(GetKeyOfName("method")), 1);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "exposure"), 1.25f);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "gamma"), 1.75f);
+                  }),
+              0);
+}
+
+TEST_F(MergeDialogRun, AFailedWriteEndsTheDialogWithTheErrorAndLeavesNoFile) {
+    static bool failing = false;
+    failing = false;
+    const ReplacedImport fullDisk{fLibrary.GetModule(), "WriteFile",
+                                  reinterpret_cast<void*>(+[](HANDLE file, const void* bytes, DWORD count,
+                                                              DWORD* written, OVERLAPPED* overlapped) -> BOOL {
+                                      if (failing) {
+                                          ::SetLastError(ERROR_DISK_FULL);
+                                          return FALSE;
+                                      }
+                                      return ::WriteFile(file, bytes, count, written, overlapped);
+                                  })};
+    Steps steps{[] { failing = true; }};
+    Add(steps, PressOK());
+    // The user hears of it from the system's alert, once the dialog is down.
+    steps.push_back([] {
+        wchar_t name[16]{};
+        ::GetClassNameW(::GetForegroundWindow(), name, 16);
+        return std::wstring_view{name} == L"#32770";
+    });
+    steps.push_back([] { EXPECT_FALSE(FindMergeDialog()); });
+    steps.push_back(Orvix::Type(VK_RETURN));
+    const Lumetra::Result result =
+        Run(std::move(steps), [](WatchedSession& session) { EXPECT_TRUE(session.GetResultPath().empty()); });
+    failing = false;
+    EXPECT_EQ(result, Lumetra::kResult_Failed);
+}
+
+/// Watches, on a thread of its own, for a progress window of the given thread that offers Cancel, and clicks Cancel
+/// as a user would.
+class CancelClicker {
+public:
+    explicit CancelClicker(DWORD threadId)
+        : fThread([this, threadId](std::stop_token stop) { Watch(stop, threadId); }) {}
+
+    bool HasClicked() const { return fClicked; }
+
+private:
+    static BOOL CALLBACK FindCancel(HWND window, LPARAM found) {
+        if (!::IsWindowVisible(window) || TextOf(window) != L"Tonefuse") return TRUE;
+        const HWND button = ::FindWindowExW(window, nullptr, L"BUTTON", L"Cancel");
+        if (!button || !::IsWindowVisible(button)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = button;
+        return FALSE;
+    }
+
+    void Watch(const std::stop_token& stop, DWORD threadId) {
+        while (!stop.stop_requested()) {
+            HWND button = nullptr;
+            ::EnumThreadWindows(threadId, FindCancel, reinterpret_cast<LPARAM>(&button));
+            if (button) {
+                const RECT frame = RectOf(button);
+                ::SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+                INPUT inputs[2]{};
+                inputs[0].type = inputs[1].type = INPUT_MOUSE;
+                inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+                ::SendInput(2, inputs, sizeof(INPUT));
+                fClicked = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    std::atomic<bool> fClicked = false;
+    std::jthread fThread;
+};
+
+TEST_F(MergeDialogRun, CancellingTheWriteAfterOKCancelsTheCommand) {
+    // Large enough that writing the file takes well over the progress window's delay of a second.
+    const FloatMap scene = RenderSampleScene(3000, 2000);
+    std::vector<Exposure> exposures;
+    for (int step = 0; step < 16; ++step)
+        exposures.push_back(Camera{}.Photograph(scene, 4 * std::exp2(-step / 3.0)));
+    fCommand.layers = exposures;
+    fCommand.parameters.Put(Lumetra::kKey_Sources, DescribeSources(exposures));
+
+    std::optional<CancelClicker> user;
+    Steps steps{[&] { user.emplace(::GetCurrentThreadId()); }};
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      EXPECT_EQ(session.GetResults().Get<std::int32_t>('QhRS'), -128);
+                      EXPECT_TRUE(session.GetResultPath().empty());
+                  }),
+              1);
+    EXPECT_TRUE(user && user->HasClicked());
+}
+
+/// A drag from one point to another, each found only when the drag begins.
+Steps Drag(std::function<POINT()> from, std::function<POINT()> to) {
+    Steps steps = ClickAt(std::move(from));
+    steps.pop_back();
+    steps.push_back([to, move = std::optional<UserStep>{}]() mutable {
+        if (!move) {
+            const POINT at = to();
+            move = Orvix::MoveTo({at.x, at.y});
+        }
+        return move->fCondition();
+    });
+    steps.push_back(Orvix::Release());
+    return steps;
+}
+
+/// Where the drawn panes lie, from the native controls beside them.
+POINT CurveLevel(HWND inputField, int input, int output, bool reversed = false) {
+    // The curve's origin lies 29 pixels left of the Input field and 18 above it; a level is a pixel.
+    const RECT field = RectOf(inputField);
+    const POINT origin{field.left - 29, field.top - 18};
+    return reversed ? POINT{origin.x + 256 - input, origin.y - 256 + output}
+                    : POINT{origin.x + input, origin.y - output};
+}
+
+POINT CurveTab(HWND detailField) {
+    const RECT field = RectOf(detailField);
+    return {field.left - 130, field.bottom + 40};
+}
+
+POINT CurveSwapButton(HWND inputField) {
+    const POINT origin = CurveLevel(inputField, 0, 0);
+    return {origin.x + 129, origin.y + 5};
+}
+
+/// The use box of source `index` in the strip along the dialog's bottom.
+POINT UseBox(HWND dialog, int index) {
+    const RECT window = RectOf(dialog);
+    return {window.left + 27 + 106 * index, window.bottom - 69};
+}
+
+POINT SliderThumb(HWND field, double fraction) {
+    // The slider runs under its field, from 203 pixels left of the field's right edge to that edge.
+    const RECT rect = RectOf(field);
+    return {rect.right - 203 + static_cast<LONG>(fraction * 203), rect.bottom + 8};
+}
+
+struct ResultCurvePoint {
+    int input;
+    int output;
+    bool corner;
+};
+
+std::vector<ResultCurvePoint> CurveOf(const Descriptor& results) {
+    std::vector<ResultCurvePoint> points;
+    const Object& curve = results.Get<Object>(GetKeyOfName("classFXShapeCurve"));
+    for (const Value& value : curve.fields.Get<List>(Lumetra::kKey_CurvePoints)) {
+        const Descriptor& point = std::get<Object>(value).fields;
+        points.push_back({static_cast<int>(point.Get<double>(Lumetra::kKey_PointInput)),
+                          static_cast<int>(point.Get<double>(Lumetra::kKey_PointOutput)),
+                          point.Get<bool>(Lumetra::kKey_PointIsCorner)});
+    }
+    return points;
+}
+
+TEST_F(MergeDialogRun, TheCurveTakesPointsCornersDeletionAndTheReversedView) {
+    const auto input = [this] { return Field(DialogWindows::kCurveInput); };
+    Steps steps;
+    Add(steps, ClickAt([this] { return CurveTab(Field(DialogWindows::kDetail)); }));
+    // A point put on the curve and deleted by its key leaves nothing behind.
+    Add(steps, ClickAt([input] { return CurveLevel(input(), 64, 64); }));
+    steps.push_back(Orvix::Type(VK_DELETE));
+    // A point put on the curve and raised: the fields show it, and it becomes a corner.
+    Add(steps,
+        Drag([input] { return CurveLevel(input(), 128, 128); }, [input] { return CurveLevel(input(), 128, 180); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_curve_point"));
+    // In percent: 128 and 180 of 255, give or take the pixel that the pointer lands on.
+    steps.push_back([input] { EXPECT_NEAR(std::stoi(TextOf(input())), 50, 1); });
+    steps.push_back([this] { EXPECT_NEAR(std::stoi(TextOf(Field(DialogWindows::kCurveOutput))), 70, 1); });
+    Add(steps, ClickOn([this] { return fWindows.Button(L"Corner"); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_curve"));
+    // Reversed, the plot runs from white to black and from the top down: a drag down raises the point.
+    Add(steps, ClickAt([input] { return CurveSwapButton(input()); }));
+    Add(steps, Drag([input] { return CurveLevel(input(), 128, 180, true); },
+                    [input] { return CurveLevel(input(), 128, 200, true); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_curve_reversed"));
+    Add(steps, PressOK());
+
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      const std::vector<ResultCurvePoint> points = CurveOf(session.GetResults());
+                      ASSERT_EQ(points.size(), 3u);
+                      EXPECT_EQ(points[0].input, 0);
+                      EXPECT_NEAR(points[1].input, 128, 2);
+                      EXPECT_NEAR(points[1].output, 200, 2);
+                      EXPECT_TRUE(points[1].corner);
+                      EXPECT_FALSE(points[2].corner);
+                      EXPECT_EQ(points[2].output, 255);
+                  }),
+              0);
+}
+
+TEST_F(MergeDialogRun, ADraggedSliderCountsAtItsEndAndUndoTakesItBackWithTheChangeBefore) {
+    const struct {
+        const char* why;
+        bool undo;
+    } cases[] = {{"kept", false}, {"undone", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Steps steps;
+        Add(steps, Enter([this] { return Field(DialogWindows::kSaturation); }, L"-40"));
+        // Detail runs from -100 to 300: 0 sits at a quarter of the track.
+        Add(steps, Drag([this] { return SliderThumb(Field(DialogWindows::kDetail), 0.25); },
+                        [this] { return SliderThumb(Field(DialogWindows::kDetail), 0.5); }));
+        steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) != L"0"; });
+        if (c.undo) {
+            steps.push_back(Orvix::KeyDown(VK_CONTROL));
+            steps.push_back(Orvix::Type('Z'));
+            steps.push_back(Orvix::KeyUp(VK_CONTROL));
+            steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"0"; });
+        }
+        Add(steps, PressOK());
+        EXPECT_EQ(Run(std::move(steps),
+                      [&c](WatchedSession& session) {
+                          const Descriptor& results = session.GetResults();
+                          if (c.undo) {
+                              EXPECT_FLOAT_EQ(FloatOf(results, "detail"), 0);
+                              EXPECT_FLOAT_EQ(FloatOf(results, "saturation"), 0);
+                          } else {
+                              EXPECT_NEAR(FloatOf(results, "detail"), 100, 10);
+                              EXPECT_FLOAT_EQ(FloatOf(results, "saturation"), -40);
+                          }
+                      }),
+                  0);
+    }
+}
+
+TEST_F(MergeDialogRun, GhostRemovalAndTheSourcesInUseReachTheMergeAndUndoTurnsGhostRemovalOff) {
+    FloatMap plain;
+    Run(PressOK(), [&](WatchedSession& session) { plain = session.ReadRadiance(); });
+    const auto deGhost = [this] { return fWindows.Button(L"Remove ghosts"); };
+
+    FloatMap withoutGhosts;
+    {
+        Steps steps = ClickOn(deGhost);
+        steps.push_back([deGhost] { return ::SendMessageW(deGhost(), BM_GETCHECK, 0, 0) == BST_CHECKED; });
+        steps.push_back(Orvix::AwaitDisplay());
+        steps.push_back(Screenshot("merge_dialog_ghosts"));
+        Add(steps, PressOK());
+        Run(std::move(steps), [&](WatchedSession& session) { withoutGhosts = session.ReadRadiance(); });
+        EXPECT_NE(withoutGhosts.pixels, plain.pixels);
+    }
+    {
+        Steps steps = ClickOn(deGhost);
+        steps.push_back(Orvix::KeyDown(VK_CONTROL));
+        steps.push_back(Orvix::Type('Z'));
+        steps.push_back(Orvix::KeyUp(VK_CONTROL));
+        steps.push_back([deGhost] { return ::SendMessageW(deGhost(), BM_GETCHECK, 0, 0) == BST_UNCHECKED; });
+        Add(steps, PressOK());
+        Run(std::move(steps), [&](WatchedSession& session) {
+            EXPECT_EQ(session.ReadRadiance().pixels, plain.pixels) << "ghost removal undone";
+        });
+    }
+    {
+        // With two sources left the boxes lock, and ghost removal, which needs three, is off.
+        Steps steps = ClickOn(deGhost);
+        for (int source : {0, 1, 2})
+            Add(steps, ClickAt([this, source] { return UseBox(fWindows.dialog, source); }));
+        steps.push_back([deGhost] { return !::IsWindowEnabled(deGhost()); });
+        steps.push_back([deGhost] { EXPECT_EQ(::SendMessageW(deGhost(), BM_GETCHECK, 0, 0), BST_UNCHECKED); });
+        steps.push_back(Orvix::AwaitDisplay());
+        steps.push_back(Screenshot("merge_dialog_two_sources"));
+        Add(steps, PressOK());
+        Run(std::move(steps), [&](WatchedSession& session) {
+            const FloatMap twoSources = session.ReadRadiance();
+            EXPECT_NE(twoSources.pixels, plain.pixels);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace Project

@@ -28,6 +28,7 @@ constexpr std::size_t kDetailField = 4;
 /// How long the dialog is left alone before, and while, its use of the processor is measured.
 constexpr double kSettleSeconds = 0.5;
 constexpr double kIdleSeconds = 2;
+constexpr UINT kIdlePaceMilliseconds = 250;
 constexpr double kFileTimeUnitsPerSecond = 1e7;
 constexpr int kPercent = 100;
 
@@ -100,15 +101,24 @@ HWND FindPreviewBar(HWND dialog) {
 
 // Where the drawn panes lie, from the dialog's frame and the native controls beside them.
 
+/// In the strip along the dialog's bottom, as the dialog first opens on the bench's screen.
 POINT GetUseBox(HWND dialog, int source) {
     const RECT window = GetRect(dialog);
-    return {window.left + 27 + 106 * source, window.bottom - 69};
+    return {window.left + 26 + 137 * source, window.bottom - 50};
 }
 
 /// The slider runs under its field, from 203 pixels left of the field's right edge to that edge.
 POINT GetSliderPoint(HWND field, double fraction) {
     const RECT rect = GetRect(field);
     return {rect.right - 203 + static_cast<LONG>(fraction * 203), rect.bottom + 8};
+}
+
+enum ZoomButton { kZoomOut, kZoomIn };
+
+/// The zoom panel's buttons lie left of the preview's horizontal bar, out and in.
+POINT GetZoomButton(HWND dialog, ZoomButton button) {
+    const RECT bar = GetRect(FindPreviewBar(dialog));
+    return {GetRect(dialog).left + (button == kZoomIn ? 40 : 22), (bar.top + bar.bottom) / 2};
 }
 
 /// In the page area of a horizontal bar, clear of its right arrow.
@@ -140,6 +150,9 @@ class DialogRun {
 public:
     explicit DialogRun(Session& session) : fSession(session) {}
 
+    /// Who takes the steps, before the first.
+    void SetUser(IdleSteps& user) { fUser = &user; }
+
     std::deque<IdleSteps::Step> MakeSteps(const Stopwatch& sinceStart) {
         std::deque<IdleSteps::Step> steps{[this, &sinceStart] {
             fDialog = FindDialog();
@@ -153,6 +166,9 @@ public:
             steps.push_back([this] {
                 StartTiming();
                 PressButton();
+                return true;
+            });
+            steps.push_back([] {
                 ReleaseButton();
                 return true;
             });
@@ -210,7 +226,26 @@ private:
         return true;
     }
 
+    /// A click at a point found only when the click begins.
+    static void AddClick(std::deque<IdleSteps::Step>& steps, std::function<POINT()> point) {
+        steps.push_back(MoveTo(std::move(point)));
+        steps.push_back([] {
+            PressButton();
+            return true;
+        });
+        steps.push_back([] {
+            ReleaseButton();
+            return true;
+        });
+    }
+
+    /// The steps themselves look in seldom meanwhile, so as to cost next to nothing of what is measured.
     void AddIdleSteps(std::deque<IdleSteps::Step>& steps) {
+        steps.push_back([this] {
+            fUser->SetPace(kIdlePaceMilliseconds);
+            fWatch = {};
+            return true;
+        });
         steps.push_back([this] {
             if (fWatch.GetSeconds() < kSettleSeconds) return false;
             fWatch = {};
@@ -221,11 +256,12 @@ private:
             const double wall = fWatch.GetSeconds();
             if (wall < kIdleSeconds) return false;
             fFigures.idleShare = (GetProcessorSeconds() - fProcessorSeconds) / wall;
+            fUser->SetPace(USER_TIMER_MINIMUM);
             return true;
         });
     }
 
-    /// Smaller and back, actual pixels and a step further in, a page to the right, and back to the fit on screen.
+    /// Smaller and back, two steps in, a page to the right and two steps out.
     void AddViewSteps(std::deque<IdleSteps::Step>& steps) {
         steps.push_back([this] {
             fMergesBefore = fSession.GetCalls().Count("toning.reset");
@@ -240,28 +276,19 @@ private:
                            SWP_NOMOVE | SWP_NOZORDER);
             return true;
         });
-        for (const WORD key : {WORD{'1'}, WORD{VK_OEM_PLUS}}) {
-            steps.push_back([key] {
-                TypeCommand(key);
-                return true;
-            });
-        }
-        steps.push_back(MoveTo([this] { return GetPageRight(FindPreviewBar(fDialog)); }));
+        for (int step = 0; step < 2; ++step)
+            AddClick(steps, [this] { return GetZoomButton(fDialog, kZoomIn); });
         steps.push_back([this] {
             fBarPosition = ::GetScrollPos(FindPreviewBar(fDialog), SB_CTL);
-            PressButton();
-            ReleaseButton();
             return true;
         });
+        AddClick(steps, [this] { return GetPageRight(FindPreviewBar(fDialog)); });
         steps.push_back([this] {
             fFigures.panned = ::GetScrollPos(FindPreviewBar(fDialog), SB_CTL) != fBarPosition;
-            TypeCommand(VK_OEM_MINUS);
             return true;
         });
-        steps.push_back([] {
-            TypeCommand('0');
-            return true;
-        });
+        for (int step = 0; step < 2; ++step)
+            AddClick(steps, [this] { return GetZoomButton(fDialog, kZoomOut); });
         steps.push_back([this] {
             fFigures.viewMerges = fSession.GetCalls().Count("toning.reset") - fMergesBefore;
             fFigures.viewTones = fSession.GetCalls().Count("toning.toneMap") - fTonesBefore;
@@ -270,6 +297,7 @@ private:
     }
 
     Session& fSession;
+    IdleSteps* fUser = nullptr;
     HWND fDialog = nullptr;
     Figures fFigures;
     Stopwatch fWatch;
@@ -282,6 +310,18 @@ private:
     bool fIsIncomplete = false;
 };
 
+/// What the same looking in costs without the dialog: a bare message loop, for as long.
+double MeasureIdleFloor() {
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, kIdlePaceMilliseconds, nullptr);
+    const double before = GetProcessorSeconds();
+    const Stopwatch wall;
+    MSG message;
+    while (wall.GetSeconds() < kIdleSeconds && ::GetMessageW(&message, nullptr, 0, 0) > 0)
+        ::DispatchMessageW(&message);
+    ::KillTimer(nullptr, timer);
+    return (GetProcessorSeconds() - before) / wall.GetSeconds();
+}
+
 Figures TimeDialog(Lumetra::EntryPoint& plugin, Command command) {
     command.playMode = Lumetra::PlayMode::WithDialog;
     command.parameters.Put(Lumetra::kKey_OutputDepth, kOutputDepth);
@@ -292,7 +332,8 @@ Figures TimeDialog(Lumetra::EntryPoint& plugin, Command command) {
     }
     DialogRun run{session};
     const Stopwatch sinceStart;
-    const IdleSteps user{run.MakeSteps(sinceStart)};
+    IdleSteps user{run.MakeSteps(sinceStart)};
+    run.SetUser(user);
     session.Call(Lumetra::Selector::Start);
     if (user.HasTimedOut() || !user.IsDone()) throw Failure{"the merge dialog did not answer its user"};
     return run.GetFigures();
@@ -328,6 +369,7 @@ void PrintDialogTimings(Lumetra::EntryPoint& plugin, const Command& command, dou
     std::printf("\n| Merge dialog at rest | Share of a core | Aim |\n|---|--:|--:|\n");
     std::printf("| Waiting for its user | %.1f %% | %.0f %% |\n", median(&Figures::idleShare) * kPercent,
                 kIdleAim * kPercent);
+    std::printf("| Floor: a message loop without it | %.1f %% | |\n", MeasureIdleFloor() * kPercent);
 
     std::size_t merges = 0;
     std::size_t tones = 0;

@@ -1,6 +1,5 @@
 #include "bench/idle_steps.h"
 
-#include <array>
 #include <optional>
 
 namespace StandIn {
@@ -44,6 +43,11 @@ IdleSteps::~IdleSteps() {
     gCurrent = nullptr;
 }
 
+void IdleSteps::SetPace(UINT milliseconds) {
+    ::KillTimer(nullptr, fTimer);
+    fTimer = ::SetTimer(nullptr, 0, milliseconds, OnTimer);
+}
+
 void CALLBACK IdleSteps::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) noexcept {
     if (gCurrent && gCurrent->fTimer == timer) gCurrent->TakeStep();
 }
@@ -82,15 +86,19 @@ void ReleaseButton() {
     SendButton(MOUSEEVENTF_LEFTUP);
 }
 
-void TypeKey(WORD virtualKey) {
-    std::array<INPUT, 2> keys{MakeKey(virtualKey, 0), MakeKey(virtualKey, KEYEVENTF_KEYUP)};
-    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+void PressKey(WORD virtualKey) {
+    INPUT key = MakeKey(virtualKey, 0);
+    ::SendInput(1, &key, sizeof key);
 }
 
-void TypeCommand(WORD virtualKey) {
-    std::array<INPUT, 4> keys{MakeKey(VK_CONTROL, 0), MakeKey(virtualKey, 0), MakeKey(virtualKey, KEYEVENTF_KEYUP),
-                              MakeKey(VK_CONTROL, KEYEVENTF_KEYUP)};
-    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+void ReleaseKey(WORD virtualKey) {
+    INPUT key = MakeKey(virtualKey, KEYEVENTF_KEYUP);
+    ::SendInput(1, &key, sizeof key);
+}
+
+void TypeKey(WORD virtualKey) {
+    PressKey(virtualKey);
+    ReleaseKey(virtualKey);
 }
 
 }  // namespace StandIn

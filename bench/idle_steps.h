@@ -22,6 +22,9 @@ public:
     ~IdleSteps();
 
     bool IsDone() const { return fSteps.empty(); }
+    /// How often the thread is asked whether it is idle: at first as often as the system's timers can, so that the
+    /// steps measure answers closely.
+    void SetPace(UINT milliseconds);
     /// A step that has not been done after this long gives up, and the steps press Escape until no window is left.
     bool HasTimedOut() const { return fTimedOut; }
 
@@ -32,7 +35,7 @@ private:
     std::deque<Step> fSteps;
     Stopwatch fStepWatch;
     bool fTimedOut = false;
-    const UINT_PTR fTimer;
+    UINT_PTR fTimer;
 };
 
 // Real input, as the user's hand gives it. Positions are on the screen.
@@ -41,8 +44,8 @@ private:
 IdleSteps::Step MovePointer(POINT point);
 void PressButton();
 void ReleaseButton();
+void PressKey(WORD virtualKey);
+void ReleaseKey(WORD virtualKey);
 void TypeKey(WORD virtualKey);
-/// With Ctrl held.
-void TypeCommand(WORD virtualKey);
 
 }  // namespace StandIn

@@ -110,6 +110,7 @@ void SmoothPreservingEdges(std::span<float> values, std::span<const float> guide
     const float rangeScale = spatialRadius / rangeSigma;
     const auto columns = static_cast<std::size_t>(width);
     const auto rows = static_cast<std::size_t>(height);
+    const std::size_t rowGroups = (rows + kRowsAtOnce - 1) / kRowsAtOnce;
     const std::size_t stripUnits = (columns + kColumnsPerStripUnit - 1) / kColumnsPerStripUnit;
     // Each iteration halves the radius of the one before, so that the passes together spread as far as asked
     // and the stripes of a single pass along rows or columns are smoothed away.
@@ -119,9 +120,12 @@ void SmoothPreservingEdges(std::span<float> values, std::span<const float> guide
         const auto decay = static_cast<float>(std::exp(-std::sqrt(2.0) / (spatialRadius * share)));
         const CStepWeights stepWeights{decay, rangeScale};
         // Every row, then every column, is smoothed on its own, and so the bands of either can go to any thread.
-        ForEachBand(rows, kLeastSamplesPerBand / columns, [&](std::size_t first, std::size_t last) {
-            SmoothRows(values, guide, columns, first, last, stepWeights);
-        });
+        // Bands of whole groups of rows, so that no band ends in rows smoothed one by one.
+        ForEachBand(rowGroups, kLeastSamplesPerBand / (columns * kRowsAtOnce),
+                    [&](std::size_t first, std::size_t last) {
+                        SmoothRows(values, guide, columns, first * kRowsAtOnce, std::min(last * kRowsAtOnce, rows),
+                                   stepWeights);
+                    });
         ForEachBand(stripUnits, kLeastSamplesPerBand / (rows * kColumnsPerStripUnit),
                     [&](std::size_t first, std::size_t last) {
                         SmoothColumns(values, guide, columns, rows, first * kColumnsPerStripUnit,

@@ -39,10 +39,9 @@ std::vector<Exposure> LoadFiles(const Options& options) {
             throw BadInput{path.text + ": it is " + Describe(format) + ", but " + options.images.front().text + " is " +
                            Describe(firstFormat) + "; use images of one size and kind"};
         }
-        // With its dialogs the plug-in asks the user for the exposures that the files do not tell.
-        if (exposure.data.seconds == 0 && options.times.empty() && options.isSilent) {
-            throw BadInput{path.text + ": it has no exposure time in EXIF; give the times with --times, or run with a "
-                                       "display to enter them"};
+        // An attended run leaves the plug-in to ask the user for what the files do not tell.
+        if (options.isSilent && exposure.data.seconds == 0 && options.times.empty()) {
+            throw BadInput{path.text + ": it has no exposure time in EXIF; give the times with --times"};
         }
     }
     return bracket;

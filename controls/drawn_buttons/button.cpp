@@ -43,15 +43,7 @@ CButton::~CButton() {
 }
 
 void CButton::MeasureForLayout(CView& root, CViewBuildContext& context) {
-    LayoutAttributes& attributes = context.GetAttributes();
-    if (!attributes.width || !attributes.height) {
-        const std::unique_ptr<CButtonGraphic> graphic = CreateButtonGraphicForPane(context);
-        const Insets margins = graphic->GetMargins();
-        const int width = ReadInteriorWidth(context, graphic->GetContentMinimumWidth());
-        const int height = ReadInteriorHeight(context, graphic->GetContentMinimumHeight());
-        attributes.width = attributes.width.value_or(width + margins.left + margins.right);
-        attributes.height = attributes.height.value_or(height + margins.top + margins.bottom);
-    }
+    MeasureButtonGraphicFrame(context);
     CCustomButton::MeasureForLayout(root, context);
 }
 

@@ -22,4 +22,15 @@ Insets GetPaneButtonContentOffset(const CViewBuildContext& context) {
     return CreateButtonGraphicForPane(context)->GetContentOffset();
 }
 
+void MeasureButtonGraphicFrame(CViewBuildContext& context) {
+    LayoutAttributes& attributes = context.GetAttributes();
+    if (attributes.width && attributes.height) return;
+    const std::unique_ptr<CButtonGraphic> graphic = CreateButtonGraphicForPane(context);
+    const Insets margins = graphic->GetMargins();
+    const int width = ReadInteriorWidth(context, graphic->GetContentMinimumWidth());
+    const int height = ReadInteriorHeight(context, graphic->GetContentMinimumHeight());
+    attributes.width = attributes.width.value_or(width + margins.left + margins.right);
+    attributes.height = attributes.height.value_or(height + margins.top + margins.bottom);
+}
+
 }  // namespace Orvix

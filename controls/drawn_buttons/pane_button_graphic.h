@@ -14,5 +14,8 @@ class CViewBuildContext;
 std::unique_ptr<CButtonGraphic> CreateButtonGraphicForPane(const CViewBuildContext& context);
 /// Where that look puts the face inside the button's frame.
 Insets GetPaneButtonContentOffset(const CViewBuildContext& context);
+/// For measuring a pane drawn in that look: gives the layout a width and height where it has none, those of the
+/// interior ("interior_width", "interior_height", else the look's least content) with the look's margins around it.
+void MeasureButtonGraphicFrame(CViewBuildContext& context);
 
 }  // namespace Orvix

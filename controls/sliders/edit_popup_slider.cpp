@@ -263,7 +263,7 @@ void CEditPopupSlider::OnPrimaryDown(const CMouseEventInfo& event) {
 }
 
 bool CEditPopupSlider::DoCommand(const CCommandMessage& message) {
-    if (message.GetId() != kMessage_PopupClosed || !fPopup || message.GetSource() != fPopup.get()) {
+    if (!ReportsSliderPopupClosed(message, fPopup.get())) {
         return CPane::DoCommand(message);
     }
     SetPressed(false);

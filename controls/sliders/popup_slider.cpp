@@ -35,15 +35,7 @@ SliderPopupLook ReadLook(const CViewBuildContext& context) {
 }  // namespace
 
 void CPopupSlider::MeasureForLayout(CView& root, CViewBuildContext& context) {
-    LayoutAttributes& attributes = context.GetAttributes();
-    if (!attributes.width || !attributes.height) {
-        const std::unique_ptr<CButtonGraphic> graphic = CreateButtonGraphicForPane(context);
-        const Insets margins = graphic->GetMargins();
-        const int width = ReadInteriorWidth(context, graphic->GetContentMinimumWidth());
-        const int height = ReadInteriorHeight(context, graphic->GetContentMinimumHeight());
-        attributes.width = attributes.width.value_or(width + margins.left + margins.right);
-        attributes.height = attributes.height.value_or(height + margins.top + margins.bottom);
-    }
+    MeasureButtonGraphicFrame(context);
     CPane::MeasureForLayout(root, context);
 }
 
@@ -173,7 +165,7 @@ void CPopupSlider::OnPrimaryDown(const CMouseEventInfo& event) {
 }
 
 bool CPopupSlider::DoCommand(const CCommandMessage& message) {
-    if (message.GetId() != kMessage_PopupClosed || !fPopup || message.GetSource() != fPopup.get()) {
+    if (!ReportsSliderPopupClosed(message, fPopup.get())) {
         return CPane::DoCommand(message);
     }
     SetPressed(false);
@@ -182,12 +174,7 @@ bool CPopupSlider::DoCommand(const CCommandMessage& message) {
 
 bool CPopupSlider::DoValue(const CValueMessage& message) {
     if (message.GetId() != kId_PopupSliderPopup) return CPane::DoValue(message);
-    const auto* const number = dynamic_cast<const CValMsg<CNumber>*>(&message);
-    if (!number) return false;
-    fValue = number->GetValue();
-    PassUpValue(CValMsg<CNumber>{this, message.GetModifiers(), message.GetTime(), GetId(), message.GetChangeKind(),
-                                 number->GetChange()});
-    return true;
+    return TakeInnerSliderValue(message);
 }
 
 }  // namespace Orvix

@@ -102,20 +102,10 @@ ImageConditions CPopupSlider::GetConditions() const {
 }
 
 void CPopupSlider::OnDraw(const CDrawArea& area) {
-    const IntRect face = fGraphic ? fGraphic->GetContentOffset().GetInterior(GetBounds()) : IntRect{};
-    if (face.IsEmpty()) return DrawUnderlay(area);
-
-    fGraphic->SetStateFromFlags(GetConditions());
-    fGraphic->SetRect(face);
-    if (fGraphic->IsTransparent()) {
-        DrawUnderlay(area);
-    } else if (const CDrawArea outside{area.GetPort(), area.GetRegion() - CRegion{face}};
-               !outside.GetRegion().IsEmpty()) {
-        DrawUnderlay(outside);
+    if (fGraphic) fGraphic->SetStateFromFlags(GetConditions());
+    if (const std::optional content = DrawPaneInButtonGraphic(*this, fGraphic.get(), area)) {
+        DrawIcon(area.GetPort(), *content);
     }
-    CSystemPort& port = area.GetPort();
-    port.Draw(*fGraphic);
-    DrawIcon(port, fGraphic->GetContentRect());
 }
 
 void CPopupSlider::DrawIcon(CSystemPort& port, const IntRect& content) {

@@ -67,9 +67,20 @@ public:
     /// The open merge dialog's preview; null when no dialog is open or it has none.
     PPreviewPane* GetDialogPreviewPane() const;
 
+    /// While the merge dialog runs, the windows that open belong to it and its loop runs them.
+    HWND PassUpQuery() const override;
+    Orvix::CExecutable* GetExecutable() override;
+
 protected:
     bool DoPrepare() override;
     bool DoStart() override;
+    /// A new PMenuBar: the key shortcuts that work while the merge dialog runs.
+    std::unique_ptr<Orvix::IMenuBar> CreateMenuBar() override;
+
+    // While the merge dialog runs, these answer the menu bar's view items and the keys that zoom its preview.
+    bool DoCommand(const Orvix::CCommandMessage& message) override;
+    bool DoMenu(const Orvix::CMenuMessage& message) override;
+    bool DoKeyboard(const Orvix::CKeyboardMessage& message) override;
 
 private:
     bool ComputeMerge();

@@ -1,20 +1,17 @@
 // The plug-in's three layouts, built as the plug-in builds them: every class they name has a builder, every id they
 // name is made, and the dialogs' code finds every view that it looks up.
-#include "core/host_link/lumetra_filter.h"
 #include "core/platform/module.h"
-#include "engine/document/merge_document.h"
+#include "host/session/session.h"
 #include "layout/building/builder_registry.h"
 #include "panes/frames/switch_pane.h"
-#include "tests/engine/fake_plugin.h"
-#include "tests/support/fake_host.h"
-#include "tests/support/scoped_virtual_heap.h"
-#include "tests/uifilter/plugin_view_fixture.h"
+#include "tests/support/window_driver.h"
+#include "tests/uifilter/in_process_plugin.h"
+#include "tests/uifilter/watched_session.h"
+#include "uifilter/dialog/merge_dialog.h"
+#include "uifilter/exposure/set_ev_dialog.h"
 #include "uifilter/ids/plugin_ids.h"
-#include "uifilter/preview/preview_pane.h"
+#include "uifilter/plugin/brightstack_ui_plugin.h"
 #include "windows/views/pane.h"
-#include "windows/views/pane_builder.h"
-#include "windows/window/dialog.h"
-#include "windows/window/window_builder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,47 +24,6 @@ namespace Project {
 namespace {
 
 using namespace Orvix;
-
-/// The top entry of the merge layouts fills the window that the load targets.
-class FillingDialogBuilder final : public CWindowBuilderBase {
-protected:
-    std::unique_ptr<CWindow> Create(CMessenger* /*owner*/, CViewBuildContext& /*context*/) const override {
-        return nullptr;
-    }
-};
-
-/// What the preview shows while no plug-in object runs: a small computed merge of a generated bracket.
-class PreviewLink final : public IPreviewPlugin {
-public:
-    PreviewLink() {
-        fFilter.CallParameters(&fHost.block);
-        EXPECT_TRUE(fDocument.PrepareSources());
-        EXPECT_TRUE(fDocument.ComputeAll(UseDescriptor::Yes));
-    }
-
-    PMergeDocument& GetMergeDocument() override { return fDocument; }
-    IMergePlugin& GetMergePlugin() override { return fMerge; }
-    const CLumetraFilter& GetFilter() const override { return fFilter; }
-    OutputDepth GetOutputDepth() const override { return OutputDepth::Bits16; }
-    void CallToningProc3() override {}
-    PPreviewDialog* GetMergeDialog(const CView& /*preview*/) override { return nullptr; }
-
-private:
-    ScopedVirtualHeap fHeap;
-    FakeHost fHost;
-    CLumetraFilter fFilter;
-    FakePlugin fMerge{{64, 48}};
-    PMergeDocument fDocument{fMerge};
-};
-
-PreviewLink* gPreviewLink = nullptr;
-
-class LinkedPreviewBuilder final : public CPaneBuilder<PPreviewPane> {
-protected:
-    CPane& Create(CView& parent, CViewBuildContext& context) const override {
-        return parent.Add<PPreviewPane>(context, *gPreviewLink);
-    }
-};
 
 /// A layout resource's text, as the library carries it.
 std::string LoadLayoutText(const char* name) {
@@ -120,23 +76,25 @@ int WindowHeight(const CWindow& window) {
     return frame.bottom - frame.top;
 }
 
-class DialogLayouts : public PluginViewTest {
+/// A run of the plug-in object in this program that has got through Prepare: the dialogs are built for it, as its
+/// Prepare and Start build them, but not run.
+class DialogLayouts : public testing::Test {
 protected:
-    DialogLayouts() {
-        gPreviewLink = &fPreviewLink;
-        BuilderRegistry::Register<FillingDialogBuilder>("PDialog");
-        BuilderRegistry::Register<LinkedPreviewBuilder>("PPreviewPane");
-    }
-    ~DialogLayouts() override { gPreviewLink = nullptr; }
+    void SetUp() override { ASSERT_EQ(fSession.Call(Lumetra::Selector::Prepare), 0); }
+    void TearDown() override { fSession.Call(Lumetra::Selector::Finish); }
 
     static std::unique_ptr<CDialog> Build(const char* layout, CObjID id) {
-        // At the layout's own size.
-        auto dialog = std::make_unique<CDialog>(nullptr, WindowFeatures{}, WindowPlacement{0, {0, 0}, {-50, -33}}, id);
+        PBrightstackUIPlugin& plugin = *GetPluginInstance();
+        std::unique_ptr<CDialog> dialog;
+        if (id == kSetEV)
+            dialog = std::make_unique<PSetEVDialog>(plugin);
+        else
+            dialog = std::make_unique<PDialog>(plugin);
         dialog->LoadLayoutResource(layout);
         return dialog;
     }
 
-    PreviewLink fPreviewLink;
+    WatchedSession fSession{EnterInProcess<PBrightstackUIPlugin>, StandIn::Command{MakeSmallBracket()}};
 };
 
 const char* const kMergeLayouts[] = {"PDialog.qel", "PDialogTiny.qel"};

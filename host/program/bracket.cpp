@@ -39,8 +39,10 @@ std::vector<Exposure> LoadFiles(const Options& options) {
             throw BadInput{path.text + ": it is " + Describe(format) + ", but " + options.images.front().text + " is " +
                            Describe(firstFormat) + "; use images of one size and kind"};
         }
-        if (exposure.data.seconds == 0 && options.times.empty()) {
-            throw BadInput{path.text + ": it has no exposure time in EXIF; give the times with --times"};
+        // With its dialogs the plug-in asks the user for the exposures that the files do not tell.
+        if (exposure.data.seconds == 0 && options.times.empty() && options.isSilent) {
+            throw BadInput{path.text + ": it has no exposure time in EXIF; give the times with --times, or run with a "
+                                       "display to enter them"};
         }
     }
     return bracket;
@@ -79,7 +81,7 @@ std::vector<Exposure> LoadBracket(const Options& options) {
     CompleteSetting(bracket, &ExposureData::fNumber, kUsualFNumber);
     CompleteSetting(bracket, &ExposureData::iso, kUsualIso);
 
-    if (AreEquallyExposed(bracket)) {
+    if (options.isSilent && AreEquallyExposed(bracket)) {
         throw BadInput{(isSample ? "--times" : options.images.front().text) +
                        ": all the images have the same exposure; use a bracket, or give the true times with --times"};
     }

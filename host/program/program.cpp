@@ -44,8 +44,16 @@ std::string DescribeFailure(Result result) {
     }
 }
 
+/// The host's answer says only that the command did not finish; its results say whether the user cancelled it.
+bool WasCancelled(const Session& session) {
+    const Value* code = session.GetResults().Find(Lumetra::kKey_Result);
+    return code && std::holds_alternative<std::int32_t>(*code) &&
+           std::get<std::int32_t>(*code) == Lumetra::kResult_UserCanceled;
+}
+
 Result RunPlugin(Session& session) {
-    const Result result = session.Run();
+    Result result = session.Run();
+    if (result != Lumetra::kResult_NoError && WasCancelled(session)) result = Lumetra::kResult_UserCanceled;
     for (const std::string& alert : session.GetAlerts()) {
         Complain(alert);
     }

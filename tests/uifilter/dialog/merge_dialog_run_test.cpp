@@ -1,7 +1,10 @@
 // Attended runs of the built library through the merge dialog: the user works the dialog with the mouse and the
 // keyboard, and the results and the file tell what reached the host.
+#include "core/base/scope_exit.h"
 #include "host/session/plugin_library.h"
+#include "tests/support/held_input.h"
 #include "tests/support/screen_capture.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/user_script.h"
 #include "tests/uifilter/loaded_module.h"
 #include "tests/uifilter/watched_session.h"
@@ -127,14 +130,14 @@ Steps ClickOn(std::function<HWND()> target) {
     });
 }
 
-/// Replaces a field's text by typing, and commits it with Tab.
+/// Replaces a field's text by typing, and commits it with Return, which leaves the keys to the dialog.
 Steps Enter(std::function<HWND()> field, std::wstring text) {
     Steps steps = ClickOn(field);
     steps.push_back(Orvix::Type(VK_END));
     for (int i = 0; i < 8; ++i)
         steps.push_back(Orvix::Type(VK_BACK));
     steps.push_back(Orvix::TypeText(std::move(text)));
-    steps.push_back(Orvix::Type(VK_TAB));
+    steps.push_back(Orvix::Type(VK_RETURN));
     return steps;
 }
 
@@ -593,6 +596,276 @@ TEST_F(MergeDialogRun, GhostRemovalAndTheSourcesInUseReachTheMergeAndUndoTurnsGh
             EXPECT_NE(twoSources.pixels, plain.pixels);
         });
     }
+}
+
+/// The open pop-up menu, found by its class.
+HWND FindOpenMenu() {
+    HWND menu = ::FindWindowW(L"#32768", nullptr);
+    return menu && ::IsWindowVisible(menu) ? menu : nullptr;
+}
+
+/// Opens a flyout's menu and chooses its item at `position`, from 0, by the keyboard.
+Steps ChooseFromMenu(std::function<POINT()> flyout, int position) {
+    Steps steps = ClickAt(std::move(flyout));
+    steps.push_back([] { return FindOpenMenu() != nullptr; });
+    for (int i = 0; i <= position; ++i)
+        steps.push_back(Orvix::Type(VK_DOWN));
+    steps.push_back(Orvix::Type(VK_RETURN));
+    steps.push_back([] { return FindOpenMenu() == nullptr; });
+    return steps;
+}
+
+/// The flyouts sit at the right end of the preset row and of the ghost row.
+POINT PresetFlyout(HWND presets) {
+    const RECT rect = RectOf(presets);
+    return {rect.right + 4 + 7, (rect.top + rect.bottom) / 2};
+}
+
+POINT ResponseFlyout(HWND presets, HWND deGhost) {
+    const RECT box = RectOf(deGhost);
+    return {PresetFlyout(presets).x, (box.top + box.bottom) / 2};
+}
+
+class MergeDialogPresets : public MergeDialogRun {
+protected:
+    MergeDialogPresets() {
+        fPrepare = [this](WatchedSession& session) {
+            session.GetSuiteState().presetFolder = fPresets.GetPath();
+            session.GetSuiteState().askPresetName = [] { return std::optional<std::string>{"Mine"}; };
+        };
+    }
+
+    /// Chooses the preset item that reads `name` with the mouse in the dropped list, and waits until the pop-up
+    /// shows `shown`: the chosen name, unless its preset fails to load.
+    Steps ChoosePreset(std::wstring name, std::optional<std::wstring> shown = {}) {
+        const auto presets = [this] { return Combo(DialogWindows::kPresets); };
+        Steps steps = ClickOn(presets);
+        steps.push_back([presets] { return ::SendMessageW(presets(), CB_GETDROPPEDSTATE, 0, 0) != 0; });
+        Add(steps, ClickAt([presets, name] {
+                const HWND combo = presets();
+                const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+                LRESULT index = 0;
+                for (LRESULT i = 0; i < count; ++i) {
+                    wchar_t text[64]{};
+                    if (::SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) < 63)
+                        ::SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                    if (name == text) index = i;
+                }
+                COMBOBOXINFO info{};
+                info.cbSize = sizeof info;
+                ::GetComboBoxInfo(combo, &info);
+                RECT item{};
+                ::SendMessageW(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+                POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+                ::ClientToScreen(info.hwndList, &middle);
+                return middle;
+            }));
+        steps.push_back([presets] { return ::SendMessageW(presets(), CB_GETDROPPEDSTATE, 0, 0) == 0; });
+        steps.push_back([presets, shown = shown.value_or(name)] { return TextOf(presets()) == shown; });
+        return steps;
+    }
+
+    POINT Flyout() { return PresetFlyout(Combo(DialogWindows::kPresets)); }
+
+    const Orvix::TemporaryFolder fPresets;
+};
+
+TEST_F(MergeDialogPresets, APresetChosenSavedAndChosenAgainReachesTheResult) {
+    Steps steps = ChoosePreset(L"Vivid");
+    steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"40"; });
+    Add(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"123"));
+    steps.push_back([this] { return TextOf(Combo(DialogWindows::kPresets)) == L"Custom"; });
+    Add(steps, ChooseFromMenu([this] { return Flyout(); }, 1));  // Save Preset...
+    steps.push_back([this] { return TextOf(Combo(DialogWindows::kPresets)) == L"Mine"; });
+    Add(steps, ChoosePreset(L"Default"));
+    steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"0"; });
+    Add(steps, ChoosePreset(L"Mine"));
+    steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"123"; });
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_preset"));
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_FLOAT_EQ(FloatOf(results, "detail"), 123);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "vibrance"), 40) << "from Vivid, saved with it";
+                  }),
+              0);
+    EXPECT_TRUE(fPresets.Has(L"Mine.tonepreset"));
+
+    // Deleting it takes its file; a built-in preset cannot be deleted.
+    steps = ChoosePreset(L"Mine");
+    Add(steps, ChooseFromMenu([this] { return Flyout(); }, 2));  // Delete Current Preset...
+    steps.push_back([this] { return TextOf(Combo(DialogWindows::kPresets)) == L"Custom"; });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps)), 0);
+    EXPECT_FALSE(fPresets.Has(L"Mine.tonepreset"));
+}
+
+TEST_F(MergeDialogPresets, ADamagedPresetFailsItsOwnLoadAndTheChoiceBeforeStays) {
+    fPresets.Write(L"Broken.tonepreset", "not a preset");
+    Steps steps = ChoosePreset(L"Vivid");
+    steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"40"; });
+    Add(steps, ChoosePreset(L"Broken", L"Vivid"));
+    steps.push_back([this] { EXPECT_EQ(TextOf(Field(DialogWindows::kDetail)), L"40"); });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [](WatchedSession& session) { EXPECT_FLOAT_EQ(FloatOf(session.GetResults(), "detail"), 40); }),
+              0);
+}
+
+/// Answers the system's file dialog of that title with a path.
+Steps AnswerFileDialog(std::wstring title, std::wstring path) {
+    return {[title] {
+                const HWND front = ::GetForegroundWindow();
+                wchar_t name[16]{};
+                ::GetClassNameW(front, name, 16);
+                return std::wstring_view{name} == L"#32770" && TextOf(front) == title;
+            },
+            Orvix::TypeText(std::move(path)), Orvix::Type(VK_RETURN)};
+}
+
+double LargestRatioInStops(const FloatMap& a, const FloatMap& b) {
+    double largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel)
+            largest = std::max(largest, std::fabs(std::log2(double{a.pixels[i][channel]} / b.pixels.at(i)[channel])));
+    }
+    return largest;
+}
+
+TEST_F(MergeDialogRun, AResponseCurveSavedLoadsAgainAndADamagedOneChangesNothing) {
+    const Orvix::TemporaryFolder curves;
+    const std::wstring saved = curves.GetPath(L"mine.rcv");
+    const std::wstring damaged = curves.Write(L"damaged.rcv", "not a response curve\n");
+    const auto flyout = [this] {
+        return ResponseFlyout(Combo(DialogWindows::kPresets), fWindows.Button(L"Remove ghosts"));
+    };
+
+    FloatMap automatic;
+    Steps steps = ChooseFromMenu(flyout, 2);  // Save Response Curve...
+    Add(steps, AnswerFileDialog(L"Save Response Curve", saved));
+    steps.push_back([this] { return ::GetForegroundWindow() == fWindows.dialog; });
+    Add(steps, ChooseFromMenu(flyout, 1));  // Load Response Curve...
+    Add(steps, AnswerFileDialog(L"Load Response Curve", damaged));
+    // The document tells why it refuses the file.
+    steps.push_back([this] {
+        const HWND front = ::GetForegroundWindow();
+        return front && front != fWindows.dialog && ::IsWindowEnabled(front);
+    });
+    steps.push_back(Orvix::Type(VK_RETURN));
+    steps.push_back([this] { return ::GetForegroundWindow() == fWindows.dialog; });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps), [&](WatchedSession& session) { automatic = session.ReadRadiance(); }), 0);
+    EXPECT_TRUE(curves.Has(L"mine.rcv"));
+
+    steps = ChooseFromMenu(flyout, 1);
+    Add(steps, AnswerFileDialog(L"Load Response Curve", saved));
+    steps.push_back([this] { return ::GetForegroundWindow() == fWindows.dialog; });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [&](WatchedSession& session) {
+                      const FloatMap loaded = session.ReadRadiance();
+                      ASSERT_EQ(loaded.pixels.size(), automatic.pixels.size());
+                      EXPECT_LT(LargestRatioInStops(loaded, automatic), 0.01) << "the same curve, from its file";
+                  }),
+              0);
+}
+
+/// The zoom panel's parts, at the bottom left of the preview.
+POINT ZoomPanelPart(HWND dialog, int x) {
+    const RECT window = RectOf(dialog);
+    return {window.left + x, window.bottom - 168};
+}
+constexpr int kZoomOutX = 25;
+constexpr int kZoomInX = 42;
+constexpr int kZoomMenuX = 116;
+
+TEST_F(MergeDialogRun, TheZoomPanelAndItsMenuZoomThePreviewWithinItsLimitsAndTheTitleTellsTheZoom) {
+    // Of the zoom menu, as the keyboard reaches them.
+    enum { k50Percent = 4, k200Percent = 7, kActualPixels = 8, kFitInView = 9 };
+    const auto title = [this](std::wstring expected) {
+        return UserStep{[this, expected] { return TextOf(fWindows.dialog) == L"Tonefuse Pro (" + expected + L"%)"; }};
+    };
+    const auto zoomMenu = [this] { return ZoomPanelPart(fWindows.dialog, kZoomMenuX); };
+    Steps steps{title(L"100.0")};
+    Add(steps, ChooseFromMenu(zoomMenu, k50Percent));
+    steps.push_back(title(L"50.0"));
+    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
+    steps.push_back([this] { return TextOf(fWindows.dialog) != L"Tonefuse Pro (50.0%)"; });
+    Add(steps, ChooseFromMenu(zoomMenu, k200Percent));
+    steps.push_back(title(L"200.0"));
+    // The preview's largest zoom.
+    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(title(L"200.0"));
+    steps.push_back(Screenshot("merge_dialog_zoom_200"));
+    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomOutX); }));
+    steps.push_back([this] { return TextOf(fWindows.dialog) != L"Tonefuse Pro (200.0%)"; });
+    Add(steps, ChooseFromMenu(zoomMenu, kActualPixels));
+    steps.push_back(title(L"100.0"));
+    Add(steps, ChooseFromMenu(zoomMenu, k50Percent));
+    Add(steps, ChooseFromMenu(zoomMenu, kFitInView));
+    steps.push_back(title(L"100.0")) /* a fit that never enlarges the small sample */;
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps)), 0);
+}
+
+TEST_F(MergeDialogRun, ASmallScreenGetsTheLowerLayoutAndEverythingFits) {
+    // The lower layout sets the sliders closer together.
+    const auto sliderPitch = [this] {
+        return RectOf(Field(DialogWindows::kStrength)).top - RectOf(Field(DialogWindows::kRadius)).top;
+    };
+    LONG usualPitch = 0;
+    Steps usual{[&] { usualPitch = sliderPitch(); }};
+    Add(usual, PressOK());
+    Run(std::move(usual));
+
+    // The plug-in sees a screen whose work area is 768 pixels high.
+    const ReplacedImport smallScreen{fLibrary.GetModule(), "GetMonitorInfoW",
+                                     reinterpret_cast<void*>(+[](HMONITOR monitor, MONITORINFO* info) -> BOOL {
+                                         if (!::GetMonitorInfoW(monitor, info)) return FALSE;
+                                         info->rcWork.bottom =
+                                             std::min<LONG>(info->rcWork.bottom, info->rcWork.top + 768);
+                                         return TRUE;
+                                     })};
+
+    Steps steps{Orvix::AwaitDisplay(), Screenshot("merge_dialog_small_screen")};
+    steps.push_back([&] {
+        EXPECT_LT(sliderPitch(), usualPitch);
+        const RECT window = RectOf(fWindows.dialog);
+        EXPECT_LE(window.bottom - window.top, 768);
+        for (HWND control : {fWindows.Button(L"OK"), fWindows.Button(L"Cancel"), Field(DialogWindows::kSaturation)}) {
+            const RECT rect = RectOf(control);
+            EXPECT_LE(rect.bottom, window.bottom) << "inside the window";
+        }
+    });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps)), 0);
+}
+
+TEST_F(MergeDialogRun, TheWhitePointChosenOnTheHistogramReachesTheResult) {
+    fCommand.parameters.Put(Lumetra::kKey_OutputDepth, 32);
+    double opening = 0;
+    Run(PressOK(), [&](WatchedSession& session) { opening = session.GetResults().Get<double>('QhEs'); });
+
+    // The white-point slider runs under the histogram, 123 pixels below the depth pop-up; its thumb starts at the
+    // sample's 90-percent bin, 110 pixels right of the pop-up's left edge.
+    const auto slider = [this](int x) {
+        const RECT depth = RectOf(Combo(DialogWindows::kDepth));
+        return POINT{depth.left + x, depth.bottom + 123};
+    };
+    Steps steps = Drag([slider] { return slider(110); }, [slider] { return slider(170); });
+    steps.push_back(Orvix::AwaitDisplay());
+    steps.push_back(Screenshot("merge_dialog_white_point"));
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [&](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_EQ(results.Get<std::int32_t>('QhOD'), 32);
+                      EXPECT_GT(std::fabs(results.Get<double>('QhEs') - opening), 0.1);
+                  }),
+              0);
 }
 
 }  // namespace

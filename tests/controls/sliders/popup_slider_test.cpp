@@ -20,7 +20,8 @@ IntPoint TrackPoint(IntPoint popupCorner, ControlSize size, std::int32_t value) 
     return popupCorner + IntPoint{3 + halfAllowance + value, 6 + 6};
 }
 
-/// Holds the button down longer than a click may take, so that the press counts as a drag.
+/// Holds the button down longer than a click may take, so that the press counts as a drag. The time is taken once
+/// the press has been handled: a busy machine may handle it well after it was sent.
 UserStep OutlastAClick(const double& pressTime) {
     return [&pressTime] { return GetTickTime() - pressTime > GetDoubleClickSeconds(); };
 }
@@ -46,9 +47,12 @@ protected:
 TEST_F(PopupSlider, APressGoesOnAsADragOfThePopUpsSliderAndClosesItAtTheRelease) {
     CPopupSlider& button = BuildButton();
     const IntPoint below = PointIn(button, {0, button.GetFrame().GetHeight()});
-    Perform({MoveTo(CenterOf(button)), [&] { fPressTime = GetTickTime(); }, Press(), [&] { return IsOpen(button); },
-             [&] { EXPECT_TRUE(IsPressed(button)); }, MoveTo(TrackPoint(below, kControlSize_Normal, 70)),
-             OutlastAClick(fPressTime), Release()});
+    Perform({MoveTo(CenterOf(button)), Press(), [&] { return IsOpen(button); },
+             [&] {
+                 fPressTime = GetTickTime();
+                 EXPECT_TRUE(IsPressed(button));
+             },
+             MoveTo(TrackPoint(below, kControlSize_Normal, 70)), OutlastAClick(fPressTime), Release()});
     EXPECT_EQ(fWindow.TakeMessages(kButtonId), "6:20,20,20 7:70,20,20 2:70,20,20 8:70,20,20")
         << "passed up under the button's id";
     EXPECT_EQ(button.GetValue(), 70);
@@ -132,9 +136,9 @@ TEST_F(EditPopupSlider, ThePopUpOpensBelowTheFieldAndKeepsItInStep) {
     CEditPopupSlider& control = BuildField();
     const IntRect button = control.GetButtonRect();
     const IntPoint onButton = PointIn(control, {button.left + 9, button.GetHeight() / 2});
-    Perform({MoveTo(onButton), [&] { fPressTime = GetTickTime(); }, Press(),
-             [&] { return control.GetPopup() && control.GetPopup()->IsRunning(); },
-             MoveTo(TrackPoint(PopupCorner(control), kControlSize_Small, 70)), OutlastAClick(fPressTime), Release()});
+    Perform({MoveTo(onButton), Press(), [&] { return control.GetPopup() && control.GetPopup()->IsRunning(); },
+             [&] { fPressTime = GetTickTime(); }, MoveTo(TrackPoint(PopupCorner(control), kControlSize_Small, 70)),
+             OutlastAClick(fPressTime), Release()});
     EXPECT_EQ(fWindow.TakeMessages(kEditId), "6:20,20,20 7:70,20,20 2:70,20,20 8:70,20,20");
     ASSERT_NE(control.GetField(), nullptr);
     EXPECT_EQ(control.GetField()->GetValue(), 70);

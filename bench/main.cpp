@@ -1,4 +1,5 @@
-// Times the silent merge through the built library, and prints the figures as Markdown tables.
+// Times the silent merge and the merge dialog through the built library, and prints the figures as Markdown tables.
+#include "bench/dialog_timings.h"
 #include "bench/measurements.h"
 #include "bench/toning_timings.h"
 #include "core/host_interface/command_keys.h"
@@ -104,6 +105,7 @@ void RunBenchmark() {
         }
     }
     PrintTables(floor, cases);
+    PrintDialogTimings(plugin, cases.front().command, cases.front().start.GetMedian());
     PrintToningTimings(RenderSampleScene(kWidth, kHeight));
 }
 

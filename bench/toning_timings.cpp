@@ -20,14 +20,20 @@ void PrintToningTimings(const FloatMap& scene) {
     std::printf("\n| Local adaptation, %d x %d | Seconds | Times the smallest radius |\n|---|--:|--:|\n", scene.width,
                 scene.height);
     double first = 0;
-    for (const float radius : kRadii) {
+    const auto time = [&](const char* name, float radius, bool smoothsEdges) {
         params.radius = radius;
+        params.smoothsEdges = smoothsEdges;
         const Stopwatch stopwatch;
         ToneMap(params, 1, source, destination);
         const double seconds = stopwatch.GetSeconds();
         if (first == 0) first = seconds;
-        std::printf("| radius %.0f | %.3f | %.2f |\n", radius, seconds, seconds / first);
+        std::printf("| %s %.0f | %.3f | %.2f |\n", name, radius, seconds, seconds / first);
+    };
+    for (const float radius : kRadii) {
+        time("radius", radius, false);
     }
+    // As the host tones by default.
+    time("edge smoothness, radius", kRadii[1], true);
 }
 
 }  // namespace StandIn

@@ -43,15 +43,7 @@ CButton::~CButton() {
 }
 
 void CButton::MeasureForLayout(CView& root, CViewBuildContext& context) {
-    LayoutAttributes& attributes = context.GetAttributes();
-    if (!attributes.width || !attributes.height) {
-        const std::unique_ptr<CButtonGraphic> graphic = CreateButtonGraphicForPane(context);
-        const Insets margins = graphic->GetMargins();
-        const int width = ReadInteriorWidth(context, graphic->GetContentMinimumWidth());
-        const int height = ReadInteriorHeight(context, graphic->GetContentMinimumHeight());
-        attributes.width = attributes.width.value_or(width + margins.left + margins.right);
-        attributes.height = attributes.height.value_or(height + margins.top + margins.bottom);
-    }
+    MeasureButtonGraphicFrame(context);
     CCustomButton::MeasureForLayout(root, context);
 }
 
@@ -66,23 +58,13 @@ IntPoint CButton::GetMinimumSize() const {
 }
 
 void CButton::OnDraw(const CDrawArea& area) {
-    const IntRect face = fGraphic ? fGraphic->GetContentOffset().GetInterior(GetBounds()) : IntRect{};
-    if (face.IsEmpty()) return DrawUnderlay(area);
-
-    fGraphic->SetStateFromFlags(GetImageConditions());
-    fGraphic->SetValue(GetValue());
-    fGraphic->SetRect(face);
-    const IntRect content = fGraphic->GetContentRect();
-
-    if (fGraphic->IsTransparent()) {
-        DrawUnderlay(area);
-    } else if (const CDrawArea outside{area.GetPort(), area.GetRegion() - CRegion{face}};
-               !outside.GetRegion().IsEmpty()) {
-        DrawUnderlay(outside);
+    if (fGraphic) {
+        fGraphic->SetStateFromFlags(GetImageConditions());
+        fGraphic->SetValue(GetValue());
     }
-    CSystemPort& port = area.GetPort();
-    port.Draw(*fGraphic);
-    DrawButtonContent(port, content);
+    if (const std::optional content = DrawPaneInButtonGraphic(*this, fGraphic.get(), area)) {
+        DrawButtonContent(area.GetPort(), *content);
+    }
 }
 
 }  // namespace Orvix

@@ -1,9 +1,8 @@
 #include "controls/drawn_buttons/custom_button.h"
 
+#include "controls/drawn_buttons/button_press.h"
 #include "controls/drawn_buttons/button_tracker.h"
 #include "core/messages/command_message.h"
-#include "core/process/process.h"
-#include "core/time/clock.h"
 #include "layout/building/view_build_context.h"
 #include "layout/readers/property_readers.h"
 
@@ -11,8 +10,6 @@ namespace Orvix {
 namespace {
 
 constexpr IntPoint kDefaultSize{16, 16};
-/// How long Press shows the button pushed in.
-constexpr double kPressSeconds = 0.2;
 
 }  // namespace
 
@@ -87,12 +84,9 @@ bool CCustomButton::Press() {
     if (!IsUsable()) return false;
 
     const ButtonFlags before = fFlags;
-    SetValueAndFlags(fValue, before | kButton_Pressed, Repaint::Now);
-    SleepFor(kPressSeconds);
-    SetValueAndFlags(fValue, before, Repaint::Now);
-    const CProcess* const process = CurrentProcess();
-    Clicked(process ? process->GetModifierKeys() : CModifierKeys{},
-            process ? process->GetLastEventTime() : GetTickTime());
+    PressForAMoment(
+        [&](bool down) { SetValueAndFlags(fValue, down ? before | kButton_Pressed : before, Repaint::Now); },
+        [&](CModifierKeys modifiers, double time) { Clicked(modifiers, time); });
     return true;
 }
 

@@ -211,6 +211,13 @@ void CEditNumber::StepBy(CNumber delta) {
     Report(ChangeKind::Stepped, {fValue, old, old});
 }
 
+void CEditNumber::ScrubForOwner(const CEventInfo& event, std::int32_t distance, ChangeKind kind, bool focus) {
+    // Taking the target may delete the field.
+    const WeakRef self{this};
+    if (focus && IsEngaged() && !IsTarget() && !TakeTarget(Force::No)) return;
+    if (self) ScrubBy(event, distance, kind, focus);
+}
+
 void CEditNumber::ScrubBy(const CEventInfo& event, std::int32_t distance, ChangeKind kind, bool takeTarget) {
     if (kind != ChangeKind::GestureChanged && kind != ChangeKind::GestureEnded) fStartValue = fValue;
     const WeakRef self{this};

@@ -84,6 +84,9 @@ public:
     /// One step of a scrub by a label: GestureBegan, GestureEnded (and Changed when the value moved), or any other
     /// kind with a step of `distance` increments. With `takeTarget` the field first becomes the target.
     virtual void ScrubBy(const CEventInfo& event, std::int32_t distance, ChangeKind kind, bool takeTarget);
+    /// A scrub that the field's owner passes on: with `focus`, an engaged field that is not the target first asks to
+    /// become it, and is left alone when that is refused; then ScrubBy.
+    void ScrubForOwner(const CEventInfo& event, std::int32_t distance, ChangeKind kind, bool focus);
 
     bool CanScrub() const override { return IsVisible() && IsActive() && IsEnabled(); }
     void Scrub(const CEventInfo& event, ChangeKind phase, std::int32_t distance) override {

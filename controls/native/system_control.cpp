@@ -98,32 +98,18 @@ HWND CSystemControl::CreateNative(const wchar_t* className, DWORD style, DWORD e
     ThrowLastErrorIfNull(native);
     AttachNative(native);
     PlaceNative();
-    if (!IsVisible()) ::ShowWindow(fNative, SW_HIDE);
-    ::EnableWindow(fNative, IsActive() && IsEnabled());
+    if (!IsVisible()) ::ShowWindow(Native(), SW_HIDE);
+    ::EnableWindow(Native(), IsActive() && IsEnabled());
     return native;
 }
 
 void CSystemControl::AttachNative(HWND native) {
-    fNative = native;
-    ::SetWindowLongPtrW(native, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    fPreviousProc = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(native, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSystemControl::WindowProc)));
+    fSubclass.Attach(native, &CSystemControl::WindowProc, this, *this, GetWindow());
     ::SendMessageW(native, WM_SETFONT, reinterpret_cast<WPARAM>(fFont.GetHandle()), FALSE);
-    if (CWindow* const window = GetWindow()) {
-        window->AddMDIPane(*this);
-        fRegisteredWith = window;
-    }
 }
 
 void CSystemControl::CloseNative() noexcept {
-    if (CWindow* const window = fRegisteredWith.Get()) window->RemoveMDIPane(*this);
-    fRegisteredWith = {};
-    const HWND native = std::exchange(fNative, nullptr);
-    if (!native) return;
-    ::SetWindowLongPtrW(native, GWLP_USERDATA, 0);
-    if (fPreviousProc) ::SetWindowLongPtrW(native, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fPreviousProc));
-    fPreviousProc = nullptr;
-    ::DestroyWindow(native);
+    fSubclass.Close();
 }
 
 LRESULT CALLBACK CSystemControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -135,46 +121,32 @@ LRESULT CALLBACK CSystemControl::WindowProc(HWND window, UINT message, WPARAM wP
 // ---- Native messages ----
 
 LRESULT CSystemControl::CallDefaultProc(const NativeMessage& message) {
-    // Kept apart from the pane: the procedure may delete it.
-    const WNDPROC previous = fPreviousProc;
-    const HWND native = fNative;
-    if (!previous || !native) return 0;
-    return ::CallWindowProcW(previous, native, message.fId, message.fWParam, message.fLParam);
+    return fSubclass.CallPrevious(message);
 }
 
 LRESULT CSystemControl::HandleNativeMessage(const NativeMessage& message) {
-    switch (message.fId) {
-        case WM_SETFOCUS: return OnSetFocus(message);
-        case WM_KILLFOCUS: return OnKillFocus(message);
-        case WM_PAINT: return OnPaint(message);
-        case WM_CANCELMODE: return OnCancelMode(message);
-        case WM_SETCURSOR: return OnSetCursor(message);
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_CHAR:
-        case WM_DEADCHAR: return OnKey(message);
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-        case WM_SYSCHAR:
-        case WM_SYSDEADCHAR: return OnSystemKey(message);
-        case WM_LBUTTONDOWN: return OnLeftButtonDown(message);
-        case WM_LBUTTONUP: return OnLeftButtonUp(message);
-        case WM_LBUTTONDBLCLK: return OnLeftButtonDoubleClick(message);
-        case WM_RBUTTONDOWN: return OnRightButtonDown(message);
-        case WM_RBUTTONUP: return OnRightButtonUp(message);
-        case WM_RBUTTONDBLCLK: return OnRightButtonDoubleClick(message);
-        default: return OnOtherMessage(message);
+    using enum NativeMessageGroup;
+    switch (GroupOfNativeMessage(message.fId)) {
+        case SetFocus: return OnSetFocus(message);
+        case KillFocus: return OnKillFocus(message);
+        case Paint: return OnPaint(message);
+        case CancelMode: return OnCancelMode(message);
+        case SetCursor: return OnSetCursor(message);
+        case Key: return OnKey(message);
+        case SystemKey: return OnSystemKey(message);
+        case LeftButtonDown: return OnLeftButtonDown(message);
+        case LeftButtonUp: return OnLeftButtonUp(message);
+        case LeftButtonDoubleClick: return OnLeftButtonDoubleClick(message);
+        case RightButtonDown: return OnRightButtonDown(message);
+        case RightButtonUp: return OnRightButtonUp(message);
+        case RightButtonDoubleClick: return OnRightButtonDoubleClick(message);
+        case Other: break;
     }
+    return OnOtherMessage(message);
 }
 
 LRESULT CSystemControl::OnSetFocus(const NativeMessage& message) {
-    const WeakRef self{this};
-    const LRESULT result = CallDefaultProc(message);
-    if (!self || !fNative || ::GetFocus() != fNative) return result;
-    BecomeTarget(Force::Yes);
-    if (!self) return result;
-    if (CWindow* const window = GetWindow()) window->SetFocusCues(true);
-    return result;
+    return fSubclass.FollowFocus(*this, message, CNativeSubclass::FocusCues::Show);
 }
 
 LRESULT CSystemControl::OnKillFocus(const NativeMessage& message) {
@@ -199,49 +171,31 @@ LRESULT CSystemControl::OnKey(const NativeMessage& message) {
 }
 
 LRESULT CSystemControl::OnSystemKey(const NativeMessage& message) {
-    const WeakRef self{this};
-    if (message.fId == WM_SYSKEYDOWN) {
-        if (CWindow* const window = GetWindow()) window->SetKeyboardCues(true);
-    }
-    if (CWindow::DispatchKeyMessage(message)) return 0;
-    return self ? CallDefaultProc(message) : 0;
-}
-
-bool CSystemControl::MayTakeClick() {
-    if (IsTarget()) return true;
-    // The target hears that it is forced, and may then act on it, but its answer is not asked for.
-    const Force force = GetTargetForce();
-    return QueryCurrentTarget(force) || force == Force::Yes;
-}
-
-LRESULT CSystemControl::ClickUnlessRefused(const NativeMessage& message) {
-    const WeakRef self{this};
-    if (!MayTakeClick()) return 0;
-    return self ? CallDefaultProc(message) : 0;
+    return fSubclass.OfferSystemKey(*this, message);
 }
 
 LRESULT CSystemControl::OnLeftButtonDown(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemControl::OnLeftButtonUp(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemControl::OnLeftButtonDoubleClick(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemControl::OnRightButtonDown(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemControl::OnRightButtonUp(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemControl::OnRightButtonDoubleClick(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemControl::OnOtherMessage(const NativeMessage& message) {
@@ -264,23 +218,23 @@ bool CSystemControl::OnNotifyCode(WORD) {
 
 void CSystemControl::SetFont(const CFont& font) {
     fFont = font;
-    if (!fNative) return;
-    ::SendMessageW(fNative, WM_SETFONT, reinterpret_cast<WPARAM>(fFont.GetHandle()), FALSE);
+    if (!Native()) return;
+    ::SendMessageW(Native(), WM_SETFONT, reinterpret_cast<WPARAM>(fFont.GetHandle()), FALSE);
     if (IsVisible()) InvalidateAll();
 }
 
 void CSystemControl::SetText(const CStr& text) {
-    if (!fNative) return;
-    ::SetWindowTextW(fNative, text.Localized().ToStdWString().c_str());
+    if (!Native()) return;
+    ::SetWindowTextW(Native(), text.Localized().ToStdWString().c_str());
     if (IsVisible()) InvalidateAll();
 }
 
 CStr CSystemControl::GetNativeText() const {
-    if (!fNative) return {};
-    const int length = ::GetWindowTextLengthW(fNative);
+    if (!Native()) return {};
+    const int length = ::GetWindowTextLengthW(Native());
     if (length <= 0) return {};
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
-    const int read = ::GetWindowTextW(fNative, buffer.data(), length + 1);
+    const int read = ::GetWindowTextW(Native(), buffer.data(), length + 1);
     if (read <= 0) return {};
     return CStr::CStrFromStdWString({buffer.data(), static_cast<std::size_t>(read)});
 }
@@ -304,43 +258,43 @@ void CSystemControl::AdjustBounds(const EdgeDeltas& change) {
 }
 
 void CSystemControl::PlaceNative() {
-    if (!fNative) return;
+    if (!Native()) return;
     const IntRect local = GetLocalNativeRect();
     const CView* const parent = GetParentView();
     const bool inParent = parent && !ParentToLocalRect(parent->GetBounds()).Intersection(local).IsEmpty();
     const IntRect target = inParent ? LocalToWindowRect(local) : IntRect::At(kParkingPlace, local.GetSize());
 
     RECT current{};
-    ::GetWindowRect(fNative, &current);
-    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(fNative), reinterpret_cast<POINT*>(&current), 2);
+    ::GetWindowRect(Native(), &current);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(Native()), reinterpret_cast<POINT*>(&current), 2);
     if (FromNative(current) != target) {
         // Hidden while it moves, so that it paints nowhere on the way; but a control that has the focus stays, since
         // hiding would take the focus from it.
-        if (::GetFocus() != fNative) ::ShowWindow(fNative, SW_HIDE);
-        ::SetWindowPos(fNative, nullptr, target.left, target.top, target.GetWidth(), target.GetHeight(),
+        if (::GetFocus() != Native()) ::ShowWindow(Native(), SW_HIDE);
+        ::SetWindowPos(Native(), nullptr, target.left, target.top, target.GetWidth(), target.GetHeight(),
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     UpdateNativeShape();
 }
 
 void CSystemControl::UpdateNativeShape() {
-    if (!fNative || !IsVisible()) return;
+    if (!Native() || !IsVisible()) return;
     CRegion visible = GetVisibleRegion();
     if (visible.IsEmpty()) {
-        ::SetWindowRgn(fNative, nullptr, FALSE);
-        if (::IsWindowVisible(fNative)) ::ShowWindow(fNative, SW_HIDE);
+        ::SetWindowRgn(Native(), nullptr, FALSE);
+        if (::IsWindowVisible(Native())) ::ShowWindow(Native(), SW_HIDE);
         return;
     }
     visible.Offset(-GetLocalNativeRect().GetTopLeft());
     const IntRect shape = visible.GetBounds();
     RECT currentBox{};
-    const bool hasRegion = ::GetWindowRgnBox(fNative, &currentBox) != ERROR;
+    const bool hasRegion = ::GetWindowRgnBox(Native(), &currentBox) != ERROR;
     if (!hasRegion || FromNative(currentBox) != shape) {
         UniqueRegion region{::CreateRectRgn(shape.left, shape.top, shape.right, shape.bottom)};
         // The system owns the region once it has taken it.
-        if (region && ::SetWindowRgn(fNative, region.get(), TRUE)) region.release();
+        if (region && ::SetWindowRgn(Native(), region.get(), TRUE)) region.release();
     }
-    if (!::IsWindowVisible(fNative)) ::ShowWindow(fNative, SW_SHOW);
+    if (!::IsWindowVisible(Native())) ::ShowWindow(Native(), SW_SHOW);
 }
 
 void CSystemControl::NotifyChildrenNative() {
@@ -355,43 +309,43 @@ bool CSystemControl::OnDidScroll(IntPoint) {
 }
 
 void CSystemControl::OnDraw(const CDrawArea&) {
-    if (!fNative) return;
-    ::InvalidateRect(fNative, nullptr, FALSE);
-    ::UpdateWindow(fNative);
+    if (!Native()) return;
+    ::InvalidateRect(Native(), nullptr, FALSE);
+    ::UpdateWindow(Native());
 }
 
 // ---- State ----
 
 void CSystemControl::OnShown() {
-    if (!fNative) return;
+    if (!Native()) return;
     PlaceNative();
-    if (!IsFrameVisible()) ::ShowWindow(fNative, SW_HIDE);
+    if (!IsFrameVisible()) ::ShowWindow(Native(), SW_HIDE);
 }
 
 void CSystemControl::OnHidden() {
-    if (fNative) ::ShowWindow(fNative, SW_HIDE);
+    if (Native()) ::ShowWindow(Native(), SW_HIDE);
 }
 
 void CSystemControl::OnEnabled() {
-    if (fNative && IsActive()) ::EnableWindow(fNative, TRUE);
+    if (Native() && IsActive()) ::EnableWindow(Native(), TRUE);
 }
 
 void CSystemControl::OnDisabled() {
-    if (fNative) ::EnableWindow(fNative, FALSE);
+    if (Native()) ::EnableWindow(Native(), FALSE);
 }
 
 void CSystemControl::OnActivated() {
     CPane::OnActivated();
-    if (fNative && IsEnabled()) ::EnableWindow(fNative, TRUE);
+    if (Native() && IsEnabled()) ::EnableWindow(Native(), TRUE);
 }
 
 void CSystemControl::OnDeactivated() {
-    if (fNative) ::EnableWindow(fNative, FALSE);
+    if (Native()) ::EnableWindow(Native(), FALSE);
     CPane::OnDeactivated();
 }
 
 HWND CSystemControl::PassUpRequest() const {
-    return fNative ? fNative : CPane::PassUpRequest();
+    return Native() ? Native() : CPane::PassUpRequest();
 }
 
 void RegisterSystemControlBuilder() {

@@ -4,6 +4,7 @@
 #include "core/process/window_naming.h"
 #include "drawing/fonts/font.h"
 #include "windows/interfaces/native_control.h"
+#include "windows/native/native_subclass.h"
 #include "windows/views/pane.h"
 
 namespace Orvix {
@@ -42,7 +43,7 @@ public:
     // ---- INativeControl ----
 
     CPane& GetPane() override { return *this; }
-    HWND GetNativeControl() const override { return fNative; }
+    HWND GetNativeControl() const override { return fSubclass.GetHandle(); }
     /// Null leaves the colours to the system, as the base does.
     HBRUSH GetControlColor(const NativeMessage& message) override;
     /// A WM_COMMAND notification from the native control. True when handled.
@@ -124,19 +125,16 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    /// Whether the present target lets a click on the control go ahead.
-    bool MayTakeClick();
-    LRESULT ClickUnlessRefused(const NativeMessage& message);
     /// Moves the native window to the native rectangle, or parks it when that lies outside the parent's bounds.
     void PlaceNative();
     /// The native rectangle in local coordinates.
     IntRect GetLocalNativeRect() const;
 
-    HWND fNative = nullptr;
-    WeakRef<CWindow> fRegisteredWith;
+    HWND Native() const { return fSubclass.GetHandle(); }
+
+    CNativeSubclass fSubclass;
     Insets fInsets;
     CFont fFont;
-    WNDPROC fPreviousProc = nullptr;
 };
 
 /// Registers "CSystemControl".

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace Orvix {
 namespace {
@@ -73,25 +72,13 @@ void CSystemPane::CreateNative() {
     }
     ThrowLastErrorIfNull(native);
 
-    fNative = native;
-    ::SetWindowLongPtrW(native, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    fPreviousProc = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(native, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CSystemPane::WindowProc)));
-    window->AddMDIPane(*this);
-    fRegisteredWith = window;
+    fSubclass.Attach(native, &CSystemPane::WindowProc, this, *this, window);
     ::ShowWindow(native, IsVisible() ? SW_SHOW : SW_HIDE);
     ::EnableWindow(native, IsActive() && IsEnabled());
 }
 
 void CSystemPane::CloseNative() noexcept {
-    if (CWindow* const window = fRegisteredWith.Get()) window->RemoveMDIPane(*this);
-    fRegisteredWith = {};
-    const HWND native = std::exchange(fNative, nullptr);
-    if (!native) return;
-    ::SetWindowLongPtrW(native, GWLP_USERDATA, 0);
-    if (fPreviousProc) ::SetWindowLongPtrW(native, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fPreviousProc));
-    fPreviousProc = nullptr;
-    ::DestroyWindow(native);
+    fSubclass.Close();
 }
 
 CSystemPane* CSystemPane::PaneOfWindow(HWND window) {
@@ -108,45 +95,32 @@ LRESULT CALLBACK CSystemPane::WindowProc(HWND window, UINT message, WPARAM wPara
 // ---- Native messages ----
 
 LRESULT CSystemPane::CallDefaultProc(const NativeMessage& message) {
-    // Kept apart from the pane: the procedure may delete it.
-    const WNDPROC previous = fPreviousProc;
-    const HWND native = fNative;
-    if (!previous || !native) return 0;
-    return ::CallWindowProcW(previous, native, message.fId, message.fWParam, message.fLParam);
+    return fSubclass.CallPrevious(message);
 }
 
 LRESULT CSystemPane::HandleNativeMessage(const NativeMessage& message) {
-    switch (message.fId) {
-        case WM_SETFOCUS: return OnSetFocus(message);
-        case WM_KILLFOCUS: return OnKillFocus(message);
-        case WM_CANCELMODE: return OnCancelMode(message);
-        case WM_SETCURSOR: return OnSetCursor(message);
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_CHAR:
-        case WM_DEADCHAR: return OnKey(message);
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-        case WM_SYSCHAR:
-        case WM_SYSDEADCHAR: return OnSystemKey(message);
-        case WM_LBUTTONDOWN: return OnLeftButtonDown(message);
-        case WM_LBUTTONUP: return OnLeftButtonUp(message);
-        case WM_LBUTTONDBLCLK: return OnLeftButtonDoubleClick(message);
-        case WM_RBUTTONDOWN: return OnRightButtonDown(message);
-        case WM_RBUTTONUP: return OnRightButtonUp(message);
-        case WM_RBUTTONDBLCLK: return OnRightButtonDoubleClick(message);
-        default: return OnOtherMessage(message);
+    using enum NativeMessageGroup;
+    switch (GroupOfNativeMessage(message.fId)) {
+        case SetFocus: return OnSetFocus(message);
+        case KillFocus: return OnKillFocus(message);
+        case CancelMode: return OnCancelMode(message);
+        case SetCursor: return OnSetCursor(message);
+        case Key: return OnKey(message);
+        case SystemKey: return OnSystemKey(message);
+        case LeftButtonDown: return OnLeftButtonDown(message);
+        case LeftButtonUp: return OnLeftButtonUp(message);
+        case LeftButtonDoubleClick: return OnLeftButtonDoubleClick(message);
+        case RightButtonDown: return OnRightButtonDown(message);
+        case RightButtonUp: return OnRightButtonUp(message);
+        case RightButtonDoubleClick: return OnRightButtonDoubleClick(message);
+        case Paint:
+        case Other: return OnOtherMessage(message);
     }
+    return OnOtherMessage(message);
 }
 
 LRESULT CSystemPane::OnSetFocus(const NativeMessage& message) {
-    const WeakRef self{this};
-    const LRESULT result = CallDefaultProc(message);
-    if (!self || !fNative || ::GetFocus() != fNative) return result;
-    BecomeTarget(Force::Yes);
-    if (!self) return result;
-    if (CWindow* const window = GetWindow()) window->SetFocusCues(true);
-    return result;
+    return fSubclass.FollowFocus(*this, message, CNativeSubclass::FocusCues::Show);
 }
 
 LRESULT CSystemPane::OnKillFocus(const NativeMessage& message) {
@@ -171,49 +145,31 @@ LRESULT CSystemPane::OnKey(const NativeMessage& message) {
 }
 
 LRESULT CSystemPane::OnSystemKey(const NativeMessage& message) {
-    const WeakRef self{this};
-    if (message.fId == WM_SYSKEYDOWN) {
-        if (CWindow* const window = GetWindow()) window->SetKeyboardCues(true);
-    }
-    if (CWindow::DispatchKeyMessage(message)) return 0;
-    return self ? CallDefaultProc(message) : 0;
-}
-
-bool CSystemPane::MayTakeClick() {
-    if (IsTarget()) return true;
-    // The target hears that it is forced, and may then act on it, but its answer is not asked for.
-    const Force force = GetTargetForce();
-    return QueryCurrentTarget(force) || force == Force::Yes;
-}
-
-LRESULT CSystemPane::ClickUnlessRefused(const NativeMessage& message) {
-    const WeakRef self{this};
-    if (!MayTakeClick()) return 0;
-    return self ? CallDefaultProc(message) : 0;
+    return fSubclass.OfferSystemKey(*this, message);
 }
 
 LRESULT CSystemPane::OnLeftButtonDown(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemPane::OnLeftButtonUp(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemPane::OnLeftButtonDoubleClick(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemPane::OnRightButtonDown(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemPane::OnRightButtonUp(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemPane::OnRightButtonDoubleClick(const NativeMessage& message) {
-    return ClickUnlessRefused(message);
+    return fSubclass.ClickUnlessRefused(*this, GetTargetForce(), message);
 }
 
 LRESULT CSystemPane::OnOtherMessage(const NativeMessage& message) {
@@ -264,7 +220,7 @@ void CSystemPane::OnFocusLost() {
 }
 
 HWND CSystemPane::PassUpRequest() const {
-    return fNative ? fNative : CPane::PassUpRequest();
+    return Native() ? Native() : CPane::PassUpRequest();
 }
 
 bool CSystemPane::IsTargetOfEditCommand(CObjID id) const {
@@ -297,63 +253,65 @@ void CSystemPane::AdjustBounds(const EdgeDeltas& change) {
 }
 
 void CSystemPane::PlaceNative() {
-    if (!fNative) return;
+    const HWND native = Native();
+    if (!native) return;
     const IntRect local = GetLocalNativeRect();
     const CView* const parent = GetParentView();
     const bool inParent = parent && !ParentToLocalRect(parent->GetBounds()).Intersection(local).IsEmpty();
     const IntRect target = inParent ? LocalToWindowRect(local) : IntRect::At(kParkingPlace, local.GetSize());
-    ::MoveWindow(fNative, target.left, target.top, target.GetWidth(), target.GetHeight(), ::IsWindowVisible(fNative));
+    ::MoveWindow(native, target.left, target.top, target.GetWidth(), target.GetHeight(), ::IsWindowVisible(native));
 }
 
 void CSystemPane::NotifyChildrenNative() {
     CPane::NotifyChildrenNative();
-    if (!fNative || !IsVisible()) return;
-    ::SetWindowRgn(fNative, nullptr, FALSE);
+    const HWND native = Native();
+    if (!native || !IsVisible()) return;
+    ::SetWindowRgn(native, nullptr, FALSE);
     CRegion visible = GetVisibleRegion();
     if (visible.IsEmpty()) {
-        ::ShowWindow(fNative, SW_HIDE);
+        ::ShowWindow(native, SW_HIDE);
         return;
     }
-    ::ShowWindow(fNative, SW_SHOW);
+    ::ShowWindow(native, SW_SHOW);
     visible.Offset(-GetLocalNativeRect().GetTopLeft());
     const IntRect shape = visible.GetBounds();
     UniqueRegion region{::CreateRectRgn(shape.left, shape.top, shape.right, shape.bottom)};
     // The system owns the region once it has taken it.
-    if (region && ::SetWindowRgn(fNative, region.get(), TRUE)) region.release();
+    if (region && ::SetWindowRgn(native, region.get(), TRUE)) region.release();
 }
 
 void CSystemPane::OnDraw(const CDrawArea&) {
-    if (fNative) ::RedrawWindow(fNative, nullptr, nullptr, kRepaintNow);
+    if (Native()) ::RedrawWindow(Native(), nullptr, nullptr, kRepaintNow);
 }
 
 // ---- State ----
 
 void CSystemPane::OnShown() {
-    if (fNative) ::ShowWindow(fNative, SW_SHOW);
+    if (Native()) ::ShowWindow(Native(), SW_SHOW);
 }
 
 void CSystemPane::OnHidden() {
-    if (fNative) ::ShowWindow(fNative, SW_HIDE);
+    if (Native()) ::ShowWindow(Native(), SW_HIDE);
 }
 
 void CSystemPane::OnEnabled() {
-    if (fNative && IsActive()) ::EnableWindow(fNative, TRUE);
+    if (Native() && IsActive()) ::EnableWindow(Native(), TRUE);
 }
 
 void CSystemPane::OnDisabled() {
-    if (fNative) ::EnableWindow(fNative, FALSE);
+    if (Native()) ::EnableWindow(Native(), FALSE);
 }
 
 void CSystemPane::OnActivated() {
     CPane::OnActivated();
-    if (!fNative) return;
-    if (IsEnabled()) ::EnableWindow(fNative, TRUE);
+    if (!Native()) return;
+    if (IsEnabled()) ::EnableWindow(Native(), TRUE);
     if (fActivateHook.function) fActivateHook.function(true, fActivateHook.data);
 }
 
 void CSystemPane::OnDeactivated() {
-    if (fNative) {
-        ::EnableWindow(fNative, FALSE);
+    if (Native()) {
+        ::EnableWindow(Native(), FALSE);
         if (fActivateHook.function) fActivateHook.function(false, fActivateHook.data);
     }
     CPane::OnDeactivated();

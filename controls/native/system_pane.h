@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/interfaces/native_control.h"
+#include "windows/native/native_subclass.h"
 #include "windows/views/pane.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     ~CSystemPane() override;
 
     /// Null until CreateNative, and after CloseNative.
-    virtual HWND GetNativeWindow() const { return fNative; }
+    virtual HWND GetNativeWindow() const { return fSubclass.GetHandle(); }
     /// Creates the native window at the content frame, in place of any earlier one. Creates nothing while the pane's
     /// window has no native window; throws the system error when the system refuses.
     virtual void CreateNative();
@@ -46,7 +47,7 @@ public:
     // ---- INativeControl ----
 
     CPane& GetPane() override { return *this; }
-    HWND GetNativeControl() const override { return fNative; }
+    HWND GetNativeControl() const override { return fSubclass.GetHandle(); }
 
     // ---- The keyboard target ----
 
@@ -117,21 +118,19 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static CSystemPane* PaneOfWindow(HWND window);
 
-    bool MayTakeClick();
-    LRESULT ClickUnlessRefused(const NativeMessage& message);
     /// The content frame in local coordinates, never inside out.
     IntRect GetLocalNativeRect() const;
     void PlaceNative();
     bool IsTargetOfEditCommand(CObjID id) const;
 
-    HWND fNative = nullptr;
-    WeakRef<CWindow> fRegisteredWith;
+    HWND Native() const { return fSubclass.GetHandle(); }
+
+    CNativeSubclass fSubclass;
     Hook<ActivateHook> fActivateHook;
     Hook<TabStopHook> fTabStopHook;
     Hook<TabHook> fTabHook;
     Hook<TargetLostHook> fTargetLostHook;
     bool fTabbing = false;
-    WNDPROC fPreviousProc = nullptr;
 };
 
 /// Registers "CSystemPane".

@@ -45,6 +45,15 @@ void CSliderControl::ReportChange(ChangeKind kind, const ValueChange<CNumber>& c
     PassUpValue(CValMsg<CNumber>{this, modifiers, time, GetId(), kind, change});
 }
 
+bool CSliderControl::TakeInnerSliderValue(const CValueMessage& message) {
+    const auto* const number = dynamic_cast<const CValMsg<CNumber>*>(&message);
+    if (!number) return false;
+    fValue = number->GetValue();
+    PassUpValue(CValMsg<CNumber>{this, message.GetModifiers(), message.GetTime(), GetId(), message.GetChangeKind(),
+                                 number->GetChange()});
+    return true;
+}
+
 CScrollbarControl::CScrollbarControl(CNumber value, CNumber minimum, CNumber maximum, CNumber pageSize,
                                      CNumber buttonIncrement, CNumber pageIncrement)
     : CSliderControl(value, minimum, maximum),

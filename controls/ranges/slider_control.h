@@ -39,6 +39,9 @@ protected:
     void ReportChange(ChangeKind kind, const ValueChange<CNumber>& change);
     /// Passes up a change that an input event caused.
     void ReportChange(ChangeKind kind, const ValueChange<CNumber>& change, CModifierKeys modifiers, double time);
+    /// For a control that shows its value in a slider of its own: keeps the value of the slider's number message,
+    /// unconstrained, and passes the change up under the control's id. False when the message holds no number.
+    bool TakeInnerSliderValue(const CValueMessage& message);
 
     CNumber fValue;
     CNumber fMinimum;

@@ -6,7 +6,7 @@
 #include "core/messages/keyboard_message.h"
 #include "drawing/graphics/popup_graphic.h"
 #include "drawing/ports/system_port.h"
-#include "drawing/theme/visual_style.h"
+#include "drawing/theme/styled_drop_down_field.h"
 #include "drawing/tools/draw_tools.h"
 #include "layout/building/view_build_context.h"
 #include "layout/readers/drawing_readers.h"
@@ -25,8 +25,6 @@ namespace {
 /// The button's end of the control, and how far the button reaches into the field's border.
 constexpr std::int32_t kButtonEnd = 17;
 constexpr std::int32_t kButtonWidth = 19;
-/// The themed drop-down button, within the pane.
-constexpr std::int32_t kStyledButtonWidth = 18;
 constexpr std::int32_t kFieldBorder = 2;
 /// What a number field adds to the width of its text, besides the insets.
 constexpr std::int32_t kFieldExtraWidth = 2;
@@ -154,11 +152,7 @@ bool CEditPopupSlider::CanScrub() const {
 }
 
 void CEditPopupSlider::Scrub(const CEventInfo& event, ChangeKind phase, std::int32_t distance) {
-    const WeakRef<CEditNumber> field = fField;
-    if (!field) return;
-    const bool focus = !IsNoFocusOnClick();
-    if (focus && field->IsEngaged() && !field->IsTarget() && !field->TakeTarget(Force::No)) return;
-    if (field) field->ScrubBy(event, distance, phase, focus);
+    if (CEditNumber* const field = GetField()) field->ScrubForOwner(event, distance, phase, !IsNoFocusOnClick());
 }
 
 CMessenger* CEditPopupSlider::GetEngagedField() const {
@@ -263,7 +257,7 @@ void CEditPopupSlider::OnPrimaryDown(const CMouseEventInfo& event) {
 }
 
 bool CEditPopupSlider::DoCommand(const CCommandMessage& message) {
-    if (message.GetId() != kMessage_PopupClosed || !fPopup || message.GetSource() != fPopup.get()) {
+    if (!ReportsSliderPopupClosed(message, fPopup.get())) {
         return CPane::DoCommand(message);
     }
     SetPressed(false);
@@ -325,24 +319,8 @@ void CEditPopupSlider::OnDraw(const CDrawArea& area) {
 
 bool CEditPopupSlider::DrawStyled(CSystemPort& port, bool live) const {
     const CWindow* const window = GetWindow();
-    if (!window) return false;
-    const CVisualStyle edit = CVisualStyle::Open(window->GetWindowHandle(), VSCLASS_EDIT);
-    const CVisualStyle combo = CVisualStyle::Open(window->GetWindowHandle(), VSCLASS_COMBOBOX);
-    if (!edit.IsOpen() || !combo.IsOpen()) return false;
-
-    int buttonState = CBXS_NORMAL;
-    if (!live) {
-        buttonState = CBXS_DISABLED;
-    } else if (fPressed) {
-        buttonState = CBXS_PRESSED;
-    } else if (fRollover) {
-        buttonState = CBXS_HOT;
-    }
-    const IntRect b = GetBounds();
-    edit.DrawBackground(port.ResetDrawingState(), EP_EDITTEXT, live ? ETS_NORMAL : ETS_DISABLED, b);
-    const IntRect button{b.right - kStyledButtonWidth, b.top + 1, b.right - 1, b.bottom - 1};
-    combo.DrawBackground(port.ResetDrawingState(), CP_DROPDOWNBUTTON, buttonState, button);
-    return true;
+    return window && DrawStyledDropDownField(window->GetWindowHandle(), port, GetBounds(),
+                                             {.live = live, .pressed = fPressed, .hot = fRollover});
 }
 
 void CEditPopupSlider::DrawClassic(CSystemPort& port, bool live) const {

@@ -290,11 +290,7 @@ bool CEditSlider::CanScrub() const {
 }
 
 void CEditSlider::Scrub(const CEventInfo& event, ChangeKind phase, std::int32_t distance) {
-    const WeakRef<CEditNumber> field = fField;
-    if (!field) return;
-    const bool focus = !IsNoFocusOnClick();
-    if (focus && field->IsEngaged() && !field->IsTarget() && !field->TakeTarget(Force::No)) return;
-    if (field) field->ScrubBy(event, distance, phase, focus);
+    if (CEditNumber* const field = GetField()) field->ScrubForOwner(event, distance, phase, !IsNoFocusOnClick());
 }
 
 // ---- Keeping the children in step ----

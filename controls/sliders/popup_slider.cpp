@@ -35,15 +35,7 @@ SliderPopupLook ReadLook(const CViewBuildContext& context) {
 }  // namespace
 
 void CPopupSlider::MeasureForLayout(CView& root, CViewBuildContext& context) {
-    LayoutAttributes& attributes = context.GetAttributes();
-    if (!attributes.width || !attributes.height) {
-        const std::unique_ptr<CButtonGraphic> graphic = CreateButtonGraphicForPane(context);
-        const Insets margins = graphic->GetMargins();
-        const int width = ReadInteriorWidth(context, graphic->GetContentMinimumWidth());
-        const int height = ReadInteriorHeight(context, graphic->GetContentMinimumHeight());
-        attributes.width = attributes.width.value_or(width + margins.left + margins.right);
-        attributes.height = attributes.height.value_or(height + margins.top + margins.bottom);
-    }
+    MeasureButtonGraphicFrame(context);
     CPane::MeasureForLayout(root, context);
 }
 
@@ -110,20 +102,10 @@ ImageConditions CPopupSlider::GetConditions() const {
 }
 
 void CPopupSlider::OnDraw(const CDrawArea& area) {
-    const IntRect face = fGraphic ? fGraphic->GetContentOffset().GetInterior(GetBounds()) : IntRect{};
-    if (face.IsEmpty()) return DrawUnderlay(area);
-
-    fGraphic->SetStateFromFlags(GetConditions());
-    fGraphic->SetRect(face);
-    if (fGraphic->IsTransparent()) {
-        DrawUnderlay(area);
-    } else if (const CDrawArea outside{area.GetPort(), area.GetRegion() - CRegion{face}};
-               !outside.GetRegion().IsEmpty()) {
-        DrawUnderlay(outside);
+    if (fGraphic) fGraphic->SetStateFromFlags(GetConditions());
+    if (const std::optional content = DrawPaneInButtonGraphic(*this, fGraphic.get(), area)) {
+        DrawIcon(area.GetPort(), *content);
     }
-    CSystemPort& port = area.GetPort();
-    port.Draw(*fGraphic);
-    DrawIcon(port, fGraphic->GetContentRect());
 }
 
 void CPopupSlider::DrawIcon(CSystemPort& port, const IntRect& content) {
@@ -173,7 +155,7 @@ void CPopupSlider::OnPrimaryDown(const CMouseEventInfo& event) {
 }
 
 bool CPopupSlider::DoCommand(const CCommandMessage& message) {
-    if (message.GetId() != kMessage_PopupClosed || !fPopup || message.GetSource() != fPopup.get()) {
+    if (!ReportsSliderPopupClosed(message, fPopup.get())) {
         return CPane::DoCommand(message);
     }
     SetPressed(false);
@@ -182,12 +164,7 @@ bool CPopupSlider::DoCommand(const CCommandMessage& message) {
 
 bool CPopupSlider::DoValue(const CValueMessage& message) {
     if (message.GetId() != kId_PopupSliderPopup) return CPane::DoValue(message);
-    const auto* const number = dynamic_cast<const CValMsg<CNumber>*>(&message);
-    if (!number) return false;
-    fValue = number->GetValue();
-    PassUpValue(CValMsg<CNumber>{this, message.GetModifiers(), message.GetTime(), GetId(), message.GetChangeKind(),
-                                 number->GetChange()});
-    return true;
+    return TakeInnerSliderValue(message);
 }
 
 }  // namespace Orvix

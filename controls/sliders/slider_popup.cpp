@@ -1,6 +1,7 @@
 #include "controls/sliders/slider_popup.h"
 
 #include "core/ids/standard_ids.h"
+#include "core/messages/command_message.h"
 #include "core/messages/keyboard_message.h"
 
 namespace Orvix {
@@ -77,12 +78,7 @@ void CSliderPopup::OnTakingDown() {
 
 bool CSliderPopup::DoValue(const CValueMessage& message) {
     if (message.GetId() != kId_SliderPopupSlider) return false;
-    const auto* const number = dynamic_cast<const CValMsg<CNumber>*>(&message);
-    if (!number) return false;
-    fValue = number->GetValue();
-    PassUpValue(CValMsg<CNumber>{this, message.GetModifiers(), message.GetTime(), GetId(), message.GetChangeKind(),
-                                 number->GetChange()});
-    return true;
+    return TakeInnerSliderValue(message);
 }
 
 bool CSliderPopup::DoKeyboard(const CKeyboardMessage& message) {
@@ -114,6 +110,10 @@ bool OpenSliderPopup(CSliderPopup& popup, const CSliderControl& owner, const CMo
     if (!alive) return false;
     if (wasGesture) CPopup::ClosePopupsThrough(&popup, UpdateWindows::Yes);
     return alive && popup.IsRunning();
+}
+
+bool ReportsSliderPopupClosed(const CCommandMessage& message, const CSliderPopup* popup) {
+    return popup && message.GetId() == kMessage_PopupClosed && message.GetSource() == popup;
 }
 
 }  // namespace Orvix

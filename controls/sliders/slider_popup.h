@@ -6,6 +6,8 @@
 
 namespace Orvix {
 
+class CCommandMessage;
+
 /// What a pop-up slider's window holds, and how it steps.
 struct SliderPopupLook {
     /// Positions of the slider, one pixel each.
@@ -59,5 +61,8 @@ private:
 /// the press. After a quick click it stays open; after a drag it closes again. Answers whether it is open.
 bool OpenSliderPopup(CSliderPopup& popup, const CSliderControl& owner, const CMouseEventInfo& screenPress,
                      IntPoint anchor, RealPoint alignment);
+/// Whether the message is the pop-up's report that it has closed, on which its owner's button comes up. False without
+/// a pop-up.
+bool ReportsSliderPopupClosed(const CCommandMessage& message, const CSliderPopup* popup);
 
 }  // namespace Orvix

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Orvix {
 
@@ -72,9 +73,21 @@ void DrawLabel(HDC dc, const FormattedText& text, IntPoint atTop, TextAlign alig
     text.Draw(dc, IntRect::At(atTop, size), alignX, DT_SINGLELINE);
 }
 
+/// Each unit of the text placed by the advances that measuring reports. Left to itself the system may spread the glyphs
+/// of a bold face wider than it measures them, and the end of a label that was sized to fit would be clipped.
 void DrawPlainText(HDC dc, const std::wstring& text, IntPoint onBaseline, TextAlign alignX) {
+    const int count = static_cast<int>(text.size());
+    std::vector<INT> advances(text.size());
+    SIZE extent{};
+    if (count > 0 && ::GetTextExtentExPointW(dc, text.c_str(), count, 0, nullptr, advances.data(), &extent)) {
+        for (int i = count - 1; i > 0; --i)
+            advances[i] -= advances[i - 1];
+    } else {
+        advances.clear();
+    }
     const UINT previous = ::SetTextAlign(dc, TA_BASELINE | ByAlignment(alignX, TA_LEFT, TA_CENTER, TA_RIGHT));
-    ::TextOutW(dc, onBaseline.x, onBaseline.y, text.c_str(), static_cast<int>(text.size()));
+    ::ExtTextOutW(dc, onBaseline.x, onBaseline.y, 0, nullptr, text.c_str(), static_cast<UINT>(count),
+                  advances.empty() ? nullptr : advances.data());
     ::SetTextAlign(dc, previous);
 }
 

@@ -39,7 +39,8 @@ std::vector<Exposure> LoadFiles(const Options& options) {
             throw BadInput{path.text + ": it is " + Describe(format) + ", but " + options.images.front().text + " is " +
                            Describe(firstFormat) + "; use images of one size and kind"};
         }
-        if (exposure.data.seconds == 0 && options.times.empty()) {
+        // An attended run leaves the plug-in to ask the user for what the files do not tell.
+        if (options.isSilent && exposure.data.seconds == 0 && options.times.empty()) {
             throw BadInput{path.text + ": it has no exposure time in EXIF; give the times with --times"};
         }
     }
@@ -79,7 +80,7 @@ std::vector<Exposure> LoadBracket(const Options& options) {
     CompleteSetting(bracket, &ExposureData::fNumber, kUsualFNumber);
     CompleteSetting(bracket, &ExposureData::iso, kUsualIso);
 
-    if (AreEquallyExposed(bracket)) {
+    if (options.isSilent && AreEquallyExposed(bracket)) {
         throw BadInput{(isSample ? "--times" : options.images.front().text) +
                        ": all the images have the same exposure; use a bracket, or give the true times with --times"};
     }

@@ -31,7 +31,8 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        16, or 32 for a .pfm file).
   --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
                        of the images. Without it they come from the EXIF data of JPEG and
-                       TIFF files, as f-number and ISO always do.
+                       TIFF files, as f-number and ISO always do; where that tells none,
+                       or all are the same, a run that is not silent asks for them.
   --ghost-reference N  Remove what moved, keeping it as image N shows it: 0 is the
                        brightest, 1 the next, and so on.
   --report FILE        Write the plug-in's result, the timings and the result descriptor

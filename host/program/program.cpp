@@ -44,12 +44,22 @@ std::string DescribeFailure(Result result) {
     }
 }
 
+/// A dialog that the user cancelled ends the command as failed, and the results say why.
+bool WasCancelled(const Session& session, Result result) {
+    if (result == Lumetra::kResult_UserCanceled) return true;
+    const Value* reason = session.GetResults().Find(Lumetra::kKey_Result);
+    return result != Lumetra::kResult_NoError && reason && std::holds_alternative<std::int32_t>(*reason) &&
+           std::get<std::int32_t>(*reason) == Lumetra::kResult_UserCanceled;
+}
+
 Result RunPlugin(Session& session) {
     const Result result = session.Run();
     for (const std::string& alert : session.GetAlerts()) {
         Complain(alert);
     }
-    if (result != Lumetra::kResult_NoError && session.GetAlerts().empty()) Complain(DescribeFailure(result));
+    if (result != Lumetra::kResult_NoError && session.GetAlerts().empty()) {
+        Complain(DescribeFailure(WasCancelled(session, result) ? Lumetra::kResult_UserCanceled : result));
+    }
     return result;
 }
 

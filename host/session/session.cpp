@@ -34,6 +34,7 @@ Session::Session(Lumetra::EntryPoint& entryPoint, const Command& command)
       fDescriptorParams{.playMode = command.playMode, .descriptor = fParameters} {
     SetTemporaryFolder(GetTemporaryFolder());
     FillBlock();
+    fSuites.documentWidth = fDocument.GetBounds().right;
 }
 
 Session::~Session() {

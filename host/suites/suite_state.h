@@ -68,6 +68,10 @@ struct SuiteState {
     std::string temporaryFolder;
     std::optional<std::int64_t> freeSpace;
 
+    /// The width of the plug-in's document in pixels, against which the tone mapping measures the reduced copies that
+    /// the plug-in previews; 0 for none.
+    int documentWidth = 0;
+
     /// Where the user's toning presets live, ending in a backslash; empty for the user's application data.
     std::wstring presetFolder;
     /// In place of the host's own dialogs: the name under which to save a preset, and the preset file to load.

@@ -57,13 +57,16 @@ std::string GetUserPresetName(const SuiteState& state, std::int32_t index) {
 Lumetra::Result ToneMapPlanes(const ToningParams* params, std::int32_t width, std::int32_t height, const float* red,
                               const float* green, const float* blue, std::uint8_t* tonedRed, std::uint8_t* tonedGreen,
                               std::uint8_t* tonedBlue) {
-    return Serve("toning.toneMap", [&](SuiteState&) {
+    return Serve("toning.toneMap", [&](SuiteState& state) {
         if (width < 1 || height < 1) throw Refusal{};
         const RadianceSamples source =
             RadianceSamples::Planar(width, height, &Require(red), &Require(green), &Require(blue));
         const Toned8Samples toned =
             Toned8Samples::Planar(width, height, &Require(tonedRed), &Require(tonedGreen), &Require(tonedBlue));
-        ToneMap(Require(params), 1, source, toned);
+        // The plug-in previews a reduced copy of its document, and reduces the record's radius to match.
+        const float pixelScale =
+            state.documentWidth > width ? static_cast<float>(width) / static_cast<float>(state.documentWidth) : 1.0f;
+        ToneMap(Require(params), pixelScale, source, toned);
     });
 }
 

@@ -1,11 +1,16 @@
 #include "host/toning/tone_mapper.h"
 
 #include "host/system/failure.h"
+#include "host/toning/bands.h"
 #include "host/toning/edge_aware_filter.h"
+#include "host/toning/exponentials.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <optional>
 
 namespace StandIn {
 namespace {
@@ -40,18 +45,59 @@ constexpr double kBinCeiling = 3.0;
 constexpr float kCurveTop = 255.0f;
 /// Darker luminances than this share of the brightest are taken as this share, so that logarithms stay finite.
 constexpr float kDarkestShare = 1e-7f;
+/// Too few pixels to be worth a thread of their own.
+constexpr std::size_t kLeastPixelsPerBand = 1 << 14;
 
-/// A picture in display-linear terms while it is toned: one luminance per pixel, and colour ratios to it.
+/// Does `work` for every pixel from `first` up to `last`, for all the pixels of an image, a band on each core.
+void ForEachPixelBand(std::size_t pixelCount, const BandWork& work) {
+    ForEachBand(pixelCount, kLeastPixelsPerBand, work);
+}
+
+/// One float for each pixel. It is made unset, so that the threads that fill it in bands also take its memory from
+/// the system in bands: the first touch of a page is dear.
+class CPlane {
+public:
+    explicit CPlane(std::size_t count) : fSamples(std::make_unique_for_overwrite<float[]>(count)), fCount(count) {}
+
+    std::size_t GetCount() const { return fCount; }
+    std::span<float> GetSamples() { return {fSamples.get(), fCount}; }
+    std::span<const float> GetSamples() const { return {fSamples.get(), fCount}; }
+    float& operator[](std::size_t i) { return fSamples[i]; }
+    float operator[](std::size_t i) const { return fSamples[i]; }
+
+private:
+    std::unique_ptr<float[]> fSamples;
+    std::size_t fCount;
+};
+
+CPlane CopyPlane(const CPlane& plane) {
+    CPlane copy{plane.GetCount()};
+    ForEachPixelBand(plane.GetCount(), [&](std::size_t first, std::size_t last) {
+        std::ranges::copy(plane.GetSamples().subspan(first, last - first), copy.GetSamples().begin() + first);
+    });
+    return copy;
+}
+
+/// A picture's tones while it is toned: one luminance per pixel, at first the scene's and in the end the display's.
+/// The colours are read from the source again when the picture is written.
 struct WorkImage {
     int width = 0;
     int height = 0;
     bool isGrey = false;
-    std::vector<float> luminance;
-    /// Per pixel, the three channels divided by the luminance (1 for grey).
-    std::vector<std::array<float, 3>> ratios;
-    /// How colourful each pixel is, from 0 (grey) to 1 (a pure primary).
-    std::vector<float> colourfulness;
+    CPlane luminance;
 };
+
+/// The largest value; 0 for none.
+float GetLargest(std::span<const float> values) {
+    std::mutex lock;
+    float largest = values.empty() ? 0 : values.front();
+    ForEachPixelBand(values.size(), [&](std::size_t first, std::size_t last) {
+        const float bandLargest = *std::max_element(values.begin() + first, values.begin() + last);
+        const std::scoped_lock scoped{lock};
+        largest = std::max(largest, bandLargest);
+    });
+    return largest;
+}
 
 float GetLuminance(float red, float green, float blue) {
     return kLumaRed * red + kLumaGreen * green + kLumaBlue * blue;
@@ -98,46 +144,41 @@ const CDisplayEncoding& GetDisplayEncoding() {
 float DecodeFromDisplay(float encoded) {
     constexpr float kLinearEnd = 0.04045f;
     if (encoded <= kLinearEnd) return encoded / 12.92f;
-    return std::pow((encoded + 0.055f) / 1.055f, 2.4f);
+    return Power((encoded + 0.055f) / 1.055f, 2.4f);
 }
 
 float SanitizeRadiance(float value) {
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
+std::array<float, 3> ReadPixel(const RadianceSamples& source, std::size_t i) {
+    return {SanitizeRadiance(source.At(i, 0)), SanitizeRadiance(source.At(i, 1)), SanitizeRadiance(source.At(i, 2))};
+}
+
+float GetPixelLuminance(const std::array<float, 3>& rgb, bool isGrey) {
+    return isGrey ? rgb[0] : GetLuminance(rgb[0], rgb[1], rgb[2]);
+}
+
 WorkImage ReadSource(const RadianceSamples& source) {
     WorkImage image{.width = source.width,
                     .height = source.height,
                     .isGrey = source.IsGrey(),
-                    .luminance = {},
-                    .ratios = {},
-                    .colourfulness = {}};
-    const std::size_t count = source.GetPixelCount();
-    image.luminance.resize(count);
-    image.ratios.resize(count);
-    image.colourfulness.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::array<float, 3> rgb{SanitizeRadiance(source.At(i, 0)), SanitizeRadiance(source.At(i, 1)),
-                                       SanitizeRadiance(source.At(i, 2))};
-        const float luminance = image.isGrey ? rgb[0] : GetLuminance(rgb[0], rgb[1], rgb[2]);
-        image.luminance[i] = luminance;
-        if (image.isGrey || luminance <= 0) {
-            image.ratios[i] = {1, 1, 1};
-            continue;
-        }
-        for (int c = 0; c < 3; ++c)
-            image.ratios[i][c] = rgb[c] / luminance;
-        const auto [least, most] = std::ranges::minmax(rgb);
-        image.colourfulness[i] = most > 0 ? (most - least) / most : 0;
-    }
+                    .luminance = CPlane{source.GetPixelCount()}};
+    ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            image.luminance[i] = GetPixelLuminance(ReadPixel(source, i), image.isGrey);
+    });
     return image;
 }
 
-std::vector<float> GetLogLuminance(const WorkImage& image) {
-    const float brightest = image.luminance.empty() ? 0 : std::ranges::max(image.luminance);
+CPlane GetLogLuminance(const WorkImage& image) {
+    const float brightest = GetLargest(image.luminance.GetSamples());
     const float darkest = std::max(brightest * kDarkestShare, std::numeric_limits<float>::min());
-    std::vector<float> logs(image.luminance.size());
-    std::ranges::transform(image.luminance, logs.begin(), [&](float l) { return std::log2(std::max(l, darkest)); });
+    CPlane logs{image.luminance.GetCount()};
+    ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            logs[i] = Log2(std::max(image.luminance[i], darkest));
+    });
     return logs;
 }
 
@@ -158,37 +199,48 @@ float GetQuantile(std::span<const float> values, double share) {
 
 /// A global curve that leaves dark tones linear and bends the brightest tone of the scene exactly to white.
 void CompressHighlights(WorkImage& image) {
-    const std::vector<float> logs = GetLogLuminance(image);
-    const double meanLog =
-        logs.empty() ? 0 : std::accumulate(logs.begin(), logs.end(), 0.0) / static_cast<double>(logs.size());
+    const CPlane logs = GetLogLuminance(image);
+    const std::span<const float> logSamples = logs.GetSamples();
+    const double meanLog = logSamples.empty() ? 0
+                                              : std::accumulate(logSamples.begin(), logSamples.end(), 0.0) /
+                                                    static_cast<double>(logSamples.size());
     const float scale = kMiddleGrey / static_cast<float>(std::exp2(meanLog));
-    const float brightest = image.luminance.empty() ? 0 : std::ranges::max(image.luminance) * scale;
+    const float brightest = GetLargest(image.luminance.GetSamples()) * scale;
     // A scene that fits the display already is left linear.
     const float whiteSquared = std::max(brightest, 1.0f) * std::max(brightest, 1.0f);
-    for (float& l : image.luminance) {
-        const float scaled = l * scale;
-        l = scaled * (1 + scaled / whiteSquared) / (1 + scaled);
-    }
+    ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const float scaled = image.luminance[i] * scale;
+            image.luminance[i] = scaled * (1 + scaled / whiteSquared) / (1 + scaled);
+        }
+    });
 }
 
 /// The luminance share that each log-luminance bin is given follows the share of pixels in it, with no bin
 /// steeper than a ceiling, so that a large even area does not tear the tones around it apart.
 void EqualizeHistogram(WorkImage& image) {
-    const std::vector<float> logs = GetLogLuminance(image);
-    if (logs.empty()) return;
-    const auto [lowest, highest] = std::ranges::minmax(logs);
+    const CPlane logs = GetLogLuminance(image);
+    if (logs.GetCount() == 0) return;
+    const auto [lowest, highest] = std::ranges::minmax(logs.GetSamples());
     if (highest - lowest <= 0) {
-        std::ranges::fill(image.luminance, kMiddleGrey);
+        std::ranges::fill(image.luminance.GetSamples(), kMiddleGrey);
         return;
     }
     const float binWidth = (highest - lowest) / kHistogramBins;
     const auto binOf = [&](float log) {
         return std::min(kHistogramBins - 1, static_cast<std::size_t>((log - lowest) / binWidth));
     };
+    // Whole numbers, which come out the same in whatever order the bands add them.
     std::vector<double> counts(kHistogramBins);
-    for (float log : logs)
-        counts[binOf(log)] += 1;
-    const double ceiling = kBinCeiling * static_cast<double>(logs.size()) / kHistogramBins;
+    std::mutex lock;
+    ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
+        std::vector<double> bandCounts(kHistogramBins);
+        for (std::size_t i = first; i < last; ++i)
+            bandCounts[binOf(logs[i])] += 1;
+        const std::scoped_lock scoped{lock};
+        std::ranges::transform(counts, bandCounts, counts.begin(), std::plus{});
+    });
+    const double ceiling = kBinCeiling * static_cast<double>(logs.GetCount()) / kHistogramBins;
     double excess = 0;
     for (double& count : counts) {
         excess += std::max(0.0, count - ceiling);
@@ -199,24 +251,26 @@ void EqualizeHistogram(WorkImage& image) {
     std::vector<double> below(kHistogramBins + 1);
     std::partial_sum(counts.begin(), counts.end(), below.begin() + 1);
     const double total = below.back();
-    for (std::size_t i = 0; i < logs.size(); ++i) {
-        const std::size_t bin = binOf(logs[i]);
-        const double within = std::clamp((logs[i] - lowest) / binWidth - static_cast<double>(bin), 0.0, 1.0);
-        const double share = (below[bin] + within * counts[bin]) / total;
-        image.luminance[i] = DecodeFromDisplay(static_cast<float>(share));
-    }
+    ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const std::size_t bin = binOf(logs[i]);
+            const double within = std::clamp((logs[i] - lowest) / binWidth - static_cast<double>(bin), 0.0, 1.0);
+            const double share = (below[bin] + within * counts[bin]) / total;
+            image.luminance[i] = DecodeFromDisplay(static_cast<float>(share));
+        }
+    });
 }
 
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
-void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScale) {
-    const std::vector<float> logs = GetLogLuminance(image);
-    const float radius = std::max(0.0f, params.radius * radiusScale);
-    std::vector<float> base = logs;
-    SmoothPreservingEdges(base, logs, image.width, image.height, radius, kEdgeStops);
+void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
+    const CPlane logs = GetLogLuminance(image);
+    const float radius = std::max(0.0f, params.radius);
+    CPlane base = CopyPlane(logs);
+    SmoothPreservingEdges(base.GetSamples(), logs.GetSamples(), image.width, image.height, radius, kEdgeStops);
 
-    const float low = GetQuantile(base, kLowShare);
-    const float high = GetQuantile(base, kHighShare);
+    const float low = GetQuantile(base.GetSamples(), kLowShare);
+    const float high = GetQuantile(base.GetSamples(), kHighShare);
     const float centre = (low + high) / 2;
     const float range = high - low;
     const float strength = std::max(params.threshold, 0.0f);
@@ -225,11 +279,11 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScal
     const float halfTarget = kTargetStops / 2;
     const float centreOut = std::log2(kMiddleGrey) + params.localExposure;
 
-    std::vector<float> smoothedLogs;
+    std::optional<CPlane> smoothedLogs;
     if (params.smoothsEdges) {
-        smoothedLogs = logs;
-        SmoothPreservingEdges(smoothedLogs, logs, image.width, image.height,
-                              kDetailSmoothingRadius * std::min(radiusScale, 1.0f), kDetailSmoothingStops);
+        smoothedLogs = CopyPlane(logs);
+        SmoothPreservingEdges(smoothedLogs->GetSamples(), logs.GetSamples(), image.width, image.height,
+                              kDetailSmoothingRadius * std::min(pixelScale, 1.0f), kDetailSmoothingStops);
     }
     const float detailGain = params.detail / kPercent;
     const float shadow = params.shadow / kPercent * kShadowHighlightStops;
@@ -238,44 +292,60 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float radiusScal
     const float white = std::exp2(std::log2(kMiddleGrey) + halfTarget);
     const float whiteSquared = white * white;
 
-    for (std::size_t i = 0; i < logs.size(); ++i) {
-        // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
-        if (image.luminance[i] <= 0) continue;
-        const float tone = std::clamp((base[i] - centre) * fit / halfTarget, -1.0f, 1.0f);
-        const float shadowWeight = (1 - tone) / 2 * ((1 - tone) / 2);
-        const float highlightWeight = (1 + tone) / 2 * ((1 + tone) / 2);
-        const float detail = logs[i] - base[i];
-        const float boosted = params.smoothsEdges ? smoothedLogs[i] - base[i] : detail;
-        const float log = centreOut + (base[i] - centre) * compression + shadow * shadowWeight +
-                          highlight * highlightWeight + detail + detailGain * boosted;
-        const float linear = std::exp2(log);
-        image.luminance[i] = linear * (1 + linear / whiteSquared) / (1 + linear);
-    }
+    ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
+            if (image.luminance[i] <= 0) continue;
+            const float tone = std::clamp((base[i] - centre) * fit / halfTarget, -1.0f, 1.0f);
+            const float shadowWeight = (1 - tone) / 2 * ((1 - tone) / 2);
+            const float highlightWeight = (1 + tone) / 2 * ((1 + tone) / 2);
+            const float detail = logs[i] - base[i];
+            const float boosted = smoothedLogs ? (*smoothedLogs)[i] - base[i] : detail;
+            const float log = centreOut + (base[i] - centre) * compression + shadow * shadowWeight +
+                              highlight * highlightWeight + detail + detailGain * boosted;
+            const float linear = Exp2(log);
+            image.luminance[i] = linear * (1 + linear / whiteSquared) / (1 + linear);
+        }
+    });
 }
 
-/// Raises or lowers the colour ratios, the muted ones more than the vivid ones for vibrance.
-void AdjustColour(WorkImage& image, float saturation, float vibrance) {
-    if (image.isGrey) return;
-    for (std::size_t i = 0; i < image.ratios.size(); ++i) {
-        const float power =
-            std::max(0.0f, kColourRetention * (1 + saturation) * (1 + vibrance * (1 - image.colourfulness[i])));
-        for (float& ratio : image.ratios[i])
-            ratio = std::pow(std::max(ratio, 0.0f), power);
-        // Raising the ratios to a power shifts their weighted mean: bring it back to 1, or the tone would move.
-        const auto& r = image.ratios[i];
-        const float mean = GetLuminance(r[0], r[1], r[2]);
-        if (mean > 0)
-            for (float& ratio : image.ratios[i])
-                ratio /= mean;
+/// How far colour ratios are raised or lowered: saturation for all, vibrance more for muted colours than for vivid.
+struct ColourAdjustment {
+    float saturation = 0;
+    float vibrance = 0;
+};
+
+/// The channels of a pixel of the source divided by its luminance, adjusted: what each channel keeps of the tone.
+std::array<float, 3> GetColourRatios(const std::array<float, 3>& rgb, bool isGrey, const ColourAdjustment& adjustment) {
+    std::array<float, 3> ratios{1, 1, 1};
+    if (isGrey) return ratios;
+    const float luminance = GetPixelLuminance(rgb, isGrey);
+    // From 0 (grey) to 1 (a pure primary).
+    float colourfulness = 0;
+    if (luminance > 0) {
+        for (int c = 0; c < 3; ++c)
+            ratios[c] = rgb[c] / luminance;
+        const auto [least, most] = std::ranges::minmax(rgb);
+        colourfulness = most > 0 ? (most - least) / most : 0;
     }
+    const float power = std::max(
+        0.0f, kColourRetention * (1 + adjustment.saturation) * (1 + adjustment.vibrance * (1 - colourfulness)));
+    for (float& ratio : ratios)
+        ratio = Power(std::max(ratio, 0.0f), power);
+    // Raising the ratios to a power shifts their weighted mean: bring it back to 1, or the tone would move.
+    const float mean = GetLuminance(ratios[0], ratios[1], ratios[2]);
+    if (mean > 0)
+        for (float& ratio : ratios)
+            ratio /= mean;
+    return ratios;
 }
 
 /// Display levels from 0 to 1: a colour too bright for the display loses saturation rather than its hue.
-std::array<float, 3> GetDisplayColour(const WorkImage& image, std::size_t i) {
-    const float luminance = std::clamp(image.luminance[i], 0.0f, 1.0f);
+std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& ratios) {
+    const float luminance = std::clamp(toned, 0.0f, 1.0f);
     std::array<float, 3> rgb;
     for (int c = 0; c < 3; ++c)
-        rgb[c] = luminance * image.ratios[i][c];
+        rgb[c] = luminance * ratios[c];
     const float most = std::ranges::max(rgb);
     if (most > 1) {
         const float keep = (1 - luminance) / (most - luminance);
@@ -291,13 +361,16 @@ std::array<float, 3> GetDisplayColour(const WorkImage& image, std::size_t i) {
 void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& source, auto&& store) {
     const float gain = std::exp2(params.exposure);
     const float inverseGamma = 1 / std::max(params.gamma, 0.01f);
-    for (std::size_t i = 0; i < source.GetPixelCount(); ++i) {
-        std::array<float, 3> rgb;
-        for (int c = 0; c < 3; ++c)
-            rgb[c] = std::pow(GetDisplayEncoding()(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)),
-                              inverseGamma);
-        store(i, rgb);
-    }
+    const CDisplayEncoding& encoding = GetDisplayEncoding();
+    ForEachPixelBand(source.GetPixelCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            std::array<float, 3> rgb;
+            for (int c = 0; c < 3; ++c)
+                rgb[c] =
+                    Power(encoding(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)), inverseGamma);
+            store(i, rgb);
+        }
+    });
 }
 
 void CheckSizes(const RadianceSamples& source, int width, int height, bool hasChannels) {
@@ -308,14 +381,16 @@ void CheckSizes(const RadianceSamples& source, int width, int height, bool hasCh
 }
 
 template <class Sample>
-void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
                const ImageSamples<Sample>& destination, float white) {
     CheckSizes(source, destination.width, destination.height,
                std::ranges::none_of(destination.channels, [](auto* p) { return p == nullptr; }));
     const bool isGrey = source.IsGrey() || destination.IsGrey();
     // Settings out of their ranges, as a damaged record may hold, can make NaN, which has no level: black.
+    // Rounds half away from zero, as lround does, but inline: adding a half to a float is exact in double.
     const auto toLevel = [&](float value) {
-        return static_cast<Sample>(std::isnan(value) ? 0 : std::lround(std::clamp(value, 0.0f, 1.0f) * white));
+        return static_cast<Sample>(
+            std::isnan(value) ? 0 : static_cast<double>(std::clamp(value, 0.0f, 1.0f) * white) + 0.5);
     };
     const auto store = [&](std::size_t i, const std::array<float, 3>& rgb) {
         if (destination.IsGrey()) {
@@ -330,36 +405,39 @@ void ToneMapTo(const ToningParams& params, float radiusScale, const RadianceSamp
         return;
     }
     WorkImage image = ReadSource(source);
+    ColourAdjustment adjustment;
     switch (params.method) {
         case ToningMethod::HighlightCompression: CompressHighlights(image); break;
         case ToningMethod::EqualizeHistogram: EqualizeHistogram(image); break;
         default:
-            AdaptLocally(image, params, radiusScale);
-            AdjustColour(image, params.saturation / kPercent, params.vibrance / kPercent);
+            AdaptLocally(image, params, pixelScale);
+            adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             break;
     }
-    if (params.method != ToningMethod::LocalAdaptation) AdjustColour(image, 0, 0);
     const CToningCurve curve{params};
     const bool usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
-    for (std::size_t i = 0; i < image.luminance.size(); ++i) {
-        std::array<float, 3> rgb = GetDisplayColour(image, i);
-        if (usesCurve)
-            for (float& value : rgb)
-                value = curve.Evaluate(value * kCurveTop) / kCurveTop;
-        store(i, rgb);
-    }
+    ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, i), image.isGrey, adjustment);
+            std::array<float, 3> rgb = GetDisplayColour(image.luminance[i], ratios);
+            if (usesCurve)
+                for (float& value : rgb)
+                    value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+            store(i, rgb);
+        }
+    });
 }
 
 }  // namespace
 
-void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned8Samples& destination) {
-    ToneMapTo(params, radiusScale, source, destination, 255.0f);
+    ToneMapTo(params, pixelScale, source, destination, 255.0f);
 }
 
-void ToneMap(const ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned16Samples& destination) {
-    ToneMapTo(params, radiusScale, source, destination, 32768.0f);
+    ToneMapTo(params, pixelScale, source, destination, 32768.0f);
 }
 
 }  // namespace StandIn

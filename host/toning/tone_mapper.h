@@ -42,12 +42,14 @@ using Toned8Samples = ImageSamples<std::uint8_t>;
 using Toned16Samples = ImageSamples<std::uint16_t>;
 
 /// Brings a radiance image into the range of a display with the method and settings of `params`.
-/// `radiusScale` multiplies the local-adaptation radius: a preview that tones a copy reduced to a quarter of
-/// the side passes 0.25, and then looks like the full-size result reduced. Source and destination have the same
-/// size; a grey source gives a grey picture. Throws Failure when the two sizes differ or a channel is missing.
-void ToneMap(const Lumetra::ToningParams& params, float radiusScale, const RadianceSamples& source,
+/// `pixelScale` is the side of the source against that of the image it stands for. A preview that tones a copy
+/// reduced to a quarter of the side passes 0.25 and a record whose radius is reduced likewise, and then looks like
+/// the full-size result reduced: the light smoothing of edge smoothness, which works at the scale of the image's
+/// own pixels, follows the scale. Source and destination have the same size; a grey source gives a grey picture.
+/// Throws Failure when the two sizes differ or a channel is missing.
+void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned8Samples& destination);
-void ToneMap(const Lumetra::ToningParams& params, float radiusScale, const RadianceSamples& source,
+void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned16Samples& destination);
 
 /// The toning curve of a record: a natural cubic spline through its points, split at the corners, where the

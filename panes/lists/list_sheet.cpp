@@ -156,16 +156,11 @@ void CListSheet::RedrawRows(const std::optional<IntRect>& rows, Repaint when) {
 }
 
 void CListSheet::DrawSlot(CListSheetSlot& /*slot*/, CDrawArea& area, const IntRect& row, std::int32_t /*depth*/) {
-    const BackFill back = GetBackFill();
-    CSystemPort& port = area.GetPort();
-    port.SetPatternOrigin(back.origin);
-    port.FillRectWith(row, back.fill);
+    FillWithBack(area.GetPort(), row);
 }
 
 void CListSheet::DrawEmpty(CSystemPort& port, const CRegion& region) {
-    const BackFill back = GetBackFill();
-    port.SetPatternOrigin(back.origin);
-    port.FillRegionWith(region, back.fill);
+    FillWithBack(port, region);
 }
 
 void CListSheet::OnDraw(const CDrawArea& area) {

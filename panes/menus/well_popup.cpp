@@ -1,12 +1,11 @@
 #include "panes/menus/well_popup.h"
 
+#include "controls/drawn_buttons/button_press.h"
 #include "core/base/scope_exit.h"
 #include "core/messages/command_message.h"
-#include "core/process/process.h"
-#include "core/time/clock.h"
 #include "drawing/graphics/popup_graphic.h"
 #include "drawing/ports/system_port.h"
-#include "drawing/theme/visual_style.h"
+#include "drawing/theme/styled_drop_down_field.h"
 #include "drawing/tools/draw_tools.h"
 #include "layout/building/view_build_context.h"
 #include "layout/readers/property_readers.h"
@@ -20,11 +19,7 @@ namespace {
 constexpr std::int32_t kWellEnd = 17;
 constexpr std::int32_t kArrowWidth = 19;
 constexpr std::int32_t kWellInset = 2;
-/// The themed drop-down button, within the frame.
-constexpr std::int32_t kStyledButtonWidth = 18;
 constexpr ArrowDirection kArrowKind{2};
-/// How long Press shows the well pressed.
-constexpr double kPressSeconds = 0.2;
 
 constexpr ButtonFlags kShownFlags = kButton_Pressed | kButton_Rollover;
 
@@ -97,12 +92,8 @@ bool CWellPopup::Press() {
     if (!IsUsable()) return false;
 
     const ButtonFlags before = fFlags;
-    StoreFlags(before | kButton_Pressed, Repaint::Now);
-    SleepFor(kPressSeconds);
-    StoreFlags(before, Repaint::Now);
-    const CProcess* const process = CurrentProcess();
-    Clicked(process ? process->GetModifierKeys() : CModifierKeys{},
-            process ? process->GetLastEventTime() : GetTickTime());
+    PressForAMoment([&](bool down) { StoreFlags(down ? before | kButton_Pressed : before, Repaint::Now); },
+                    [&](CModifierKeys modifiers, double time) { Clicked(modifiers, time); });
     return true;
 }
 
@@ -162,23 +153,9 @@ void CWellPopup::OnDraw(const CDrawArea& area) {
 
 bool CWellPopup::DrawStyled(CSystemPort& port, const IntRect& frame, bool live) const {
     const CWindow* const window = GetWindow();
-    if (!window) return false;
-    const CVisualStyle edit = CVisualStyle::Open(window->GetWindowHandle(), VSCLASS_EDIT);
-    const CVisualStyle combo = CVisualStyle::Open(window->GetWindowHandle(), VSCLASS_COMBOBOX);
-    if (!edit.IsOpen() || !combo.IsOpen()) return false;
-
-    int buttonState = CBXS_NORMAL;
-    if (!live) {
-        buttonState = CBXS_DISABLED;
-    } else if (fFlags.Has(kButton_Pressed)) {
-        buttonState = CBXS_PRESSED;
-    } else if (fFlags.Has(kButton_Rollover)) {
-        buttonState = CBXS_HOT;
-    }
-    edit.DrawBackground(port.ResetDrawingState(), EP_EDITTEXT, live ? ETS_NORMAL : ETS_DISABLED, frame);
-    const IntRect button{frame.right - kStyledButtonWidth, frame.top + 1, frame.right - 1, frame.bottom - 1};
-    combo.DrawBackground(port.ResetDrawingState(), CP_DROPDOWNBUTTON, buttonState, button);
-    return true;
+    return window && DrawStyledDropDownField(
+                         window->GetWindowHandle(), port, frame,
+                         {.live = live, .pressed = fFlags.Has(kButton_Pressed), .hot = fFlags.Has(kButton_Rollover)});
 }
 
 void CWellPopup::DrawClassic(CSystemPort& port, const IntRect& frame, bool live) const {

@@ -6,14 +6,12 @@
 #include "drawing/graphics/button_constants.h"
 #include "drawing/graphics/popup_graphic.h"
 #include "drawing/ports/system_port.h"
-#include "drawing/theme/visual_style.h"
+#include "drawing/theme/styled_drop_down_field.h"
 #include "drawing/tools/draw_tools.h"
 #include "layout/building/view_build_context.h"
 #include "panes/menus/menu.h"
 #include "windows/size_box/scroll_bar_thickness.h"
 #include "windows/window/window.h"
-
-#include <vssym32.h>
 
 namespace Orvix {
 namespace {
@@ -29,22 +27,12 @@ constexpr std::int32_t kHeightOutsideGap = 18;
 constexpr std::int32_t kFieldInset = 2;
 /// Where the hand-drawn field's arrow lies, from the field's right edge.
 constexpr std::int32_t kClassicArrowWidth = 19;
-/// Where the styled drop-down button lies, from the field's right edge.
-constexpr std::int32_t kStyledDropDownWidth = 18;
 /// As the system's pop-up graphics number their arrows.
 constexpr ArrowDirection kFieldArrow{2};
 
 /// The percentage to one decimal, without trailing zeros.
 constexpr int kZoomDecimals = 1;
 constexpr double kPercent = 100;
-
-// The states of the system's edit box and drop-down button.
-constexpr int kEditNormal = ETS_NORMAL;
-constexpr int kEditDisabled = ETS_DISABLED;
-constexpr int kDropDownNormal = CBXS_NORMAL;
-constexpr int kDropDownHot = CBXS_HOT;
-constexpr int kDropDownPressed = CBXS_PRESSED;
-constexpr int kDropDownDisabled = CBXS_DISABLED;
 
 constexpr ZoomPanelFlags kKnownFlags = kZoomPanel_FieldPressed | kZoomPanel_ArrowRollover;
 
@@ -212,24 +200,10 @@ void CZoomPanel::DrawGround(const CDrawArea& area, const IntRect& rect) {
 
 bool CZoomPanel::DrawStyledField(CSystemPort& port, const IntRect& field, bool live) const {
     const CWindow* const window = GetWindow();
-    if (!window) return false;
-    const CVisualStyle edit = CVisualStyle::Open(window->GetWindowHandle(), VSCLASS_EDIT);
-    const CVisualStyle combo = CVisualStyle::Open(window->GetWindowHandle(), VSCLASS_COMBOBOX);
-    if (!edit.IsOpen() || !combo.IsOpen()) return false;
-
-    int dropDownState = kDropDownNormal;
-    if (!live) {
-        dropDownState = kDropDownDisabled;
-    } else if (fFlags.Has(kZoomPanel_FieldPressed)) {
-        dropDownState = kDropDownPressed;
-    } else if (fFlags.Has(kZoomPanel_ArrowRollover)) {
-        dropDownState = kDropDownHot;
-    }
-    const HDC dc = port.ResetDrawingState();
-    edit.DrawBackground(dc, EP_EDITTEXT, live ? kEditNormal : kEditDisabled, field);
-    const IntRect dropDown{field.right - kStyledDropDownWidth, field.top + 1, field.right - 1, field.bottom - 1};
-    combo.DrawBackground(port.ResetDrawingState(), CP_DROPDOWNBUTTON, dropDownState, dropDown);
-    return true;
+    return window && DrawStyledDropDownField(window->GetWindowHandle(), port, field,
+                                             {.live = live,
+                                              .pressed = fFlags.Has(kZoomPanel_FieldPressed),
+                                              .hot = fFlags.Has(kZoomPanel_ArrowRollover)});
 }
 
 void CZoomPanel::DrawClassicField(const CDrawArea& area, const IntRect& field, bool live) {

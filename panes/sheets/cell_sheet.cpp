@@ -277,9 +277,7 @@ void CCellSheet::FrameRect(CSystemPort& port, const IntRect& rect) {
 }
 
 void CCellSheet::EraseRect(CSystemPort& port, const IntRect& rect) {
-    const BackFill back = GetBackFill();
-    port.SetPatternOrigin(back.origin);
-    port.FillRectWith(rect, back.fill);
+    FillWithBack(port, rect);
 }
 
 void CCellSheet::DrawCell(std::int32_t /*index*/, const IntRect& cell, const IntRect& withSpacing, CDrawArea& area,
@@ -298,9 +296,7 @@ void CCellSheet::DrawMarked(CSystemPort& port, const CRegion& region) {
 }
 
 void CCellSheet::DrawEmpty(CSystemPort& port, const CRegion& region) {
-    const BackFill back = GetBackFill();
-    port.SetPatternOrigin(back.origin);
-    port.FillRegionWith(region, back.fill);
+    FillWithBack(port, region);
 }
 
 void CCellSheet::OnDraw(const CDrawArea& area) {

@@ -3,6 +3,7 @@
 #include "controls/fields/edit_string.h"
 #include "core/errors/guard.h"
 #include "core/messages/keyboard_message.h"
+#include "drawing/ports/system_port.h"
 #include "layout/readers/option_readers.h"
 #include "layout/readers/property_readers.h"
 #include "windows/views/view_readers.h"
@@ -125,6 +126,18 @@ void CSheet::OnDeactivated() {
 void CSheet::OnTargetLost() {
     CScrollPane::OnTargetLost();
     EndEdit();
+}
+
+void CSheet::FillWithBack(CSystemPort& port, const IntRect& rect) const {
+    const BackFill back = GetBackFill();
+    port.SetPatternOrigin(back.origin);
+    port.FillRectWith(rect, back.fill);
+}
+
+void CSheet::FillWithBack(CSystemPort& port, const CRegion& region) const {
+    const BackFill back = GetBackFill();
+    port.SetPatternOrigin(back.origin);
+    port.FillRegionWith(region, back.fill);
 }
 
 }  // namespace Orvix

@@ -76,6 +76,10 @@ protected:
     /// The keyboard handling of a plain view, for subclasses that route the keys themselves.
     bool DoViewKeyboard(const CKeyboardMessage& message) { return CScrollPane::DoKeyboard(message); }
 
+    // Paint with the back fill, its pattern lined up with the sheet.
+    void FillWithBack(CSystemPort& port, const IntRect& rect) const;
+    void FillWithBack(CSystemPort& port, const CRegion& region) const;
+
 private:
     CMenu* fContextMenu = nullptr;
     WeakRef<CEditString> fEditField;

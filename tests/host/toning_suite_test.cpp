@@ -2,6 +2,7 @@
 #include "host/suites/suites.h"
 #include "host/suites/toning_presets.h"
 #include "host/system/text.h"
+#include "host/toning/tone_mapper.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,36 @@ TEST_F(ToningSuiteTest, TonesBrighterRadianceToHigherLevels) {
     EXPECT_NE(kToningSuite.toneMap(&fParams, 0, kHeight, radiance.data(), radiance.data(), radiance.data(),
                                    toned.data(), toned.data(), toned.data()),
               0);
+}
+
+TEST(ToningSuite, TonesTheReducedCopyOfAPreviewAtTheDocumentsScale) {
+    // The plug-in previews a copy a quarter of the document's side, with the record's radius reduced to match.
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 16;
+    const auto image = std::make_shared<Image>(ImageFormat{4 * kWidth, 4 * kHeight, Colors::Rgb, Depth::Bits8});
+    const Session session{EntryPoint, Command{{{"a.png", {}, image}, {"b.png", {}, image}}}};
+    std::vector<float> radiance(kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        radiance[i] = 0.1f * (1 + 0.15f * static_cast<float>((i * 7) % 5 - 2)) * (i % kWidth < kWidth / 2 ? 1 : 50);
+    const ToningParams params{.method = Lumetra::ToningMethod::LocalAdaptation,
+                              .gamma = 1,
+                              .radius = 3,
+                              .threshold = 0.5f,
+                              .contrast = 1,
+                              .detail = 200,
+                              .smoothsEdges = true};
+    std::vector<std::uint8_t> bySuite(radiance.size());
+    ASSERT_EQ(kToningSuite.toneMap(&params, kWidth, kHeight, radiance.data(), radiance.data(), radiance.data(),
+                                   bySuite.data(), bySuite.data(), bySuite.data()),
+              0);
+    const auto tone = [&](float pixelScale) {
+        std::vector<std::uint8_t> toned(radiance.size());
+        ToneMap(params, pixelScale, RadianceSamples::Grey(kWidth, kHeight, radiance.data()),
+                Toned8Samples::Grey(kWidth, kHeight, toned.data()));
+        return toned;
+    };
+    EXPECT_EQ(bySuite, tone(0.25f));
+    EXPECT_NE(bySuite, tone(1));
 }
 
 TEST_F(ToningSuiteTest, AppliesBuiltInPresetsAtTheRecordsScale) {

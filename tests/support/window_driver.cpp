@@ -102,4 +102,11 @@ std::unique_ptr<Canvas> TakeScreenshot(const CWindow& window) {
     return TakeScreenshot(window.GetClientFrame());
 }
 
+IntRect NativeRectInParent(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 }  // namespace Orvix

@@ -61,4 +61,7 @@ std::unique_ptr<Canvas> TakeScreenshot(const IntRect& screenRect);
 /// Of the client area.
 std::unique_ptr<Canvas> TakeScreenshot(const CWindow& window);
 
+/// Where a native child window lies, in its parent's client coordinates.
+IntRect NativeRectInParent(HWND window);
+
 }  // namespace Orvix

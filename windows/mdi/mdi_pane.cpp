@@ -10,8 +10,6 @@
 #include "windows/views/view_readers.h"
 #include "windows/window/window.h"
 
-#include <utility>
-
 namespace Orvix {
 namespace {
 
@@ -29,7 +27,7 @@ CMDIPane::CMDIPane(CView& parent, const CViewBuildContext& context)
 }
 
 CMDIPane::~CMDIPane() {
-    DestroyClient();
+    fSubclass.Close();
 }
 
 // ---- The client's life ----
@@ -50,25 +48,9 @@ void CMDIPane::CreateClient() {
     }
     ThrowLastErrorIfNull(client);
 
-    fClient = client;
-    ::SetWindowLongPtrW(client, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    fPreviousProc = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CMDIPane::ClientProc)));
-    window->AddMDIPane(*this);
-    fRegisteredWith = window;
+    fSubclass.Attach(client, &CMDIPane::ClientProc, this, *this, window);
     ::ShowWindow(client, IsVisible() ? SW_SHOW : SW_HIDE);
     ::EnableWindow(client, IsEnabled());
-}
-
-void CMDIPane::DestroyClient() noexcept {
-    if (CWindow* const window = fRegisteredWith.Get()) window->RemoveMDIPane(*this);
-    fRegisteredWith = {};
-    const HWND client = std::exchange(fClient, nullptr);
-    if (!client) return;
-    ::SetWindowLongPtrW(client, GWLP_USERDATA, 0);
-    if (fPreviousProc) ::SetWindowLongPtrW(client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fPreviousProc));
-    fPreviousProc = nullptr;
-    ::DestroyWindow(client);
 }
 
 CMDIPane* CMDIPane::PaneOfClient(HWND window) {
@@ -85,35 +67,28 @@ LRESULT CALLBACK CMDIPane::ClientProc(HWND window, UINT message, WPARAM wParam, 
 // ---- The client's messages ----
 
 LRESULT CMDIPane::CallPreviousProcedure(const NativeMessage& message) {
-    // Kept apart from the pane: the procedure may delete it.
-    const WNDPROC previous = fPreviousProc;
-    const HWND client = fClient;
-    if (!previous || !client) return 0;
-    return ::CallWindowProcW(previous, client, message.fId, message.fWParam, message.fLParam);
+    return fSubclass.CallPrevious(message);
 }
 
 LRESULT CMDIPane::DispatchClientMessage(const NativeMessage& message) {
-    switch (message.fId) {
-        case WM_SETFOCUS: return OnSetFocus(message);
-        case WM_KILLFOCUS: return OnKillFocus(message);
-        case WM_CANCELMODE: return OnCancelMode(message);
-        case WM_SETCURSOR: return OnSetCursor(message);
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_CHAR:
-        case WM_DEADCHAR: return OnKey(message);
-        case WM_SYSKEYDOWN:
-        case WM_SYSKEYUP:
-        case WM_SYSCHAR:
-        case WM_SYSDEADCHAR: return OnSystemKey(message);
-        case WM_LBUTTONDOWN: return OnLeftButtonDown(message);
-        case WM_LBUTTONUP: return OnLeftButtonUp(message);
-        case WM_LBUTTONDBLCLK: return OnLeftDoubleClick(message);
-        case WM_RBUTTONDOWN: return OnRightButtonDown(message);
-        case WM_RBUTTONUP: return OnRightButtonUp(message);
-        case WM_RBUTTONDBLCLK: return OnRightDoubleClick(message);
-        default: return OnOtherMessage(message);
+    using enum NativeMessageGroup;
+    switch (GroupOfNativeMessage(message.fId)) {
+        case SetFocus: return OnSetFocus(message);
+        case KillFocus: return OnKillFocus(message);
+        case CancelMode: return OnCancelMode(message);
+        case SetCursor: return OnSetCursor(message);
+        case Key: return OnKey(message);
+        case SystemKey: return OnSystemKey(message);
+        case LeftButtonDown: return OnLeftButtonDown(message);
+        case LeftButtonUp: return OnLeftButtonUp(message);
+        case LeftButtonDoubleClick: return OnLeftDoubleClick(message);
+        case RightButtonDown: return OnRightButtonDown(message);
+        case RightButtonUp: return OnRightButtonUp(message);
+        case RightButtonDoubleClick: return OnRightDoubleClick(message);
+        case Paint:
+        case Other: break;
     }
+    return OnOtherMessage(message);
 }
 
 bool CMDIPane::OnNotifyCode(WORD) {
@@ -159,17 +134,12 @@ LRESULT CMDIPane::OnKey(const NativeMessage& message) {
 }
 
 LRESULT CMDIPane::OnSystemKey(const NativeMessage& message) {
-    if (message.fId == WM_SYSKEYDOWN) {
-        if (CWindow* const window = GetWindow()) window->SetKeyboardCues(true);
-    }
+    CNativeSubclass::ShowKeyboardCues(*this, message);
     return OnKey(message);
 }
 
 LRESULT CMDIPane::OnSetFocus(const NativeMessage& message) {
-    const WeakRef self{this};
-    const LRESULT result = CallPreviousProcedure(message);
-    if (self && fClient && ::GetFocus() == fClient) BecomeTarget(Force::Yes);
-    return result;
+    return fSubclass.FollowFocus(*this, message, CNativeSubclass::FocusCues::Keep);
 }
 
 LRESULT CMDIPane::OnKillFocus(const NativeMessage& message) {
@@ -184,35 +154,37 @@ LRESULT CMDIPane::OnOtherMessage(const NativeMessage& message) {
 
 void CMDIPane::AdjustBounds(const EdgeDeltas& change) {
     CPane::AdjustBounds(change);
-    if (!fClient) return;
+    const HWND client = GetClientWindow();
+    if (!client) return;
     const IntRect rect = LocalToWindowRect(GetBounds());
-    ::MoveWindow(fClient, rect.left, rect.top, rect.GetWidth(), rect.GetHeight(), ::IsWindowVisible(fClient));
+    ::MoveWindow(client, rect.left, rect.top, rect.GetWidth(), rect.GetHeight(), ::IsWindowVisible(client));
 }
 
 void CMDIPane::OnDraw(const CDrawArea&) {
-    if (!fClient) return;
-    ::InvalidateRect(fClient, nullptr, FALSE);
-    ::UpdateWindow(fClient);
+    const HWND client = GetClientWindow();
+    if (!client) return;
+    ::InvalidateRect(client, nullptr, FALSE);
+    ::UpdateWindow(client);
 }
 
 void CMDIPane::OnShown() {
-    if (fClient) ::ShowWindow(fClient, SW_SHOW);
+    if (GetClientWindow()) ::ShowWindow(GetClientWindow(), SW_SHOW);
 }
 
 void CMDIPane::OnHidden() {
-    if (fClient) ::ShowWindow(fClient, SW_HIDE);
+    if (GetClientWindow()) ::ShowWindow(GetClientWindow(), SW_HIDE);
 }
 
 void CMDIPane::OnEnabled() {
-    if (fClient) ::EnableWindow(fClient, TRUE);
+    if (GetClientWindow()) ::EnableWindow(GetClientWindow(), TRUE);
 }
 
 void CMDIPane::OnDisabled() {
-    if (fClient) ::EnableWindow(fClient, FALSE);
+    if (GetClientWindow()) ::EnableWindow(GetClientWindow(), FALSE);
 }
 
 HWND CMDIPane::PassUpRequest() const {
-    return fClient ? fClient : CPane::PassUpRequest();
+    return GetClientWindow() ? GetClientWindow() : CPane::PassUpRequest();
 }
 
 }  // namespace Orvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/interfaces/native_control.h"
+#include "windows/native/native_subclass.h"
 #include "windows/views/pane.h"
 
 namespace Orvix {
@@ -20,12 +21,12 @@ public:
     ~CMDIPane() override;
 
     /// Null when the pane has none.
-    HWND GetClientWindow() const { return fClient; }
+    HWND GetClientWindow() const { return fSubclass.GetHandle(); }
 
     // ---- INativeControl ----
 
     CPane& GetPane() override { return *this; }
-    HWND GetNativeControl() const override { return fClient; }
+    HWND GetNativeControl() const override { return fSubclass.GetHandle(); }
     /// A command notification from the client: none is taken here.
     bool OnNotifyCode(WORD code) override;
 
@@ -70,11 +71,8 @@ private:
     static CMDIPane* PaneOfClient(HWND window);
 
     void CreateClient();
-    void DestroyClient() noexcept;
 
-    HWND fClient = nullptr;
-    WNDPROC fPreviousProc = nullptr;
-    WeakRef<CWindow> fRegisteredWith;
+    CNativeSubclass fSubclass;
 };
 
 }  // namespace Orvix

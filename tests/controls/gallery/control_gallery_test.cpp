@@ -8,13 +8,12 @@
 #include "tests/controls/control_fixture.h"
 #include "tests/controls/drawn_buttons/tool_set_fixture.h"
 #include "tests/support/canvas.h"
+#include "tests/windows/views/panes_in_sight.h"
 #include "windows/window/dialog.h"
 
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 namespace Orvix {
 namespace {
@@ -93,26 +92,12 @@ protected:
         return *pane;
     }
 
-    /// The frame in the window's client coordinates.
-    IntRect FrameInWindow(const CPane& pane) { return pane.GetParentView()->LocalToWindowRect(pane.GetFrame()); }
-
     /// Fails for each control that is cut off, covers another, or shows a single colour.
     void ExpectEveryControlInSight(const char* state) {
         SCOPED_TRACE(state);
         const std::unique_ptr<Canvas> shot = TakeScreenshot(fDialog);
         SaveForPeople(*shot, state);
-        const IntRect client = IntRect::At({}, fDialog.GetClientSize());
-        std::vector<IntRect> frames;
-        for (const char* key : kControls) {
-            SCOPED_TRACE(key);
-            const IntRect frame = FrameInWindow(Find(key));
-            EXPECT_FALSE(frame.IsEmpty());
-            EXPECT_EQ(frame.Intersection(client), frame) << "cut off by the window";
-            for (const IntRect& other : frames)
-                EXPECT_TRUE(frame.Intersection(other).IsEmpty()) << "covers another control";
-            frames.push_back(frame);
-            EXPECT_GT(CountColours(*shot, frame.Intersection(client)), 1u) << "blank";
-        }
+        ExpectPanesInSight(fDialog, *shot, kControls, [this](const char* key) -> CPane& { return Find(key); });
     }
 
     /// Every native control of the tree, the children of composite controls too.
@@ -126,15 +111,6 @@ protected:
     }
 
     static std::string NameOf(const CPane& pane) { return typeid(pane).name(); }
-
-    static std::size_t CountColours(Canvas& shot, const IntRect& frame) {
-        std::set<Canvas::Rgb> colours;
-        for (std::int32_t y = frame.top; y < frame.bottom; ++y) {
-            for (std::int32_t x = frame.left; x < frame.right; ++x)
-                colours.insert(shot.At({x, y}));
-        }
-        return colours.size();
-    }
 
     /// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
     static void SaveForPeople(Canvas& shot, const char* state) { shot.KeepForPeople(std::string{"controls-"} + state); }

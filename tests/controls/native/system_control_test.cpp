@@ -50,13 +50,6 @@ public:
     bool fTakes = true;
 };
 
-IntRect NativeRectInWindow(HWND native) {
-    RECT rect{};
-    ::GetWindowRect(native, &rect);
-    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(native), reinterpret_cast<POINT*>(&rect), 2);
-    return FromNative(rect);
-}
-
 class SystemControl : public ControlTest {
 protected:
     ListeningWindow fWindow;
@@ -74,14 +67,14 @@ TEST_F(SystemControl, OwnsAFrameworkControlPlacedInsideItsInsets) {
 
     EXPECT_EQ(probe.GetFrame(), (IntRect{8, 7, 54, 35}));
     EXPECT_EQ(probe.GetNativeRect(), (IntRect{10, 10, 50, 30}));
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{30, 20, 70, 40}));
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{30, 20, 70, 40}));
     EXPECT_TRUE(probe.GetBind().Has(kBind_PortCoordinates));
     EXPECT_EQ(probe.GetNativeText(), CStr{"Probe"});
     Settle();
     EXPECT_TRUE(::IsWindowVisible(native));
 
     fBox.MoveBy({5, 0, 5, 0});
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{35, 20, 75, 40})) << "it follows its parent";
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{35, 20, 75, 40})) << "it follows its parent";
 
     fBox.DeleteChild(probe);
     EXPECT_FALSE(::IsWindow(native));
@@ -90,11 +83,11 @@ TEST_F(SystemControl, OwnsAFrameworkControlPlacedInsideItsInsets) {
 TEST_F(SystemControl, ParksOutsideItsParentAndIsClippedToWhatShows) {
     auto& probe = fBox.Add<NativeProbe>(IntRect{120, 10, 160, 30});
     const HWND native = probe.GetNativeControl();
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{4096, 4096, 4136, 4116}));
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{4096, 4096, 4136, 4116}));
     EXPECT_FALSE(::IsWindowVisible(native));
 
     probe.SetFrame({80, 10, 120, 30});
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{100, 20, 140, 40}));
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{100, 20, 140, 40}));
     RECT shape{};
     ASSERT_NE(::GetWindowRgnBox(native, &shape), ERROR);
     EXPECT_EQ(FromNative(shape), (IntRect{0, 0, 20, 20})) << "only the part inside the box";

@@ -1,6 +1,5 @@
 #include "controls/native/system_pane.h"
 
-#include "core/geometry/native_geometry.h"
 #include "core/ids/standard_ids.h"
 #include "core/messages/command_message.h"
 #include "core/process/window_naming.h"
@@ -48,13 +47,6 @@ struct Owner {
     bool tabStop = true;
 };
 
-IntRect NativeRectInWindow(HWND native) {
-    RECT rect{};
-    ::GetWindowRect(native, &rect);
-    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(native), reinterpret_cast<POINT*>(&rect), 2);
-    return FromNative(rect);
-}
-
 class SystemPane : public ControlTest {
 protected:
     CommandLog fWindow;
@@ -96,14 +88,14 @@ TEST_F(SystemPane, OwnsAStaticChildAtItsFrameThatFollowsThePane) {
     EXPECT_EQ(::GetParent(native), fWindow.GetWindowHandle());
     EXPECT_EQ(::GetWindowLongPtrW(native, GWLP_ID),
               static_cast<LONG_PTR>(WindowTypeCodeFor(WindowTypeKind::SystemPane)));
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{30, 20, 130, 90}));
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{30, 20, 130, 90}));
     EXPECT_TRUE(::IsWindowVisible(native));
     EXPECT_TRUE(::IsWindowEnabled(native));
 
     fPane.SetFrame({20, 30, 70, 60});
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{40, 40, 90, 70}));
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{40, 40, 90, 70}));
     fPane.SetFrame({500, 500, 550, 530});
-    EXPECT_EQ(NativeRectInWindow(native), (IntRect{4096, 4096, 4146, 4126}));
+    EXPECT_EQ(NativeRectInParent(native), (IntRect{4096, 4096, 4146, 4126}));
 
     fPane.SetFrame({10, 10, 110, 80});
     fPane.Hide();

@@ -90,6 +90,28 @@ TEST_F(PortText, AnchorsMoveTheLineByTheFontsMetrics) {
     EXPECT_GT(GetInkAt("H&H", point, kAlign_Left, TextAnchor::Baseline, kText_Mnemonics).bottom, onBaseline.bottom);
 }
 
+TEST_F(PortText, StaysWithinTheWidthItMeasures) {
+    // Small bold faces are where drawn glyphs used to spread past the measured advances.
+    for (const FontStyle style : {kFontStyle_Plain, kFontStyle_Bold}) {
+        for (const int size : {10, 11, 20}) {
+            const CFont face{"Tahoma", size, style};
+            for (const char* text : {"Tone and Detail", "Edge Glow", "Detail"}) {
+                SCOPED_TRACE(testing::Message() << text << " " << size << " " << style.GetBits());
+                const int width = canvas.MeasureTextWith(text, face);
+                const IntRect ink = GetInk([&] {
+                    canvas.DrawTextAtWith(text, {10, 50}, face, kAlign_Left, TextAnchor::Baseline);
+                });
+                EXPECT_LE(ink.right, 10 + width);
+                EXPECT_GE(ink.right, 10 + width - size / 2) << "the text is drawn whole";
+                EXPECT_EQ(GetInk([&] {
+                              canvas.DrawTextAtWith(text, {100, 50}, face, kAlign_Center, TextAnchor::Baseline);
+                          }).GetWidth(),
+                          ink.GetWidth());
+            }
+        }
+    }
+}
+
 TEST_F(PortText, InARectangleIsAlignedAndClippedToBothItAndTheClip) {
     const IntRect rect{20, 10, 120, 60};
     EXPECT_EQ(GetInk([&] { canvas.DrawTextInRect("Hg", rect, kAlign_Right, kAlign_Bottom); }),

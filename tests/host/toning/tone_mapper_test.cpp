@@ -62,9 +62,9 @@ struct Toned {
     }
 };
 
-Toned Tone(const ToningParams& params, Scene& scene, float radiusScale = 1) {
+Toned Tone(const ToningParams& params, Scene& scene, float pixelScale = 1) {
     Toned toned{scene.width, std::vector<std::uint8_t>(scene.rgb.size())};
-    ToneMap(params, radiusScale, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
+    ToneMap(params, pixelScale, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
             Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()));
     return toned;
 }
@@ -363,7 +363,15 @@ TEST(LocalAdaptation, EdgeSmoothnessBoostsDetailWithoutItsPixelNoise) {
 
 TEST(LocalAdaptation, ThePreviewAtItsScaledRadiusLooksLikeTheReducedResult) {
     constexpr int kFactor = 4;
-    Scene full = MakeRoomWithWindow(256, 192);
+    // Six stops from left to right, with texture some 20 pixels across, which the reduced copy still shows.
+    Scene full = MakeFlat(256, 192, 0);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const double texture =
+                1 + 0.4 * std::sin(2 * std::numbers::pi * x / 24) * std::sin(2 * std::numbers::pi * y / 20);
+            float* p = full.At(x, y);
+            p[0] = p[1] = p[2] = static_cast<float>(0.05 * std::exp2(6.0 * x / 256) * texture);
+        }
     Scene reduced = MakeFlat(64, 48, 0);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 64; ++x)
@@ -374,20 +382,27 @@ TEST(LocalAdaptation, ThePreviewAtItsScaledRadiusLooksLikeTheReducedResult) {
                         sum += full.At(x * kFactor + dx, y * kFactor + dy)[c];
                 reduced.At(x, y)[c] = sum / (kFactor * kFactor);
             }
-    ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
-    params.radius = 40;
-    const Toned fullToned = Tone(params, full);
-    const Toned preview = Tone(params, reduced, 1.0f / kFactor);
-    double difference = 0;
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) {
-            double sum = 0;
-            for (int dy = 0; dy < kFactor; ++dy)
-                for (int dx = 0; dx < kFactor; ++dx)
-                    sum += fullToned.At(x * kFactor + dx, y * kFactor + dy, 1);
-            difference += std::abs(sum / (kFactor * kFactor) - preview.At(x, y, 1));
-        }
-    EXPECT_LT(difference / (64 * 48), 4.0);
+    // The preview reduces the record's radius by its factor, and the mapper learns the factor as the pixel scale.
+    for (const bool boostsDetail : {false, true}) {
+        SCOPED_TRACE(boostsDetail ? "edge smoothness and detail" : "plain");
+        ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+        params.radius = 40;
+        params.detail = boostsDetail ? 200 : 0;
+        params.smoothsEdges = boostsDetail;
+        const Toned fullToned = Tone(params, full);
+        params.radius /= kFactor;
+        const Toned preview = Tone(params, reduced, 1.0f / kFactor);
+        double difference = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                double sum = 0;
+                for (int dy = 0; dy < kFactor; ++dy)
+                    for (int dx = 0; dx < kFactor; ++dx)
+                        sum += fullToned.At(x * kFactor + dx, y * kFactor + dy, 1);
+                difference += std::abs(sum / (kFactor * kFactor) - preview.At(x, y, 1));
+            }
+        EXPECT_LT(difference / (64 * 48), 3.0);
+    }
 }
 
 }  // namespace

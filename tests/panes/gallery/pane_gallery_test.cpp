@@ -6,11 +6,10 @@
 #include "tests/panes/pane_fixture.h"
 #include "tests/support/canvas.h"
 #include "tests/support/scoped_look.h"
+#include "tests/windows/views/panes_in_sight.h"
 #include "windows/window/dialog.h"
 
-#include <set>
 #include <string>
-#include <vector>
 
 namespace Orvix {
 namespace {
@@ -64,24 +63,7 @@ protected:
         SCOPED_TRACE(state);
         const std::unique_ptr<Canvas> shot = TakeScreenshot(fDialog);
         shot->KeepForPeople(std::string{"panes-"} + state);
-        const IntRect client = IntRect::At({}, fDialog.GetClientSize());
-        std::vector<IntRect> frames;
-        for (const char* key : kPanes) {
-            SCOPED_TRACE(key);
-            const CPane& pane = Find(key);
-            const IntRect frame = pane.GetParentView()->LocalToWindowRect(pane.GetFrame());
-            EXPECT_FALSE(frame.IsEmpty());
-            EXPECT_EQ(frame.Intersection(client), frame) << "cut off by the window";
-            for (const IntRect& other : frames)
-                EXPECT_TRUE(frame.Intersection(other).IsEmpty()) << "covers another pane";
-            frames.push_back(frame);
-            std::set<Canvas::Rgb> colours;
-            for (std::int32_t y = frame.top; y < frame.bottom; ++y) {
-                for (std::int32_t x = frame.left; x < frame.right; ++x)
-                    colours.insert(shot->At({x, y}));
-            }
-            EXPECT_GT(colours.size(), 1u) << "blank";
-        }
+        ExpectPanesInSight(fDialog, *shot, kPanes, [this](const char* key) -> CPane& { return Find(key); });
     }
 
     EventLog fToolLog;

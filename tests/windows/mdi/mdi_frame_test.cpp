@@ -44,13 +44,6 @@ std::unique_ptr<T> Build(const char* layout, CMessenger* owner) {
     return std::unique_ptr<T>{window};
 }
 
-IntRect NativeRectInParent(HWND window) {
-    RECT rect{};
-    ::GetWindowRect(window, &rect);
-    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
 class MDIFrame : public WindowTest {
 protected:
     MDIFrame() {

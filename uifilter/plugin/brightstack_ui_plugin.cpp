@@ -49,6 +49,14 @@ PluginPreferences& PBrightstackUIPlugin::GetPreferences() {
     return *fPreferences;
 }
 
+PluginSettings& PBrightstackUIPlugin::GetSettings() {
+    if (!fSettings) {
+        GetPreferences();
+        fSettings.emplace();
+    }
+    return *fSettings;
+}
+
 CDirectory PBrightstackUIPlugin::GetResponseCurveFolder() const {
     CDirectory folder = CProcess::GetAppDataFolder();
     for (const char* name : kResponseCurveFolders) {

@@ -12,6 +12,9 @@
 
 namespace Project {
 
+/// The user's settings, kept in the settings part of the preferences. There are none yet: the part is stored empty.
+struct PluginSettings {};
+
 class PDialog;
 class PPreviewPane;
 
@@ -48,6 +51,8 @@ public:
 
     /// Read on first use, which throws as ReadPreferences does.
     PluginPreferences& GetPreferences();
+    /// Made from the preferences on first use.
+    PluginSettings& GetSettings();
     /// Where response curves are kept unless the user chooses otherwise. Creates the folder when it is missing.
     Orvix::CDirectory GetResponseCurveFolder() const;
 
@@ -93,6 +98,7 @@ private:
     void DeleteResultFile() const noexcept;
 
     std::optional<PluginPreferences> fPreferences;
+    std::optional<PluginSettings> fSettings;
     std::unique_ptr<PMergeDocument> fDocument;
     OutputDepth fOutputDepth = OutputDepth::Bits16;
     bool fKRTToning = true;

@@ -29,6 +29,7 @@ bool PBrightstackUIPlugin::DoStart() {
     // A Start that follows a failed Prepare is a run of its own.
     AcquireSuites();
     GetPreferences();
+    GetSettings();
     SetHostBusy();
     SetLargeDocument(true);
     SetHostByteFlag(false);

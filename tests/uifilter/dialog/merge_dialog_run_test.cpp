@@ -868,5 +868,40 @@ TEST_F(MergeDialogRun, TheWhitePointChosenOnTheHistogramReachesTheResult) {
               0);
 }
 
+TEST_F(MergeDialogRun, AltTurnsCancelIntoResetWhichRestoresTheDefaultsAndKeepsTheDialogOpen) {
+    float defaultDetail = 0;
+    Run(PressOK(), [&](WatchedSession& session) { defaultDetail = FloatOf(session.GetResults(), "detail"); });
+
+    Steps steps;
+    Add(steps, Choose([this] { return Combo(DialogWindows::kDepth); }, 2, 3));
+    Add(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"250"));
+    // The pointer rests on the button before Alt goes down.
+    Add(steps, Steps{ClickOn([this] { return fWindows.Button(L"Cancel"); }).front()});
+    steps.push_back(Orvix::KeyDown(VK_MENU));
+    steps.push_back([this] { return fWindows.Button(L"Reset") != nullptr; });
+    steps.push_back(Screenshot("merge_dialog_alt_reset"));
+    // Wine may let go of a key that only the program pressed, which the display server never saw held; the script
+    // presses it again at its next step. The click therefore goes in the same turn as the look at the label and the
+    // key, so that no tick of the dialog's timer comes between.
+    steps.push_back([this] {
+        if (!fWindows.Button(L"Reset") || ::GetAsyncKeyState(VK_MENU) >= 0) return false;
+        const auto click = Orvix::Clicks(1);
+        click.fAction();
+        return true;
+    });
+    const std::wstring shownDefault = std::to_wstring(static_cast<int>(defaultDetail));
+    steps.push_back([this, shownDefault] { return TextOf(Field(DialogWindows::kDetail)) == shownDefault; });
+    steps.push_back(Orvix::KeyUp(VK_MENU));
+    steps.push_back([this] { return fWindows.Button(L"Cancel") != nullptr; });
+    Add(steps, PressOK());
+    EXPECT_EQ(Run(std::move(steps),
+                  [&](WatchedSession& session) {
+                      const Descriptor& results = session.GetResults();
+                      EXPECT_EQ(results.Get<std::int32_t>('QhOD'), 16);
+                      EXPECT_FLOAT_EQ(FloatOf(results, "detail"), defaultDetail);
+                  }),
+              0);
+}
+
 }  // namespace
 }  // namespace Project

@@ -1,13 +1,17 @@
 // What the plug-in object answers while the merge dialog runs: the keys that zoom the preview, Return and Escape, the
 // items that the menu bar may offer, and who owns the windows that open meanwhile. The object runs in this program.
+#include "controls/native/system_control.h"
 #include "core/ids/standard_ids.h"
 #include "core/messages/command_message.h"
 #include "core/messages/keyboard_message.h"
 #include "core/messages/menu_message.h"
 #include "host/session/session.h"
+#include "panes/frames/tabbed_frame.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/user_script.h"
 #include "tests/uifilter/in_process_plugin.h"
 #include "tests/uifilter/watched_session.h"
+#include "uifilter/curve/curve_plot.h"
 #include "uifilter/dialog/merge_dialog.h"
 #include "uifilter/ids/plugin_ids.h"
 #include "uifilter/plugin/brightstack_ui_plugin.h"
@@ -199,6 +203,69 @@ TEST_F(DialogCommands, TheDialogOwnsWhatOpensWhileItRuns) {
     WhileTheDialogRuns({[&] {
         EXPECT_EQ(Plugin().PassUpQuery(), Dialog().GetWindowHandle());
         EXPECT_EQ(Plugin().GetExecutable(), &Dialog());
+    }});
+}
+
+/// What the Cancel button reads now.
+std::wstring CancelLabel() {
+    const auto* button = dynamic_cast<Orvix::CSystemControl*>(Dialog().FindChild(kDialog_CancelButton));
+    wchar_t text[32]{};
+    if (button) ::GetWindowTextW(button->GetNativeControl(), text, static_cast<int>(std::size(text)));
+    return text;
+}
+
+TEST_F(DialogCommands, AfterResetTheUserPresetChosenBeforeCannotBeDeleted) {
+    const Orvix::TemporaryFolder presets;
+    fSession.GetSuiteState().presetFolder = presets.GetPath();
+    fSession.GetSuiteState().askPresetName = [] { return std::optional<std::string>{"Mine"}; };
+    const auto command = [](Orvix::CObjID id) { Dialog().HandleCommandMessage(Orvix::CCommandMessage{id}); };
+    WhileTheDialogRuns({
+        [&] {
+            command(kCommand_SavePreset);
+            ASSERT_TRUE(presets.Has(L"Mine.tonepreset"));
+        },
+        Orvix::KeyDown(VK_MENU),
+        // Pressed while it reads Reset, which is when Alt is held.
+        [&] {
+            if (CancelLabel() != L"Reset") return false;
+            command(kDialog_CancelButton);
+            return true;
+        },
+        Orvix::KeyUp(VK_MENU),
+        [] { return CancelLabel() == L"Cancel"; },
+        [&] {
+            command(kCommand_DeleteCurrentPreset);
+            EXPECT_TRUE(presets.Has(L"Mine.tonepreset"));
+        },
+    });
+}
+
+TEST_F(DialogCommands, TheCurveTakesKeysOnlyWhileItsTabIsShown) {
+    const auto curve = [] {
+        return dynamic_cast<CCurvePlot*>(Dialog().FindChild(kDialog_ToningLocalAdaptToningCurve));
+    };
+    // The keypad's plus selects the next point; Delete would then take it away.
+    const auto keys = [] {
+        for (const WPARAM key : {VK_ADD, VK_DELETE})
+            Dialog().HandleKeyboardMessage(Orvix::CKeyboardMessage{WM_KEYDOWN, key, 1});
+    };
+    WhileTheDialogRuns({[&] {
+        ASSERT_TRUE(curve());
+        // The curve belongs to the 16-bit local adaptation.
+        Plugin().SetOutputDepth(OutputDepth::Bits16);
+        ASSERT_EQ(Plugin().GetMergeDocument()->GetToningParams().method, Lumetra::ToningMethod::LocalAdaptation);
+        const std::size_t points = curve()->GetPoints().size();
+        ASSERT_FALSE(Dialog().IsToneCurveShown());
+        keys();
+        EXPECT_EQ(curve()->GetSelectionCount(), 0u);
+        EXPECT_EQ(curve()->GetPoints().size(), points);
+
+        auto* tabs = dynamic_cast<Orvix::CTabbedFrame*>(Dialog().FindChild(kDialog_ToningLocalAdaptSwitch));
+        ASSERT_TRUE(tabs);
+        tabs->SelectTabById(kDialog_ToningLocalAdaptToneCurveCase);
+        ASSERT_TRUE(Dialog().IsToneCurveShown());
+        Dialog().HandleKeyboardMessage(Orvix::CKeyboardMessage{WM_KEYDOWN, VK_ADD, 1});
+        EXPECT_EQ(curve()->GetSelectionCount(), 1u);
     }});
 }
 

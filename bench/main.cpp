@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 namespace StandIn {
@@ -50,11 +51,12 @@ std::vector<Exposure> PhotographEveryStop(const FloatMap& scene, const Camera& c
     return bracket;
 }
 
-/// The first is the one that the others are compared with.
-std::vector<Case> MakeCases() {
+/// The first is the one that the others are compared with; `plainOnly` makes only that.
+std::vector<Case> MakeCases(bool plainOnly) {
     const Camera camera{.noise = kNoise};
     const FloatMap scene = RenderSampleScene(kWidth, kHeight);
     const Command plain{PhotographBracket(scene, camera)};
+    if (plainOnly) return {{"5 x 24 MP, 8 bits", plain}};
     Command withoutGhosts = plain;
     withoutGhosts.parameters.Put(Lumetra::kKey_GhostReference, kMiddleSource);
 
@@ -83,10 +85,11 @@ void PrintTables(const Timings& floor, const std::vector<Case>& cases) {
     }
 }
 
-void RunBenchmark() {
+/// With `dialogOnly`, only the plain bracket is merged silently, for the Start that the dialog is compared with.
+void RunBenchmark(bool dialogOnly) {
     const PluginLibrary library;
     Lumetra::EntryPoint& plugin = library.GetEntryPoint();
-    std::vector<Case> cases = MakeCases();
+    std::vector<Case> cases = MakeCases(dialogOnly);
     for (Case& each : cases) {
         each.peakBytes = MeasurePeakMemory(plugin, each.command);
     }
@@ -106,15 +109,16 @@ void RunBenchmark() {
     }
     PrintTables(floor, cases);
     PrintDialogTimings(plugin, cases.front().command, cases.front().start.GetMedian());
-    PrintToningTimings(RenderSampleScene(kWidth, kHeight));
+    if (!dialogOnly) PrintToningTimings(RenderSampleScene(kWidth, kHeight));
 }
 
 }  // namespace
 }  // namespace StandIn
 
-int main() {
+/// `--dialog` times the merge dialog alone, against the plain Start.
+int main(int argc, char** argv) {
     try {
-        StandIn::RunBenchmark();
+        StandIn::RunBenchmark(argc > 1 && std::string_view{argv[1]} == "--dialog");
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tonefuse-bench: %s\n", error.what());

@@ -141,8 +141,9 @@ protected:
     virtual Accelerators GetAccelerators(HWND /*window*/) const { return {}; }
 
 private:
-    /// To where the message says that the pointer was; without a message, to where it is.
-    void RouteMouseForStep(StepFlags flags, const std::optional<MSG>& message) const;
+    /// To where the message says that the pointer was; without a message, to where it is. Answers that point once the
+    /// routing is done; nothing when there was none or it failed.
+    std::optional<IntPoint> RouteMouseForStep(StepFlags flags, const std::optional<MSG>& message) const;
     /// False when a filter took the message.
     bool FilterAndDispatch(MSG message);
     /// False swallows the message.

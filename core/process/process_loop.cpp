@@ -54,6 +54,11 @@ bool IsIdleMessage(const MSG& message) {
     return message.message == WM_TIMER || message.message == WM_PAINT;
 }
 
+/// Where the pointer was as the message was taken.
+IntPoint GetMessagePoint(const MSG& message) {
+    return {message.pt.x, message.pt.y};
+}
+
 bool IsOlder(const MSG& a, const MSG& b) {
     return static_cast<LONG>(a.time - b.time) < 0;
 }
@@ -91,7 +96,7 @@ bool RunIdlePass() {
 bool CProcess::ProcessEventStep(StepFlags flags) {
     const std::optional waiting = Peek(kAllMessages, PM_NOREMOVE);
     if (waiting) fLastEvent = *waiting;
-    RouteMouseForStep(flags, waiting);
+    const std::optional routedAt = RouteMouseForStep(flags, waiting);
 
     // Only now: the routing may have destroyed a messenger, and its tasks with it.
     if (const CProcessEvent* task = NextTask(); task && IsDue(*task, waiting)) {
@@ -103,22 +108,30 @@ bool CProcess::ProcessEventStep(StepFlags flags) {
     const std::optional message = Fetch(flags);
     if (!message) return RunIdlePass();
     fLastEvent = *message;
-    if (!flags.Has(kStep_NoMouseRouting)) RouteMouseForStep(flags, message);
+    // A timer's or paint message moves neither the pointer nor a key: when it finds the pointer where the step routed
+    // it, routing it again would only ask the system for the same window, keys and cursor, which is most of what an
+    // idle tick costs.
+    const bool isRouted = IsIdleMessage(*message) && routedAt == GetMessagePoint(*message);
+    if (!flags.Has(kStep_NoMouseRouting) && !isRouted) RouteMouseForStep(flags, message);
 
     const bool dispatched = RunGuarded(false, [&] { return FilterAndDispatch(*message); });
     return !dispatched || !IsIdleMessage(*message) || RunIdlePass();
 }
 
-void CProcess::RouteMouseForStep(StepFlags flags, const std::optional<MSG>& message) const {
+std::optional<IntPoint> CProcess::RouteMouseForStep(StepFlags flags, const std::optional<MSG>& message) const {
     IInterfaceHooks* const hooks = GetInterfaceHooks();
-    if (!hooks) return;
+    if (!hooks) return std::nullopt;
+    std::optional<IntPoint> routedAt;
     RunGuarded([&] {
         if (flags.Has(kStep_NoMouseRouting)) {
             hooks->ClearMouseView();
-        } else {
-            RouteMouseMove(message ? CEventInfo::FromNative(*message) : CEventInfo::Now(KeyReading::Synchronous));
+            return;
         }
+        const CEventInfo event = message ? CEventInfo::FromNative(*message) : CEventInfo::Now(KeyReading::Synchronous);
+        RouteMouseMove(event);
+        routedAt = FloorToIntPoint(event.fPoint);
     });
+    return routedAt;
 }
 
 bool CProcess::FilterAndDispatch(MSG message) {

@@ -11,11 +11,19 @@ namespace {
 
 using Lumetra::ImageMode;
 
-/// The level as a display's byte. 16-bit levels run to 32768.
-std::uint8_t GetByte(const void* plane, std::int16_t bits, std::size_t offset) {
-    if (bits == 8) return static_cast<const std::uint8_t*>(plane)[offset];
-    const std::uint16_t level = static_cast<const std::uint16_t*>(plane)[offset];
-    return static_cast<std::uint8_t>(RescaleLevel(level, GetWhiteLevel(Depth::Bits16), GetWhiteLevel(Depth::Bits8)));
+/// The levels of one row of a plane as a display's bytes, into every fourth byte of `pixels`. 16-bit levels run to
+/// 32768.
+template <class Level>
+void ConvertRow(const void* plane, std::size_t offset, int width, std::uint8_t* pixels) {
+    const Level* const levels = static_cast<const Level*>(plane) + offset;
+    for (int x = 0; x < width; ++x) {
+        if constexpr (sizeof(Level) == 1) {
+            pixels[4 * x] = levels[x];
+        } else {
+            pixels[4 * x] = static_cast<std::uint8_t>(
+                RescaleLevel(levels[x], GetWhiteLevel(Depth::Bits16), GetWhiteLevel(Depth::Bits8)));
+        }
+    }
 }
 
 Lumetra::Result Display(const Lumetra::PixelRecord* pixels, const Lumetra::Rect32* area, Lumetra::Point32 destination,
@@ -41,18 +49,23 @@ Lumetra::Result Display(const Lumetra::PixelRecord* pixels, const Lumetra::Rect3
 
         const int width = shown.right - shown.left;
         const int height = shown.bottom - shown.top;
-        const int rowBytes = (width * 3 + 3) & ~3;
-        std::vector<std::uint8_t> bits(static_cast<std::size_t>(rowBytes) * height);
+        // Four bytes a pixel, as the display keeps them, so that the system need not convert them. Kept for the
+        // next call, which shows the next tile of the same picture.
+        thread_local std::vector<std::uint8_t> bits;
+        bits.resize(static_cast<std::size_t>(width) * height * 4);
         const std::size_t rowStep = record.rowBytes / bytesPerSample;
         for (int y = 0; y < height; ++y) {
-            std::uint8_t* const row = bits.data() + static_cast<std::size_t>(y) * rowBytes;
+            std::uint8_t* const row = bits.data() + static_cast<std::size_t>(y) * width * 4;
             const std::size_t rowStart = static_cast<std::size_t>(y + shown.top - bounds.top) * rowStep;
-            for (int x = 0; x < width; ++x) {
-                const std::size_t offset = rowStart + (x + shown.left - bounds.left);
-                for (int channel = 0; channel < 3; ++channel) {
-                    const void* plane = record.planes[isGrey ? 0 : channel];
-                    // A device-independent bitmap keeps blue first.
-                    row[x * 3 + 2 - channel] = GetByte(plane, record.bitsPerSample, offset);
+            const std::size_t offset = rowStart + (shown.left - bounds.left);
+            for (int channel = 0; channel < 3; ++channel) {
+                const void* plane = record.planes[isGrey ? 0 : channel];
+                // A device-independent bitmap keeps blue first.
+                std::uint8_t* const bytes = row + 2 - channel;
+                if (isDeep) {
+                    ConvertRow<std::uint16_t>(plane, offset, width, bytes);
+                } else {
+                    ConvertRow<std::uint8_t>(plane, offset, width, bytes);
                 }
             }
         }
@@ -63,7 +76,7 @@ Lumetra::Result Display(const Lumetra::PixelRecord* pixels, const Lumetra::Rect3
         // From the top row down.
         info.bmiHeader.biHeight = -height;
         info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
+        info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         if (::SetDIBitsToDevice(dc, destination.horizontal, destination.vertical, width, height, 0, 0, 0, height,
                                 bits.data(), &info, DIB_RGB_COLORS) == 0)

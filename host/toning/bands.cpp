@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -20,6 +21,25 @@ std::size_t CountCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+/// How long a thread that has done its share looks for the next job before it goes to sleep. A picture is toned in a
+/// score of jobs in a row, and waking a sleeping thread goes through the system, which here takes longer than many of
+/// the jobs themselves. Idle threads sleep: this is spent only right after work.
+constexpr auto kSpinTime = std::chrono::milliseconds{2};
+/// Spins between looks at the clock.
+constexpr int kSpinsPerLook = 64;
+
+/// Answers true once `isDone` does, trying for kSpinTime at most.
+bool SpinUntil(const auto& isDone) {
+    const auto end = std::chrono::steady_clock::now() + kSpinTime;
+    for (;;) {
+        for (int spin = 0; spin < kSpinsPerLook; ++spin) {
+            if (isDone()) return true;
+            std::this_thread::yield();
+        }
+        if (std::chrono::steady_clock::now() >= end) return isDone();
+    }
+}
+
 /// Threads that wait for work beside the one that hands it out. Starting a thread costs as much as toning a small
 /// picture, so they are started once, at the first work, and live as long as the process.
 class BandWorkers {
@@ -36,21 +56,22 @@ public:
     /// it are done. `job` must throw nothing, and must return only when nothing of it is left to take. One caller at a
     /// time.
     void Run(std::size_t helperCount, const std::function<void()>& job) {
-        {
-            const std::scoped_lock lock{fLock};
-            fJob = &job;
-            fWanted = helperCount;
-            fRunning = helperCount;
-            ++fGeneration;
+        fJob = &job;
+        fRunning = helperCount;
+        fWanted = helperCount;
+        ++fGeneration;
+        if (fSleepers > 0) {
+            // Taking the lock orders the news before the wait of a thread that is just going to sleep.
+            { const std::scoped_lock lock{fLock}; }
+            fWake.notify_all();
         }
-        fWake.notify_all();
         job();
-        // Once the caller is done, all the work has been taken: threads that the system has not run yet need not come.
-        std::unique_lock lock{fLock};
-        fRunning -= fWanted;
-        fWanted = 0;
-        fDone.wait(lock, [this] { return fRunning == 0; });
-        fJob = nullptr;
+        // Once the caller is done, all the work has been taken: threads that have not come yet need not come.
+        fRunning -= fWanted.exchange(0);
+        if (!SpinUntil([this] { return fRunning == 0; })) {
+            std::unique_lock lock{fLock};
+            fDone.wait(lock, [this] { return fRunning == 0; });
+        }
     }
 
 private:
@@ -65,20 +86,32 @@ private:
             thread.detach();
     }
 
+    /// Takes a share of the job of the generation after `served`, if one is still wanted.
+    bool TakeShare() {
+        std::size_t wanted = fWanted;
+        while (wanted > 0 && !fWanted.compare_exchange_weak(wanted, wanted - 1)) {
+        }
+        return wanted > 0;
+    }
+
     void Serve() {
         std::uint64_t served = 0;
         for (;;) {
-            const std::function<void()>* job = nullptr;
-            {
+            const auto isNew = [&] { return fGeneration != served; };
+            if (!SpinUntil(isNew)) {
                 std::unique_lock lock{fLock};
-                fWake.wait(lock, [&] { return fGeneration != served && fWanted > 0; });
-                served = fGeneration;
-                --fWanted;
-                job = fJob;
+                ++fSleepers;
+                fWake.wait(lock, isNew);
+                --fSleepers;
             }
-            (*job)();
-            const std::scoped_lock lock{fLock};
-            if (--fRunning == 0) fDone.notify_one();
+            served = fGeneration;
+            // A share taken holds the caller until it is done, so the job read after it is that share's.
+            if (!TakeShare()) continue;
+            (*fJob)();
+            if (--fRunning == 0) {
+                { const std::scoped_lock lock{fLock}; }
+                fDone.notify_one();
+            }
         }
     }
 
@@ -87,10 +120,11 @@ private:
     std::condition_variable fWake;
     std::condition_variable fDone;
     const std::function<void()>* fJob = nullptr;
-    std::uint64_t fGeneration = 0;
-    /// Of this generation's job: the threads still to take it, and those that have not yet finished it.
-    std::size_t fWanted = 0;
-    std::size_t fRunning = 0;
+    std::atomic<std::uint64_t> fGeneration{0};
+    /// Of the latest job: the threads still to take it, and those that have not yet finished it.
+    std::atomic<std::size_t> fWanted{0};
+    std::atomic<std::size_t> fRunning{0};
+    std::atomic<std::size_t> fSleepers{0};
 };
 
 /// Held while the workers serve one call; a call that finds them busy, from another thread or from inside a band,

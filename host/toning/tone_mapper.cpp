@@ -6,6 +6,8 @@
 #include "host/toning/exponentials.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -53,11 +55,55 @@ void ForEachPixelBand(std::size_t pixelCount, const BandWork& work) {
     ForEachBand(pixelCount, kLeastPixelsPerBand, work);
 }
 
-/// One float for each pixel. It is made unset, so that the threads that fill it in bands also take its memory from
-/// the system in bands: the first touch of a page is dear.
+/// Planes that a toning gave back, kept for the next one of the same size: a preview is toned again and again, and
+/// each first touch of a page costs a fault. Only small planes are kept, so that a whole image leaves nothing behind.
+class CPlanePool {
+public:
+    static constexpr std::size_t kLargestKept = std::size_t{1} << 22;
+    static constexpr std::size_t kMostKept = 6;
+
+    static CPlanePool& Get() {
+        static CPlanePool pool;
+        return pool;
+    }
+
+    /// Unset, or as a picture of this size left it.
+    std::unique_ptr<float[]> Take(std::size_t count) {
+        {
+            const std::scoped_lock lock{fLock};
+            if (fCount == count && !fPlanes.empty()) {
+                std::unique_ptr<float[]> plane = std::move(fPlanes.back());
+                fPlanes.pop_back();
+                return plane;
+            }
+        }
+        return std::make_unique_for_overwrite<float[]>(count);
+    }
+
+    void Give(std::unique_ptr<float[]> plane, std::size_t count) {
+        if (!plane || count > kLargestKept) return;
+        const std::scoped_lock lock{fLock};
+        if (fCount != count) {
+            fPlanes.clear();
+            fCount = count;
+        }
+        if (fPlanes.size() < kMostKept) fPlanes.push_back(std::move(plane));
+    }
+
+private:
+    std::mutex fLock;
+    std::size_t fCount = 0;
+    std::vector<std::unique_ptr<float[]>> fPlanes;
+};
+
+/// One float for each pixel, unset: one that an earlier toning of the same size gave back, or else a new one, which
+/// the threads that fill it in bands also take from the system in bands, since the first touch of a page is dear.
 class CPlane {
 public:
-    explicit CPlane(std::size_t count) : fSamples(std::make_unique_for_overwrite<float[]>(count)), fCount(count) {}
+    explicit CPlane(std::size_t count) : fSamples(CPlanePool::Get().Take(count)), fCount(count) {}
+    CPlane(CPlane&&) noexcept = default;
+    CPlane& operator=(CPlane&&) noexcept = default;
+    ~CPlane() { CPlanePool::Get().Give(std::move(fSamples), fCount); }
 
     std::size_t GetCount() const { return fCount; }
     std::span<float> GetSamples() { return {fSamples.get(), fCount}; }
@@ -182,17 +228,59 @@ CPlane GetLogLuminance(const WorkImage& image) {
     return logs;
 }
 
-/// The value below which `share` of the samples lie, found on every so many samples for speed.
-float GetQuantile(std::span<const float> values, double share) {
+struct Quantiles {
+    float low = 0;
+    float high = 0;
+};
+
+/// Orders floats by their bits as their values order them, negative zero just below zero.
+std::uint32_t GetOrderKey(float value) {
+    constexpr std::uint32_t kSign = 0x8000'0000;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return (bits & kSign) != 0 ? ~bits : bits | kSign;
+}
+
+/// The values below which `lowShare` and `highShare` of the samples lie, found on every so many samples for speed.
+/// A count of the samples by the top of their order keys finds the few samples among which each of the two lies.
+Quantiles GetQuantiles(std::span<const float> values, double lowShare, double highShare) {
     constexpr std::size_t kEnoughSamples = 1 << 18;
+    constexpr int kLowKeyBits = 16;
     const std::size_t step = std::max<std::size_t>(1, values.size() / kEnoughSamples);
-    std::vector<float> samples;
+    const std::size_t count = (values.size() + step - 1) / step;
+    if (count == 0) return {};
+    const auto bucketOf = [](float value) { return GetOrderKey(value) >> kLowKeyBits; };
+
+    std::vector<std::uint32_t> bucketCounts(std::size_t{1} << (32 - kLowKeyBits));
     for (std::size_t i = 0; i < values.size(); i += step)
-        samples.push_back(values[i]);
-    if (samples.empty()) return 0;
-    const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(samples.size() - 1));
-    std::ranges::nth_element(samples, nth);
-    return *nth;
+        ++bucketCounts[bucketOf(values[i])];
+    // The bucket of the sample of each rank, and the rank within it.
+    struct Place {
+        std::size_t rank;
+        std::uint32_t bucket = 0;
+        std::size_t within = 0;
+    };
+    std::array<Place, 2> places{{{static_cast<std::size_t>(lowShare * static_cast<double>(count - 1))},
+                                 {static_cast<std::size_t>(highShare * static_cast<double>(count - 1))}}};
+    for (Place& place : places) {
+        std::size_t below = 0;
+        std::uint32_t bucket = 0;
+        while (below + bucketCounts[bucket] <= place.rank)
+            below += bucketCounts[bucket++];
+        place.bucket = bucket;
+        place.within = place.rank - below;
+    }
+
+    std::array<float, 2> found{};
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        std::vector<float> inBucket;
+        inBucket.reserve(bucketCounts[places[p].bucket]);
+        for (std::size_t i = 0; i < values.size(); i += step)
+            if (bucketOf(values[i]) == places[p].bucket) inBucket.push_back(values[i]);
+        const auto nth = inBucket.begin() + static_cast<std::ptrdiff_t>(places[p].within);
+        std::ranges::nth_element(inBucket, nth);
+        found[p] = *nth;
+    }
+    return {found[0], found[1]};
 }
 
 // The methods. Each replaces the work image's luminances by display-linear ones from 0 to 1.
@@ -268,9 +356,7 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const float radius = std::max(0.0f, params.radius);
     CPlane base = CopyPlane(logs);
     SmoothPreservingEdges(base.GetSamples(), logs.GetSamples(), image.width, image.height, radius, kEdgeStops);
-
-    const float low = GetQuantile(base.GetSamples(), kLowShare);
-    const float high = GetQuantile(base.GetSamples(), kHighShare);
+    const auto [low, high] = GetQuantiles(base.GetSamples(), kLowShare, kHighShare);
     const float centre = (low + high) / 2;
     const float range = high - low;
     const float strength = std::max(params.threshold, 0.0f);

@@ -171,7 +171,9 @@ bool PPreviewPane::SetWhitePointFromMessage(const CValueMessage& message) {
 }
 
 void PPreviewPane::ScaleIntoDisplay() {
-    ScalePixmap(*fDisplay, *fSource, SampleKind::UInt8);
+    // The plane beyond the host's channels is never shown.
+    const PlaneRange shown{0, fPlugin.GetMergePlugin().GetImageFormat().channelCount};
+    ScalePixmap(*fDisplay, *fSource, SampleKind::UInt8, shown, shown);
 }
 
 // ---- Zoom ----

@@ -283,6 +283,24 @@ TEST_F(ProcessLoop, TheMouseGoesOnlyToAWindowThatCanTakeIt) {
     EXPECT_EQ(log.Take(), "inactive clear clear active update");
 }
 
+TEST_F(ProcessLoop, ATimerThatWakesTheLoopRoutesAStillPointerOnlyOnce) {
+    Settle();
+    hooks.fOnMouse = [&](const char* what) { log.Add(what); };
+    Post(WM_APP);
+    EXPECT_TRUE(process.ProcessEventStep());
+    EXPECT_EQ(log.Take(), "move move message") << "as it waits and as it is taken";
+
+    // Nothing waits: the step routes to where the pointer is, then sleeps until the process's own timer wakes it.
+    for (int step = 0; step < 100; ++step) {
+        const bool handled = process.ProcessEventStep();
+        const std::string routed = log.Take();
+        if (handled || process.GetLastEvent().message != WM_TIMER) continue;
+        EXPECT_EQ(routed, "move");
+        return;
+    }
+    ADD_FAILURE() << "no timer woke the loop";
+}
+
 TEST_F(ProcessLoop, EnterLeavesAFloaterAndOtherKeysGoToTheHotKeys) {
     const CKeyboardMessage enter{kMessage_KeyChar, {VK_RETURN, U'\r'}};
     EXPECT_FALSE(process.HandleKeyboardMessage(enter));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace StandIn {
@@ -25,6 +27,21 @@ TEST(ForEachBand, DoesEveryItemOnceWhateverTheCount) {
         });
         for (std::size_t i = 0; i < c.count; ++i)
             ASSERT_EQ(visits[i], 1) << i;
+    }
+}
+
+TEST(ForEachBand, HandsJobAfterJobToThreadsAwakeAndAsleep) {
+    constexpr std::size_t kCount = 1 << 16;
+    std::vector<std::atomic<int>> visits(kCount);
+    for (int job = 1; job <= 40; ++job) {
+        // Now and then long enough for the threads to go to sleep.
+        if (job % 8 == 0) std::this_thread::sleep_for(std::chrono::milliseconds{20});
+        ForEachBand(kCount, 256, [&](std::size_t first, std::size_t last) {
+            for (std::size_t i = first; i < last; ++i)
+                ++visits[i];
+        });
+        for (std::size_t i = 0; i < kCount; ++i)
+            ASSERT_EQ(visits[i], job) << i;
     }
 }
 

@@ -276,6 +276,19 @@ Scene MakeRoomWithWindow(int width = 128, int height = 96) {
     return scene;
 }
 
+TEST(LocalAdaptation, GivesTheSameResultWhateverWasTonedBefore) {
+    Scene room = MakeRoomWithWindow();
+    const ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+    const Toned first = Tone(params, room);
+    // The working planes of the one before, of the same size and of another.
+    Scene bright = MakeFlat(room.width, room.height, 500.0f);
+    Tone(params, bright);
+    Scene small = MakeFlat(room.width / 2, room.height, 0.001f);
+    Tone(params, small);
+    Tone(params, bright);
+    EXPECT_EQ(Tone(params, room).rgb, first.rgb);
+}
+
 double Colourfulness(const Toned& toned, int x0, int x1, int y0, int y1) {
     return toned.Mean(x0, x1, y0, y1, 0) - toned.Mean(x0, x1, y0, y1, 2);
 }

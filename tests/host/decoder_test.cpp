@@ -2,6 +2,7 @@
 
 #include "host/system/com.h"
 #include "tests/host/tiff_builder.h"
+#include "tests/support/mutations.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>
@@ -149,6 +150,25 @@ TEST(Decoder, RefusesWhatIsNoPhotograph) {
     for (const auto& c : cases) {
         EXPECT_THROW(DecodeImage(c.file), Failure) << c.why;
     }
+}
+
+TEST(DecoderMutations, AreRefusedOrDecoded) {
+    std::vector<std::string> seeds{
+        Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat8bppGray, "\1\xFF"),
+        Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\0\xFF\0\0\xFF"s),
+        Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat8bppIndexed, "\1\2"),
+        Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat48bppRGB, std::string(12, '\x80')),
+    };
+    for (const auto order : {TiffBuilder::Order::LittleEndian, TiffBuilder::Order::BigEndian}) {
+        TiffBuilder tiff{order};
+        seeds.push_back(
+            tiff.Finish(tiff.AddPixels(2, 2, TiffBuilder::Photometric::Rgb, {16, 16, 16}, std::string(24, '\7'))));
+    }
+    Orvix::FeedMutations<Failure>(seeds, [](std::string_view file) {
+        const Image image = DecodeImage(file);
+        ASSERT_GT(image.GetFormat().width, 0);
+        ASSERT_GT(image.GetFormat().height, 0);
+    });
 }
 
 }  // namespace

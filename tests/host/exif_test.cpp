@@ -1,6 +1,7 @@
 #include "host/images/exif.h"
 
 #include "tests/host/tiff_builder.h"
+#include "tests/support/mutations.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,15 @@ TEST(Exif, MutatedFilesGiveUsableNumbers) {
             }
         }
     }
+}
+
+TEST(ExifMutations, GiveUsableNumbers) {
+    Orvix::FeedMutations<Orvix::NothingThrown>(MakeAllKinds(), [](std::string_view file) {
+        const ExposureData data = ReadExif(file);
+        for (const double number : {data.seconds, data.fNumber, data.iso}) {
+            ASSERT_TRUE(std::isfinite(number) && number >= 0);
+        }
+    });
 }
 
 }  // namespace

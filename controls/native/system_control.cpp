@@ -1,6 +1,5 @@
 #include "controls/native/system_control.h"
 
-#include "core/errors/guard.h"
 #include "core/errors/system_error.h"
 #include "core/geometry/native_geometry.h"
 #include "core/platform/activation_scope.h"
@@ -28,6 +27,11 @@ constexpr ViewOptions kForcedOptions = kView_InvalidOnActivate;
 constexpr ViewBinding kForcedBinding = kBind_PortCoordinates;
 
 constexpr std::array kControlKinds{WindowTypeKind::Control, WindowTypeKind::RadioPopup, WindowTypeKind::ComboBox};
+
+bool IsControlKindId(LONG_PTR id) {
+    return std::ranges::any_of(
+        kControlKinds, [id](WindowTypeKind kind) { return id == static_cast<LONG_PTR>(WindowTypeCodeFor(kind)); });
+}
 
 IntRect ReadNativeFrame(const CViewBuildContext& context, CView& parent, const Insets& insets) {
     return insets.GetOuter(ReadFrameInterior(context, &parent));
@@ -61,15 +65,11 @@ CSystemControl::~CSystemControl() {
 // ---- Finding the control of a native window ----
 
 bool CSystemControl::IsFrameworkControl(HWND window) {
-    if (!window) return false;
-    const LONG_PTR id = ::GetWindowLongPtrW(window, GWLP_ID);
-    return std::ranges::any_of(
-        kControlKinds, [id](WindowTypeKind kind) { return id == static_cast<LONG_PTR>(WindowTypeCodeFor(kind)); });
+    return window && IsControlKindId(::GetWindowLongPtrW(window, GWLP_ID));
 }
 
 CSystemControl* CSystemControl::ControlOfWindow(HWND window) {
-    if (!IsFrameworkControl(window)) return nullptr;
-    return reinterpret_cast<CSystemControl*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    return OwnerOfNative<CSystemControl>(window, &IsControlKindId);
 }
 
 bool CSystemControl::DispatchCommand(HWND child, WORD code) {
@@ -104,18 +104,15 @@ HWND CSystemControl::CreateNative(const wchar_t* className, DWORD style, DWORD e
 }
 
 void CSystemControl::AttachNative(HWND native) {
-    fSubclass.Attach(native, &CSystemControl::WindowProc, this, *this, GetWindow());
+    fSubclass.Attach(
+        native,
+        &NativeProcedure<CSystemControl, &CSystemControl::ControlOfWindow, &CSystemControl::HandleNativeMessage>, this,
+        *this, GetWindow());
     ::SendMessageW(native, WM_SETFONT, reinterpret_cast<WPARAM>(fFont.GetHandle()), FALSE);
 }
 
 void CSystemControl::CloseNative() noexcept {
     fSubclass.Close();
-}
-
-LRESULT CALLBACK CSystemControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CSystemControl* const control = ControlOfWindow(window);
-    if (!control) return 0;
-    return RunGuarded(LRESULT{0}, [&] { return control->HandleNativeMessage({message, wParam, lParam}); });
 }
 
 // ---- Native messages ----
@@ -125,24 +122,23 @@ LRESULT CSystemControl::CallDefaultProc(const NativeMessage& message) {
 }
 
 LRESULT CSystemControl::HandleNativeMessage(const NativeMessage& message) {
-    using enum NativeMessageGroup;
-    switch (GroupOfNativeMessage(message.fId)) {
-        case SetFocus: return OnSetFocus(message);
-        case KillFocus: return OnKillFocus(message);
-        case Paint: return OnPaint(message);
-        case CancelMode: return OnCancelMode(message);
-        case SetCursor: return OnSetCursor(message);
-        case Key: return OnKey(message);
-        case SystemKey: return OnSystemKey(message);
-        case LeftButtonDown: return OnLeftButtonDown(message);
-        case LeftButtonUp: return OnLeftButtonUp(message);
-        case LeftButtonDoubleClick: return OnLeftButtonDoubleClick(message);
-        case RightButtonDown: return OnRightButtonDown(message);
-        case RightButtonUp: return OnRightButtonUp(message);
-        case RightButtonDoubleClick: return OnRightButtonDoubleClick(message);
-        case Other: break;
-    }
-    return OnOtherMessage(message);
+    static constexpr NativeHandlers<CSystemControl> kHandlers{
+        .setFocus = &CSystemControl::OnSetFocus,
+        .killFocus = &CSystemControl::OnKillFocus,
+        .paint = &CSystemControl::OnPaint,
+        .cancelMode = &CSystemControl::OnCancelMode,
+        .setCursor = &CSystemControl::OnSetCursor,
+        .key = &CSystemControl::OnKey,
+        .systemKey = &CSystemControl::OnSystemKey,
+        .leftButtonDown = &CSystemControl::OnLeftButtonDown,
+        .leftButtonUp = &CSystemControl::OnLeftButtonUp,
+        .leftButtonDoubleClick = &CSystemControl::OnLeftButtonDoubleClick,
+        .rightButtonDown = &CSystemControl::OnRightButtonDown,
+        .rightButtonUp = &CSystemControl::OnRightButtonUp,
+        .rightButtonDoubleClick = &CSystemControl::OnRightButtonDoubleClick,
+        .other = &CSystemControl::OnOtherMessage,
+    };
+    return kHandlers.Dispatch(*this, message);
 }
 
 LRESULT CSystemControl::OnSetFocus(const NativeMessage& message) {

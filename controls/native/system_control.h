@@ -123,8 +123,6 @@ protected:
     bool OnDidScroll(IntPoint delta) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
     /// Moves the native window to the native rectangle, or parks it when that lies outside the parent's bounds.
     void PlaceNative();
     /// The native rectangle in local coordinates.

@@ -1,7 +1,6 @@
 #include "controls/native/system_pane.h"
 
 #include "core/base/scope_exit.h"
-#include "core/errors/guard.h"
 #include "core/errors/system_error.h"
 #include "core/geometry/native_geometry.h"
 #include "core/ids/standard_ids.h"
@@ -39,6 +38,10 @@ LONG_PTR GetControlId() {
     return static_cast<LONG_PTR>(WindowTypeCodeFor(WindowTypeKind::SystemPane));
 }
 
+bool IsSystemPaneId(LONG_PTR id) {
+    return id == GetControlId();
+}
+
 }  // namespace
 
 CSystemPane::CSystemPane(CView& parent, const IntRect& frame, ViewOptions options, ViewBinding binding, CObjID id)
@@ -72,7 +75,9 @@ void CSystemPane::CreateNative() {
     }
     ThrowLastErrorIfNull(native);
 
-    fSubclass.Attach(native, &CSystemPane::WindowProc, this, *this, window);
+    fSubclass.Attach(native,
+                     &NativeProcedure<CSystemPane, &CSystemPane::PaneOfWindow, &CSystemPane::HandleNativeMessage>, this,
+                     *this, window);
     ::ShowWindow(native, IsVisible() ? SW_SHOW : SW_HIDE);
     ::EnableWindow(native, IsActive() && IsEnabled());
 }
@@ -82,14 +87,7 @@ void CSystemPane::CloseNative() noexcept {
 }
 
 CSystemPane* CSystemPane::PaneOfWindow(HWND window) {
-    if (::GetWindowLongPtrW(window, GWLP_ID) != GetControlId()) return nullptr;
-    return reinterpret_cast<CSystemPane*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK CSystemPane::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CSystemPane* const pane = PaneOfWindow(window);
-    if (!pane) return 0;
-    return RunGuarded(LRESULT{0}, [&] { return pane->HandleNativeMessage({message, wParam, lParam}); });
+    return OwnerOfNative<CSystemPane>(window, &IsSystemPaneId);
 }
 
 // ---- Native messages ----
@@ -99,24 +97,23 @@ LRESULT CSystemPane::CallDefaultProc(const NativeMessage& message) {
 }
 
 LRESULT CSystemPane::HandleNativeMessage(const NativeMessage& message) {
-    using enum NativeMessageGroup;
-    switch (GroupOfNativeMessage(message.fId)) {
-        case SetFocus: return OnSetFocus(message);
-        case KillFocus: return OnKillFocus(message);
-        case CancelMode: return OnCancelMode(message);
-        case SetCursor: return OnSetCursor(message);
-        case Key: return OnKey(message);
-        case SystemKey: return OnSystemKey(message);
-        case LeftButtonDown: return OnLeftButtonDown(message);
-        case LeftButtonUp: return OnLeftButtonUp(message);
-        case LeftButtonDoubleClick: return OnLeftButtonDoubleClick(message);
-        case RightButtonDown: return OnRightButtonDown(message);
-        case RightButtonUp: return OnRightButtonUp(message);
-        case RightButtonDoubleClick: return OnRightButtonDoubleClick(message);
-        case Paint:
-        case Other: return OnOtherMessage(message);
-    }
-    return OnOtherMessage(message);
+    static constexpr NativeHandlers<CSystemPane> kHandlers{
+        .setFocus = &CSystemPane::OnSetFocus,
+        .killFocus = &CSystemPane::OnKillFocus,
+        .paint = &CSystemPane::OnOtherMessage,
+        .cancelMode = &CSystemPane::OnCancelMode,
+        .setCursor = &CSystemPane::OnSetCursor,
+        .key = &CSystemPane::OnKey,
+        .systemKey = &CSystemPane::OnSystemKey,
+        .leftButtonDown = &CSystemPane::OnLeftButtonDown,
+        .leftButtonUp = &CSystemPane::OnLeftButtonUp,
+        .leftButtonDoubleClick = &CSystemPane::OnLeftButtonDoubleClick,
+        .rightButtonDown = &CSystemPane::OnRightButtonDown,
+        .rightButtonUp = &CSystemPane::OnRightButtonUp,
+        .rightButtonDoubleClick = &CSystemPane::OnRightButtonDoubleClick,
+        .other = &CSystemPane::OnOtherMessage,
+    };
+    return kHandlers.Dispatch(*this, message);
 }
 
 LRESULT CSystemPane::OnSetFocus(const NativeMessage& message) {

@@ -115,7 +115,6 @@ private:
         void* data = nullptr;
     };
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static CSystemPane* PaneOfWindow(HWND window);
 
     /// The content frame in local coordinates, never inside out.

@@ -1,7 +1,6 @@
 #include "windows/mdi/mdi_pane.h"
 
 #include "core/base/four_char_code.h"
-#include "core/errors/guard.h"
 #include "core/errors/system_error.h"
 #include "core/platform/activation_scope.h"
 #include "core/platform/module.h"
@@ -16,6 +15,10 @@ namespace {
 /// The client window's id, by which its procedure knows it.
 constexpr FourCharCode kClientId = 'Omdi';
 constexpr DWORD kClientStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+bool IsClientId(LONG_PTR id) {
+    return id == static_cast<LONG_PTR>(kClientId);
+}
 
 }  // namespace
 
@@ -48,20 +51,14 @@ void CMDIPane::CreateClient() {
     }
     ThrowLastErrorIfNull(client);
 
-    fSubclass.Attach(client, &CMDIPane::ClientProc, this, *this, window);
+    fSubclass.Attach(client, &NativeProcedure<CMDIPane, &CMDIPane::PaneOfClient, &CMDIPane::DispatchClientMessage>,
+                     this, *this, window);
     ::ShowWindow(client, IsVisible() ? SW_SHOW : SW_HIDE);
     ::EnableWindow(client, IsEnabled());
 }
 
 CMDIPane* CMDIPane::PaneOfClient(HWND window) {
-    if (::GetWindowLongPtrW(window, GWLP_ID) != static_cast<LONG_PTR>(kClientId)) return nullptr;
-    return reinterpret_cast<CMDIPane*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK CMDIPane::ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    CMDIPane* const pane = PaneOfClient(window);
-    if (!pane) return 0;
-    return RunGuarded(LRESULT{0}, [&] { return pane->DispatchClientMessage({message, wParam, lParam}); });
+    return OwnerOfNative<CMDIPane>(window, &IsClientId);
 }
 
 // ---- The client's messages ----
@@ -71,24 +68,23 @@ LRESULT CMDIPane::CallPreviousProcedure(const NativeMessage& message) {
 }
 
 LRESULT CMDIPane::DispatchClientMessage(const NativeMessage& message) {
-    using enum NativeMessageGroup;
-    switch (GroupOfNativeMessage(message.fId)) {
-        case SetFocus: return OnSetFocus(message);
-        case KillFocus: return OnKillFocus(message);
-        case CancelMode: return OnCancelMode(message);
-        case SetCursor: return OnSetCursor(message);
-        case Key: return OnKey(message);
-        case SystemKey: return OnSystemKey(message);
-        case LeftButtonDown: return OnLeftButtonDown(message);
-        case LeftButtonUp: return OnLeftButtonUp(message);
-        case LeftButtonDoubleClick: return OnLeftDoubleClick(message);
-        case RightButtonDown: return OnRightButtonDown(message);
-        case RightButtonUp: return OnRightButtonUp(message);
-        case RightButtonDoubleClick: return OnRightDoubleClick(message);
-        case Paint:
-        case Other: break;
-    }
-    return OnOtherMessage(message);
+    static constexpr NativeHandlers<CMDIPane> kHandlers{
+        .setFocus = &CMDIPane::OnSetFocus,
+        .killFocus = &CMDIPane::OnKillFocus,
+        .paint = &CMDIPane::OnOtherMessage,
+        .cancelMode = &CMDIPane::OnCancelMode,
+        .setCursor = &CMDIPane::OnSetCursor,
+        .key = &CMDIPane::OnKey,
+        .systemKey = &CMDIPane::OnSystemKey,
+        .leftButtonDown = &CMDIPane::OnLeftButtonDown,
+        .leftButtonUp = &CMDIPane::OnLeftButtonUp,
+        .leftButtonDoubleClick = &CMDIPane::OnLeftDoubleClick,
+        .rightButtonDown = &CMDIPane::OnRightButtonDown,
+        .rightButtonUp = &CMDIPane::OnRightButtonUp,
+        .rightButtonDoubleClick = &CMDIPane::OnRightDoubleClick,
+        .other = &CMDIPane::OnOtherMessage,
+    };
+    return kHandlers.Dispatch(*this, message);
 }
 
 bool CMDIPane::OnNotifyCode(WORD) {

@@ -66,7 +66,6 @@ protected:
     void OnDisabled() override;
 
 private:
-    static LRESULT CALLBACK ClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     /// The pane that a client window belongs to, or null.
     static CMDIPane* PaneOfClient(HWND window);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/weak_ref.h"
+#include "core/errors/guard.h"
 #include "core/messages/messenger.h"
 #include "windows/window/native_message.h"
 
@@ -31,6 +32,69 @@ enum class NativeMessageGroup {
 };
 
 NativeMessageGroup GroupOfNativeMessage(UINT message);
+
+/// The handler of each group of native messages for an owner of class `Owner`; several groups may share one.
+template <class Owner>
+struct NativeHandlers {
+    using Handler = LRESULT (Owner::*)(const NativeMessage&);
+
+    Handler setFocus;
+    Handler killFocus;
+    Handler paint;
+    Handler cancelMode;
+    Handler setCursor;
+    Handler key;
+    Handler systemKey;
+    Handler leftButtonDown;
+    Handler leftButtonUp;
+    Handler leftButtonDoubleClick;
+    Handler rightButtonDown;
+    Handler rightButtonUp;
+    Handler rightButtonDoubleClick;
+    Handler other;
+
+    Handler For(NativeMessageGroup group) const {
+        using enum NativeMessageGroup;
+        switch (group) {
+            case SetFocus: return setFocus;
+            case KillFocus: return killFocus;
+            case Paint: return paint;
+            case CancelMode: return cancelMode;
+            case SetCursor: return setCursor;
+            case Key: return key;
+            case SystemKey: return systemKey;
+            case LeftButtonDown: return leftButtonDown;
+            case LeftButtonUp: return leftButtonUp;
+            case LeftButtonDoubleClick: return leftButtonDoubleClick;
+            case RightButtonDown: return rightButtonDown;
+            case RightButtonUp: return rightButtonUp;
+            case RightButtonDoubleClick: return rightButtonDoubleClick;
+            case Other: break;
+        }
+        return other;
+    }
+
+    /// Sorts the message to the handler of its group.
+    LRESULT Dispatch(Owner& owner, const NativeMessage& message) const {
+        return (owner.*For(GroupOfNativeMessage(message.fId)))(message);
+    }
+};
+
+/// The owner that Attach stored in a native window, when the window's control id passes `isOwnId`; else null.
+template <class Owner>
+Owner* OwnerOfNative(HWND window, bool (*isOwnId)(LONG_PTR id)) {
+    if (!window || !isOwnId(::GetWindowLongPtrW(window, GWLP_ID))) return nullptr;
+    return reinterpret_cast<Owner*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+/// The procedure that Attach puts in place of a native window's own: finds the owner with `lookup` and has it handle
+/// the message with `handle`, reporting what it throws. Answers 0 for a window without an owner.
+template <class Owner, Owner* (*lookup)(HWND), LRESULT (Owner::*handle)(const NativeMessage&)>
+LRESULT CALLBACK NativeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Owner* const owner = lookup(window);
+    if (!owner) return 0;
+    return RunGuarded(LRESULT{0}, [&] { return (owner->*handle)({message, wParam, lParam}); });
+}
 
 /// A native child window that a pane owns and subclasses, so that the pane hears each of the window's messages first.
 /// Holds the window, its own procedure and the pane's entry in its framework window's list of native controls. A

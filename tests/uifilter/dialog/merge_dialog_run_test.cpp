@@ -650,15 +650,6 @@ Steps AnswerFileDialog(std::wstring title, std::wstring path) {
             Orvix::TypeText(std::move(path)), Orvix::Type(VK_RETURN)};
 }
 
-double LargestRatioInStops(const FloatMap& a, const FloatMap& b) {
-    double largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int channel = 0; channel < 3; ++channel)
-            largest = std::max(largest, std::fabs(std::log2(double{a.pixels[i][channel]} / b.pixels.at(i)[channel])));
-    }
-    return largest;
-}
-
 TEST_F(MergeDialogRun, AResponseCurveSavedLoadsAgainAndADamagedOneChangesNothing) {
     const Orvix::TemporaryFolder curves;
     const std::wstring saved = curves.GetPath(L"mine.rcv");

@@ -143,15 +143,6 @@ protected:
     DialogWindows fWindows;
 };
 
-double LargestRatioInStops(const FloatMap& a, const FloatMap& b) {
-    double largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int channel = 0; channel < 3; ++channel)
-            largest = std::max(largest, std::fabs(std::log2(double{a.pixels[i][channel]} / b.pixels.at(i)[channel])));
-    }
-    return largest;
-}
-
 TEST_F(ManualExposureRun, TimesTypedAtAnFStopAndISOMergeAsTheCamerasOwnData) {
     const FloatMap expected = RunWithExposureData();
     FloatMap radiance;

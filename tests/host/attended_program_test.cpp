@@ -8,6 +8,7 @@
 #include "tests/host/host_process.h"
 #include "tests/host/tiff_builder.h"
 #include "tests/support/user_script.h"
+#include "tests/support/user_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,11 @@
 namespace StandIn {
 namespace {
 
+using Orvix::Append;
+using Orvix::ClickAt;
+using Orvix::ClickOn;
 using Orvix::UserStep;
-using Steps = std::vector<UserStep>;
+using Steps = Orvix::UserSteps;
 
 constexpr std::wstring_view kMergeTitlePrefix = L"Tonefuse Pro (";
 constexpr std::wstring_view kManualTitle = L"Manually Set EV";
@@ -156,49 +160,13 @@ UserStep KeepForPeople(std::function<HWND()> window, std::string name) {
     };
 }
 
-/// A click at a point that is found only when the step is taken.
-Steps ClickAt(std::function<POINT()> point) {
-    return {[point, move = std::optional<UserStep>{}]() mutable {
-                if (!move) {
-                    const POINT at = point();
-                    move = Orvix::MoveTo({at.x, at.y});
-                }
-                return move->fCondition();
-            },
-            Orvix::Press(), Orvix::Release()};
-}
-
-/// A click in the middle of a window that is found only when the step is taken.
-Steps ClickOn(std::function<HWND()> target) {
-    return ClickAt([target] {
-        RECT rect{};
-        ::GetWindowRect(target(), &rect);
-        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    });
-}
-
-void Add(Steps& steps, Steps more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-}
-
 /// tonefuse-host.exe of the release build, run to its end while the user takes the steps.
 HostProcessResult RunAttended(const Orvix::TemporaryFolder& folder, std::wstring_view arguments,
                               const std::function<Steps(const HostProcess&)>& makeSteps) {
     HostProcess program{folder, arguments, GetReleaseProgramPath()};
     Steps steps = makeSteps(program);
     std::size_t next = 0;
-    const Orvix::UserScript user{[&] {
-        while (next < steps.size()) {
-            UserStep& step = steps[next];
-            if (step.fCondition) {
-                if (!step.fCondition()) return false;
-            } else {
-                step.fAction();
-            }
-            ++next;
-        }
-        return true;
-    }};
+    const Orvix::UserScript user{[&] { return Orvix::TakeInTurn(steps, next); }};
     HostProcessResult run = program.Finish();
     EXPECT_EQ(next, steps.size()) << "the program ended with steps left: " << run.errors;
     return run;
@@ -216,16 +184,16 @@ Steps PressInMergeDialog(const HostProcess& program, std::wstring_view button, s
         // Twice the zoom's minus button, below the preview's left corner, so that the preview shows the whole
         // picture again.
         for (const wchar_t* zoom : {L"(66.7%)", L"(50.0%)"}) {
-            Add(steps, ClickAt([dialog] {
-                    RECT rect{};
-                    ::GetWindowRect(dialog->window, &rect);
-                    return POINT{rect.left + 24, rect.top + 531};
-                }));
+            Append(steps, ClickAt([dialog] {
+                       RECT rect{};
+                       ::GetWindowRect(dialog->window, &rect);
+                       return POINT{rect.left + 24, rect.top + 531};
+                   }));
             steps.push_back([dialog, zoom] { return TextOf(dialog->window).ends_with(zoom); });
         }
         steps.push_back(KeepForPeople([dialog] { return dialog->window; }, screenshot));
     }
-    Add(steps, ClickOn([dialog, label = std::wstring{button}] { return FindButton(dialog->window, label); }));
+    Append(steps, ClickOn([dialog, label = std::wstring{button}] { return FindButton(dialog->window, label); }));
     return steps;
 }
 
@@ -340,18 +308,19 @@ TEST(AttendedProgram, ExposuresEnteredForPhotographsWithoutExifMergeAsTheirTimes
                 };
             };
             Steps steps{[dialog] { return dialog->Find(); }};
-            Add(steps, ClickOn(child(L"Button", 1)));  // the second of the radio buttons: by EV
+            Append(steps, ClickOn(child(L"Button", 1)));  // the second of the radio buttons: by EV
             for (std::size_t i = 0; i < std::size(evs); ++i) {
-                Add(steps, ClickOn(child(L"Edit", 0)));
+                Append(steps, ClickOn(child(L"Edit", 0)));
                 steps.push_back(Orvix::Type(VK_END));
                 for (int j = 0; j < 8; ++j)
                     steps.push_back(Orvix::Type(VK_BACK));
                 steps.push_back(Orvix::TypeText(evs[i]));
-                if (i + 1 < std::size(evs)) Add(steps, ClickOn([dialog] { return FindButton(dialog->window, L">"); }));
+                if (i + 1 < std::size(evs))
+                    Append(steps, ClickOn([dialog] { return FindButton(dialog->window, L">"); }));
             }
             steps.push_back([dialog] { return ::IsWindowEnabled(FindButton(dialog->window, L"OK")) != FALSE; });
-            Add(steps, ClickOn([dialog] { return FindButton(dialog->window, L"OK"); }));
-            Add(steps, PressInMergeDialog(program, L"OK"));
+            Append(steps, ClickOn([dialog] { return FindButton(dialog->window, L"OK"); }));
+            Append(steps, PressInMergeDialog(program, L"OK"));
             return steps;
         });
     ASSERT_EQ(run.exitCode, 0) << run.errors;

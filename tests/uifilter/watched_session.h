@@ -1,11 +1,14 @@
 #pragma once
 
+#include "host/images/float_map.h"
 #include "host/sample/sample_scene.h"
 #include "host/session/session.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace Project {
@@ -30,6 +33,16 @@ public:
 /// Five exposures of the sample scene, brightest first, 96 by 64 pixels.
 inline std::vector<StandIn::Exposure> MakeSmallBracket(const StandIn::Camera& camera = {}) {
     return PhotographBracket(StandIn::RenderSampleScene(96, 64), camera);
+}
+
+/// How far apart two maps of the same size lie at the pixel where they differ most, in stops.
+inline double LargestRatioInStops(const StandIn::FloatMap& a, const StandIn::FloatMap& b) {
+    double largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel)
+            largest = std::max(largest, std::fabs(std::log2(double{a.pixels[i][channel]} / b.pixels.at(i)[channel])));
+    }
+    return largest;
 }
 
 }  // namespace Project

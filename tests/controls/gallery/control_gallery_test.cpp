@@ -86,18 +86,11 @@ protected:
         Settle();
     }
 
-    CPane& Find(const char* key) {
-        CPane* const pane = fDialog.FindChild(RegisterObjectId(key));
-        if (!pane) ADD_FAILURE() << key << " was not built";
-        return *pane;
-    }
+    CPane& Find(const char* key) { return FindBuilt(fDialog, key); }
 
     /// Fails for each control that is cut off, covers another, or shows a single colour.
     void ExpectEveryControlInSight(const char* state) {
-        SCOPED_TRACE(state);
-        const std::unique_ptr<Canvas> shot = TakeScreenshot(fDialog);
-        SaveForPeople(*shot, state);
-        ExpectPanesInSight(fDialog, *shot, kControls, [this](const char* key) -> CPane& { return Find(key); });
+        ExpectGalleryInSight(fDialog, kControls, std::string{"controls-"} + state);
     }
 
     /// Every native control of the tree, the children of composite controls too.
@@ -111,9 +104,6 @@ protected:
     }
 
     static std::string NameOf(const CPane& pane) { return typeid(pane).name(); }
-
-    /// With TONEFUSE_SCREENSHOTS naming a folder, the screenshot is kept there for a person to look at.
-    static void SaveForPeople(Canvas& shot, const char* state) { shot.KeepForPeople(std::string{"controls-"} + state); }
 
     // The tool buttons' set, whose brush is chosen.
     EventLog fToolLog;

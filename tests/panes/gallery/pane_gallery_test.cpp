@@ -52,18 +52,11 @@ protected:
         Settle();
     }
 
-    CPane& Find(const char* key) {
-        CPane* const pane = fDialog.FindChild(RegisterObjectId(key));
-        if (!pane) ADD_FAILURE() << key << " was not built";
-        return *pane;
-    }
+    CPane& Find(const char* key) { return FindBuilt(fDialog, key); }
 
     /// Fails for each pane that is cut off, covers another, or shows a single colour.
     void ExpectEveryPaneInSight(const char* state) {
-        SCOPED_TRACE(state);
-        const std::unique_ptr<Canvas> shot = TakeScreenshot(fDialog);
-        shot->KeepForPeople(std::string{"panes-"} + state);
-        ExpectPanesInSight(fDialog, *shot, kPanes, [this](const char* key) -> CPane& { return Find(key); });
+        ExpectGalleryInSight(fDialog, kPanes, std::string{"panes-"} + state);
     }
 
     EventLog fToolLog;

@@ -2,28 +2,30 @@
 // keyboard, and the results and the file tell what reached the host.
 #include "core/base/scope_exit.h"
 #include "host/session/plugin_library.h"
+#include "tests/support/cancel_clicker.h"
 #include "tests/support/held_input.h"
 #include "tests/support/screen_capture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/user_script.h"
+#include "tests/support/user_steps.h"
 #include "tests/uifilter/loaded_module.h"
 #include "tests/uifilter/watched_session.h"
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Project {
 namespace {
 
 using namespace StandIn;
+using Orvix::Append;
+using Orvix::ClickAt;
+using Orvix::ClickOn;
 using Orvix::UserStep;
-using Steps = std::vector<UserStep>;
+using Steps = Orvix::UserSteps;
 
 constexpr std::wstring_view kTitlePrefix = L"Tonefuse Pro (";
 
@@ -111,32 +113,9 @@ HWND FindMergeDialog() {
     return dialog;
 }
 
-/// A click in the middle of a window, or at a point of it, that is found only when the step is taken.
-Steps ClickAt(std::function<POINT()> point) {
-    return {[point, move = std::optional<UserStep>{}]() mutable {
-                if (!move) {
-                    const POINT at = point();
-                    move = Orvix::MoveTo({at.x, at.y});
-                }
-                return move->fCondition();
-            },
-            Orvix::Press(), Orvix::Release()};
-}
-
-Steps ClickOn(std::function<HWND()> target) {
-    return ClickAt([target] {
-        const RECT rect = RectOf(target());
-        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    });
-}
-
 /// Replaces a field's text by typing, and commits it with Return, which leaves the keys to the dialog.
 Steps Enter(std::function<HWND()> field, std::wstring text) {
-    Steps steps = ClickOn(field);
-    steps.push_back(Orvix::Type(VK_END));
-    for (int i = 0; i < 8; ++i)
-        steps.push_back(Orvix::Type(VK_BACK));
-    steps.push_back(Orvix::TypeText(std::move(text)));
+    Steps steps = Orvix::TypeOver(std::move(field), std::move(text));
     steps.push_back(Orvix::Type(VK_RETURN));
     return steps;
 }
@@ -167,18 +146,7 @@ protected:
         if (fPrepare) fPrepare(session);
         steps.insert(steps.begin(), [this] { return fWindows.Find(); });
         std::size_t next = 0;
-        const Orvix::UserScript user{[&] {
-            while (next < steps.size()) {
-                UserStep& step = steps[next];
-                if (step.fCondition) {
-                    if (!step.fCondition()) return false;
-                } else {
-                    step.fAction();
-                }
-                ++next;
-            }
-            return true;
-        }};
+        const Orvix::UserScript user{[&] { return Orvix::TakeInTurn(steps, next); }};
         const Lumetra::Result result = session.Run();
         EXPECT_EQ(next, steps.size()) << "steps left";
         if (check) check(session);
@@ -200,8 +168,6 @@ protected:
         };
     }
 
-    static void Add(Steps& steps, Steps more) { steps.insert(steps.end(), more.begin(), more.end()); }
-
     const PluginLibrary fLibrary;
     Command fCommand;
     std::function<void(WatchedSession&)> fPrepare;
@@ -214,7 +180,7 @@ float FloatOf(const Descriptor& results, std::string_view name) {
 
 TEST_F(MergeDialogRun, OKWritesThePictureToneMappedByTheDefaults) {
     Steps steps{Orvix::AwaitDisplay(), Screenshot("merge_dialog_open")};
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {
                       const Descriptor& results = session.GetResults();
@@ -250,10 +216,10 @@ TEST_F(MergeDialogRun, CancelAndEscapeEndTheCommandWithoutAResult) {
 
 TEST_F(MergeDialogRun, ValuesTypedIntoTheSlidersFieldsReachTheResultAndReturnKeepsTheDialogOpen) {
     Steps steps;
-    Add(steps, Enter([this] { return Field(DialogWindows::kLocalExposure); }, L"1.25"));
-    Add(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"150"));
+    Append(steps, Enter([this] { return Field(DialogWindows::kLocalExposure); }, L"1.25"));
+    Append(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"150"));
     // Return in a field commits it; the dialog stays for the clicks below.
-    Add(steps, ClickOn([this] { return Field(DialogWindows::kSaturation); }));
+    Append(steps, ClickOn([this] { return Field(DialogWindows::kSaturation); }));
     steps.push_back(Orvix::Type(VK_END));
     for (int i = 0; i < 6; ++i)
         steps.push_back(Orvix::Type(VK_BACK));
@@ -262,7 +228,7 @@ TEST_F(MergeDialogRun, ValuesTypedIntoTheSlidersFieldsReachTheResultAndReturnKee
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back([this] { EXPECT_TRUE(::IsWindowVisible(fWindows.dialog)); });
     steps.push_back(Screenshot("merge_dialog_typed"));
-    Add(steps, PressOK());
+    Append(steps, PressOK());
 
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {
@@ -287,12 +253,12 @@ TEST_F(MergeDialogRun, EachMethodAndDepthReachesTheResult) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message{} << "method item " << c.methodItem << ", depth item " << c.depthItem);
         Steps steps;
-        Add(steps, Choose([this] { return Combo(DialogWindows::kDepth); }, 2, c.depthItem));
-        if (c.depth != 32) Add(steps, Choose([this] { return Combo(DialogWindows::kMethod); }, 1, c.methodItem));
+        Append(steps, Choose([this] { return Combo(DialogWindows::kDepth); }, 2, c.depthItem));
+        if (c.depth != 32) Append(steps, Choose([this] { return Combo(DialogWindows::kMethod); }, 1, c.methodItem));
         steps.push_back(Orvix::AwaitDisplay());
         steps.push_back(
             Screenshot("merge_dialog_method_" + std::to_string(c.methodItem) + "_depth_" + std::to_string(c.depth)));
-        Add(steps, PressOK());
+        Append(steps, PressOK());
         EXPECT_EQ(Run(std::move(steps),
                       [&c](WatchedSession& session) {
                           const Descriptor& results = session.GetResults();
@@ -310,12 +276,12 @@ TEST_F(MergeDialogRun, EachMethodAndDepthReachesTheResult) {
 
 TEST_F(MergeDialogRun, ExposureAndGammaTakeDecimalsTypedKeyByKey) {
     Steps steps;
-    Add(steps, Choose([this] { return Combo(DialogWindows::kMethod); }, 1, 3));
-    Add(steps, Enter([this] { return Field(DialogWindows::kExposure); }, L"1.25"));
-    Add(steps, Enter([this] { return Field(DialogWindows::kGamma); }, L"1.75"));
+    Append(steps, Choose([this] { return Combo(DialogWindows::kMethod); }, 1, 3));
+    Append(steps, Enter([this] { return Field(DialogWindows::kExposure); }, L"1.25"));
+    Append(steps, Enter([this] { return Field(DialogWindows::kGamma); }, L"1.75"));
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(Screenshot("merge_dialog_exposure_gamma"));
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {
                       const Descriptor& results = session.GetResults();
@@ -339,7 +305,7 @@ TEST_F(MergeDialogRun, AFailedWriteEndsTheDialogWithTheErrorAndLeavesNoFile) {
                                       return ::WriteFile(file, bytes, count, written, overlapped);
                                   })};
     Steps steps{[] { failing = true; }};
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     // The user hears of it from the system's alert, once the dialog is down.
     steps.push_back([] {
         wchar_t name[16]{};
@@ -354,47 +320,6 @@ TEST_F(MergeDialogRun, AFailedWriteEndsTheDialogWithTheErrorAndLeavesNoFile) {
     EXPECT_EQ(result, Lumetra::kResult_Failed);
 }
 
-/// Watches, on a thread of its own, for a progress window of the given thread that offers Cancel, and clicks Cancel
-/// as a user would.
-class CancelClicker {
-public:
-    explicit CancelClicker(DWORD threadId)
-        : fThread([this, threadId](std::stop_token stop) { Watch(stop, threadId); }) {}
-
-    bool HasClicked() const { return fClicked; }
-
-private:
-    static BOOL CALLBACK FindCancel(HWND window, LPARAM found) {
-        if (!::IsWindowVisible(window) || TextOf(window) != L"Tonefuse") return TRUE;
-        const HWND button = ::FindWindowExW(window, nullptr, L"BUTTON", L"Cancel");
-        if (!button || !::IsWindowVisible(button)) return TRUE;
-        *reinterpret_cast<HWND*>(found) = button;
-        return FALSE;
-    }
-
-    void Watch(const std::stop_token& stop, DWORD threadId) {
-        while (!stop.stop_requested()) {
-            HWND button = nullptr;
-            ::EnumThreadWindows(threadId, FindCancel, reinterpret_cast<LPARAM>(&button));
-            if (button) {
-                const RECT frame = RectOf(button);
-                ::SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
-                INPUT inputs[2]{};
-                inputs[0].type = inputs[1].type = INPUT_MOUSE;
-                inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-                inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-                ::SendInput(2, inputs, sizeof(INPUT));
-                fClicked = true;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-
-    std::atomic<bool> fClicked = false;
-    std::jthread fThread;
-};
-
 TEST_F(MergeDialogRun, CancellingTheWriteAfterOKCancelsTheCommand) {
     // Large enough that writing the file takes well over the progress window's delay of a second.
     const FloatMap scene = RenderSampleScene(3000, 2000);
@@ -404,9 +329,9 @@ TEST_F(MergeDialogRun, CancellingTheWriteAfterOKCancelsTheCommand) {
     fCommand.layers = exposures;
     fCommand.parameters.Put(Lumetra::kKey_Sources, DescribeSources(exposures));
 
-    std::optional<CancelClicker> user;
-    Steps steps{[&] { user.emplace(::GetCurrentThreadId()); }};
-    Add(steps, PressOK());
+    std::optional<Orvix::CancelClicker> user;
+    Steps steps{[&] { user.emplace(::GetCurrentThreadId(), L"Tonefuse"); }};
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {
                       EXPECT_EQ(session.GetResults().Get<std::int32_t>('QhRS'), -128);
@@ -483,28 +408,28 @@ std::vector<ResultCurvePoint> CurveOf(const Descriptor& results) {
 TEST_F(MergeDialogRun, TheCurveTakesPointsCornersDeletionAndTheReversedView) {
     const auto input = [this] { return Field(DialogWindows::kCurveInput); };
     Steps steps;
-    Add(steps, ClickAt([this] { return CurveTab(Field(DialogWindows::kDetail)); }));
+    Append(steps, ClickAt([this] { return CurveTab(Field(DialogWindows::kDetail)); }));
     // A point put on the curve and deleted by its key leaves nothing behind.
-    Add(steps, ClickAt([input] { return CurveLevel(input(), 64, 64); }));
+    Append(steps, ClickAt([input] { return CurveLevel(input(), 64, 64); }));
     steps.push_back(Orvix::Type(VK_DELETE));
     // A point put on the curve and raised: the fields show it, and it becomes a corner.
-    Add(steps,
-        Drag([input] { return CurveLevel(input(), 128, 128); }, [input] { return CurveLevel(input(), 128, 180); }));
+    Append(steps,
+           Drag([input] { return CurveLevel(input(), 128, 128); }, [input] { return CurveLevel(input(), 128, 180); }));
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(Screenshot("merge_dialog_curve_point"));
     // In percent: 128 and 180 of 255, give or take the pixel that the pointer lands on.
     steps.push_back([input] { EXPECT_NEAR(std::stoi(TextOf(input())), 50, 1); });
     steps.push_back([this] { EXPECT_NEAR(std::stoi(TextOf(Field(DialogWindows::kCurveOutput))), 70, 1); });
-    Add(steps, ClickOn([this] { return fWindows.Button(L"Corner"); }));
+    Append(steps, ClickOn([this] { return fWindows.Button(L"Corner"); }));
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(Screenshot("merge_dialog_curve"));
     // Reversed, the plot runs from white to black and from the top down: a drag down raises the point.
-    Add(steps, ClickAt([input] { return CurveSwapButton(input()); }));
-    Add(steps, Drag([input] { return CurveLevel(input(), 128, 180, true); },
-                    [input] { return CurveLevel(input(), 128, 200, true); }));
+    Append(steps, ClickAt([input] { return CurveSwapButton(input()); }));
+    Append(steps, Drag([input] { return CurveLevel(input(), 128, 180, true); },
+                       [input] { return CurveLevel(input(), 128, 200, true); }));
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(Screenshot("merge_dialog_curve_reversed"));
-    Add(steps, PressOK());
+    Append(steps, PressOK());
 
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {
@@ -528,10 +453,10 @@ TEST_F(MergeDialogRun, ADraggedSliderCountsAtItsEndAndUndoTakesItBackWithTheChan
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         Steps steps;
-        Add(steps, Enter([this] { return Field(DialogWindows::kSaturation); }, L"-40"));
+        Append(steps, Enter([this] { return Field(DialogWindows::kSaturation); }, L"-40"));
         // Detail runs from -100 to 300: 0 sits at a quarter of the track.
-        Add(steps, Drag([this] { return SliderThumb(Field(DialogWindows::kDetail), 0.25); },
-                        [this] { return SliderThumb(Field(DialogWindows::kDetail), 0.5); }));
+        Append(steps, Drag([this] { return SliderThumb(Field(DialogWindows::kDetail), 0.25); },
+                           [this] { return SliderThumb(Field(DialogWindows::kDetail), 0.5); }));
         steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) != L"0"; });
         if (c.undo) {
             steps.push_back(Orvix::KeyDown(VK_CONTROL));
@@ -539,7 +464,7 @@ TEST_F(MergeDialogRun, ADraggedSliderCountsAtItsEndAndUndoTakesItBackWithTheChan
             steps.push_back(Orvix::KeyUp(VK_CONTROL));
             steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"0"; });
         }
-        Add(steps, PressOK());
+        Append(steps, PressOK());
         EXPECT_EQ(Run(std::move(steps),
                       [&c](WatchedSession& session) {
                           const Descriptor& results = session.GetResults();
@@ -566,7 +491,7 @@ TEST_F(MergeDialogRun, GhostRemovalAndTheSourcesInUseReachTheMergeAndUndoTurnsGh
         steps.push_back([deGhost] { return ::SendMessageW(deGhost(), BM_GETCHECK, 0, 0) == BST_CHECKED; });
         steps.push_back(Orvix::AwaitDisplay());
         steps.push_back(Screenshot("merge_dialog_ghosts"));
-        Add(steps, PressOK());
+        Append(steps, PressOK());
         Run(std::move(steps), [&](WatchedSession& session) { withoutGhosts = session.ReadRadiance(); });
         EXPECT_NE(withoutGhosts.pixels, plain.pixels);
     }
@@ -576,7 +501,7 @@ TEST_F(MergeDialogRun, GhostRemovalAndTheSourcesInUseReachTheMergeAndUndoTurnsGh
         steps.push_back(Orvix::Type('Z'));
         steps.push_back(Orvix::KeyUp(VK_CONTROL));
         steps.push_back([deGhost] { return ::SendMessageW(deGhost(), BM_GETCHECK, 0, 0) == BST_UNCHECKED; });
-        Add(steps, PressOK());
+        Append(steps, PressOK());
         Run(std::move(steps), [&](WatchedSession& session) {
             EXPECT_EQ(session.ReadRadiance().pixels, plain.pixels) << "ghost removal undone";
         });
@@ -585,12 +510,12 @@ TEST_F(MergeDialogRun, GhostRemovalAndTheSourcesInUseReachTheMergeAndUndoTurnsGh
         // With two sources left the boxes lock, and ghost removal, which needs three, is off.
         Steps steps = ClickOn(deGhost);
         for (int source : {0, 1, 2})
-            Add(steps, ClickAt([this, source] { return UseBox(fWindows.dialog, source); }));
+            Append(steps, ClickAt([this, source] { return UseBox(fWindows.dialog, source); }));
         steps.push_back([deGhost] { return !::IsWindowEnabled(deGhost()); });
         steps.push_back([deGhost] { EXPECT_EQ(::SendMessageW(deGhost(), BM_GETCHECK, 0, 0), BST_UNCHECKED); });
         steps.push_back(Orvix::AwaitDisplay());
         steps.push_back(Screenshot("merge_dialog_two_sources"));
-        Add(steps, PressOK());
+        Append(steps, PressOK());
         Run(std::move(steps), [&](WatchedSession& session) {
             const FloatMap twoSources = session.ReadRadiance();
             EXPECT_NE(twoSources.pixels, plain.pixels);
@@ -641,25 +566,25 @@ protected:
         const auto presets = [this] { return Combo(DialogWindows::kPresets); };
         Steps steps = ClickOn(presets);
         steps.push_back([presets] { return ::SendMessageW(presets(), CB_GETDROPPEDSTATE, 0, 0) != 0; });
-        Add(steps, ClickAt([presets, name] {
-                const HWND combo = presets();
-                const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
-                LRESULT index = 0;
-                for (LRESULT i = 0; i < count; ++i) {
-                    wchar_t text[64]{};
-                    if (::SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) < 63)
-                        ::SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-                    if (name == text) index = i;
-                }
-                COMBOBOXINFO info{};
-                info.cbSize = sizeof info;
-                ::GetComboBoxInfo(combo, &info);
-                RECT item{};
-                ::SendMessageW(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
-                POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-                ::ClientToScreen(info.hwndList, &middle);
-                return middle;
-            }));
+        Append(steps, ClickAt([presets, name] {
+                   const HWND combo = presets();
+                   const LRESULT count = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+                   LRESULT index = 0;
+                   for (LRESULT i = 0; i < count; ++i) {
+                       wchar_t text[64]{};
+                       if (::SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) < 63)
+                           ::SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                       if (name == text) index = i;
+                   }
+                   COMBOBOXINFO info{};
+                   info.cbSize = sizeof info;
+                   ::GetComboBoxInfo(combo, &info);
+                   RECT item{};
+                   ::SendMessageW(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+                   POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+                   ::ClientToScreen(info.hwndList, &middle);
+                   return middle;
+               }));
         steps.push_back([presets] { return ::SendMessageW(presets(), CB_GETDROPPEDSTATE, 0, 0) == 0; });
         steps.push_back([presets, shown = shown.value_or(name)] { return TextOf(presets()) == shown; });
         return steps;
@@ -673,17 +598,17 @@ protected:
 TEST_F(MergeDialogPresets, APresetChosenSavedAndChosenAgainReachesTheResult) {
     Steps steps = ChoosePreset(L"Vivid");
     steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"40"; });
-    Add(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"123"));
+    Append(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"123"));
     steps.push_back([this] { return TextOf(Combo(DialogWindows::kPresets)) == L"Custom"; });
-    Add(steps, ChooseFromMenu([this] { return Flyout(); }, 1));  // Save Preset...
+    Append(steps, ChooseFromMenu([this] { return Flyout(); }, 1));  // Save Preset...
     steps.push_back([this] { return TextOf(Combo(DialogWindows::kPresets)) == L"Mine"; });
-    Add(steps, ChoosePreset(L"Default"));
+    Append(steps, ChoosePreset(L"Default"));
     steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"0"; });
-    Add(steps, ChoosePreset(L"Mine"));
+    Append(steps, ChoosePreset(L"Mine"));
     steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"123"; });
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(Screenshot("merge_dialog_preset"));
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {
                       const Descriptor& results = session.GetResults();
@@ -695,9 +620,9 @@ TEST_F(MergeDialogPresets, APresetChosenSavedAndChosenAgainReachesTheResult) {
 
     // Deleting it takes its file; a built-in preset cannot be deleted.
     steps = ChoosePreset(L"Mine");
-    Add(steps, ChooseFromMenu([this] { return Flyout(); }, 2));  // Delete Current Preset...
+    Append(steps, ChooseFromMenu([this] { return Flyout(); }, 2));  // Delete Current Preset...
     steps.push_back([this] { return TextOf(Combo(DialogWindows::kPresets)) == L"Custom"; });
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps)), 0);
     EXPECT_FALSE(fPresets.Has(L"Mine.tonepreset"));
 }
@@ -706,9 +631,9 @@ TEST_F(MergeDialogPresets, ADamagedPresetFailsItsOwnLoadAndTheChoiceBeforeStays)
     fPresets.Write(L"Broken.tonepreset", "not a preset");
     Steps steps = ChoosePreset(L"Vivid");
     steps.push_back([this] { return TextOf(Field(DialogWindows::kDetail)) == L"40"; });
-    Add(steps, ChoosePreset(L"Broken", L"Vivid"));
+    Append(steps, ChoosePreset(L"Broken", L"Vivid"));
     steps.push_back([this] { EXPECT_EQ(TextOf(Field(DialogWindows::kDetail)), L"40"); });
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) { EXPECT_FLOAT_EQ(FloatOf(session.GetResults(), "detail"), 40); }),
               0);
@@ -725,15 +650,6 @@ Steps AnswerFileDialog(std::wstring title, std::wstring path) {
             Orvix::TypeText(std::move(path)), Orvix::Type(VK_RETURN)};
 }
 
-double LargestRatioInStops(const FloatMap& a, const FloatMap& b) {
-    double largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int channel = 0; channel < 3; ++channel)
-            largest = std::max(largest, std::fabs(std::log2(double{a.pixels[i][channel]} / b.pixels.at(i)[channel])));
-    }
-    return largest;
-}
-
 TEST_F(MergeDialogRun, AResponseCurveSavedLoadsAgainAndADamagedOneChangesNothing) {
     const Orvix::TemporaryFolder curves;
     const std::wstring saved = curves.GetPath(L"mine.rcv");
@@ -744,10 +660,10 @@ TEST_F(MergeDialogRun, AResponseCurveSavedLoadsAgainAndADamagedOneChangesNothing
 
     FloatMap automatic;
     Steps steps = ChooseFromMenu(flyout, 2);  // Save Response Curve...
-    Add(steps, AnswerFileDialog(L"Save Response Curve", saved));
+    Append(steps, AnswerFileDialog(L"Save Response Curve", saved));
     steps.push_back([this] { return ::GetForegroundWindow() == fWindows.dialog; });
-    Add(steps, ChooseFromMenu(flyout, 1));  // Load Response Curve...
-    Add(steps, AnswerFileDialog(L"Load Response Curve", damaged));
+    Append(steps, ChooseFromMenu(flyout, 1));  // Load Response Curve...
+    Append(steps, AnswerFileDialog(L"Load Response Curve", damaged));
     // The document tells why it refuses the file.
     steps.push_back([this] {
         const HWND front = ::GetForegroundWindow();
@@ -755,14 +671,14 @@ TEST_F(MergeDialogRun, AResponseCurveSavedLoadsAgainAndADamagedOneChangesNothing
     });
     steps.push_back(Orvix::Type(VK_RETURN));
     steps.push_back([this] { return ::GetForegroundWindow() == fWindows.dialog; });
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps), [&](WatchedSession& session) { automatic = session.ReadRadiance(); }), 0);
     EXPECT_TRUE(curves.Has(L"mine.rcv"));
 
     steps = ChooseFromMenu(flyout, 1);
-    Add(steps, AnswerFileDialog(L"Load Response Curve", saved));
+    Append(steps, AnswerFileDialog(L"Load Response Curve", saved));
     steps.push_back([this] { return ::GetForegroundWindow() == fWindows.dialog; });
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [&](WatchedSession& session) {
                       const FloatMap loaded = session.ReadRadiance();
@@ -789,25 +705,25 @@ TEST_F(MergeDialogRun, TheZoomPanelAndItsMenuZoomThePreviewWithinItsLimitsAndThe
     };
     const auto zoomMenu = [this] { return ZoomPanelPart(fWindows.dialog, kZoomMenuX); };
     Steps steps{title(L"100.0")};
-    Add(steps, ChooseFromMenu(zoomMenu, k50Percent));
+    Append(steps, ChooseFromMenu(zoomMenu, k50Percent));
     steps.push_back(title(L"50.0"));
-    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
+    Append(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
     steps.push_back([this] { return TextOf(fWindows.dialog) != L"Tonefuse Pro (50.0%)"; });
-    Add(steps, ChooseFromMenu(zoomMenu, k200Percent));
+    Append(steps, ChooseFromMenu(zoomMenu, k200Percent));
     steps.push_back(title(L"200.0"));
     // The preview's largest zoom.
-    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
+    Append(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomInX); }));
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(title(L"200.0"));
     steps.push_back(Screenshot("merge_dialog_zoom_200"));
-    Add(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomOutX); }));
+    Append(steps, ClickAt([this] { return ZoomPanelPart(fWindows.dialog, kZoomOutX); }));
     steps.push_back([this] { return TextOf(fWindows.dialog) != L"Tonefuse Pro (200.0%)"; });
-    Add(steps, ChooseFromMenu(zoomMenu, kActualPixels));
+    Append(steps, ChooseFromMenu(zoomMenu, kActualPixels));
     steps.push_back(title(L"100.0"));
-    Add(steps, ChooseFromMenu(zoomMenu, k50Percent));
-    Add(steps, ChooseFromMenu(zoomMenu, kFitInView));
+    Append(steps, ChooseFromMenu(zoomMenu, k50Percent));
+    Append(steps, ChooseFromMenu(zoomMenu, kFitInView));
     steps.push_back(title(L"100.0")) /* a fit that never enlarges the small sample */;
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps)), 0);
 }
 
@@ -818,7 +734,7 @@ TEST_F(MergeDialogRun, ASmallScreenGetsTheLowerLayoutAndEverythingFits) {
     };
     LONG usualPitch = 0;
     Steps usual{[&] { usualPitch = sliderPitch(); }};
-    Add(usual, PressOK());
+    Append(usual, PressOK());
     Run(std::move(usual));
 
     // The plug-in sees a screen whose work area is 768 pixels high.
@@ -840,7 +756,7 @@ TEST_F(MergeDialogRun, ASmallScreenGetsTheLowerLayoutAndEverythingFits) {
             EXPECT_LE(rect.bottom, window.bottom) << "inside the window";
         }
     });
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps)), 0);
 }
 
@@ -858,7 +774,7 @@ TEST_F(MergeDialogRun, TheWhitePointChosenOnTheHistogramReachesTheResult) {
     Steps steps = Drag([slider] { return slider(110); }, [slider] { return slider(170); });
     steps.push_back(Orvix::AwaitDisplay());
     steps.push_back(Screenshot("merge_dialog_white_point"));
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [&](WatchedSession& session) {
                       const Descriptor& results = session.GetResults();
@@ -873,10 +789,10 @@ TEST_F(MergeDialogRun, AltTurnsCancelIntoResetWhichRestoresTheDefaultsAndKeepsTh
     Run(PressOK(), [&](WatchedSession& session) { defaultDetail = FloatOf(session.GetResults(), "detail"); });
 
     Steps steps;
-    Add(steps, Choose([this] { return Combo(DialogWindows::kDepth); }, 2, 3));
-    Add(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"250"));
+    Append(steps, Choose([this] { return Combo(DialogWindows::kDepth); }, 2, 3));
+    Append(steps, Enter([this] { return Field(DialogWindows::kDetail); }, L"250"));
     // The pointer rests on the button before Alt goes down.
-    Add(steps, Steps{ClickOn([this] { return fWindows.Button(L"Cancel"); }).front()});
+    Append(steps, Steps{ClickOn([this] { return fWindows.Button(L"Cancel"); }).front()});
     steps.push_back(Orvix::KeyDown(VK_MENU));
     steps.push_back([this] { return fWindows.Button(L"Reset") != nullptr; });
     steps.push_back(Screenshot("merge_dialog_alt_reset"));
@@ -893,7 +809,7 @@ TEST_F(MergeDialogRun, AltTurnsCancelIntoResetWhichRestoresTheDefaultsAndKeepsTh
     steps.push_back([this, shownDefault] { return TextOf(Field(DialogWindows::kDetail)) == shownDefault; });
     steps.push_back(Orvix::KeyUp(VK_MENU));
     steps.push_back([this] { return fWindows.Button(L"Cancel") != nullptr; });
-    Add(steps, PressOK());
+    Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [&](WatchedSession& session) {
                       const Descriptor& results = session.GetResults();

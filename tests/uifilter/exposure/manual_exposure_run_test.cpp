@@ -3,12 +3,12 @@
 #include "host/session/plugin_library.h"
 #include "tests/support/screen_capture.h"
 #include "tests/support/user_script.h"
+#include "tests/support/user_steps.h"
 #include "tests/uifilter/watched_session.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,9 @@ namespace Project {
 namespace {
 
 using namespace StandIn;
-using Orvix::UserStep;
+using Orvix::Append;
+using Orvix::ClickOn;
+using Orvix::TypeOver;
 
 constexpr const wchar_t* kTitle = L"Manually Set EV";
 
@@ -56,19 +58,6 @@ struct DialogWindows {
     }
 };
 
-/// A click in the middle of a window that is found only when the step is taken.
-std::vector<UserStep> ClickOn(std::function<HWND()> target) {
-    return {[target, move = std::optional<UserStep>{}]() mutable {
-                if (!move) {
-                    RECT rect{};
-                    ::GetWindowRect(target(), &rect);
-                    move = Orvix::MoveTo({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-                }
-                return move->fCondition();
-            },
-            Orvix::Press(), Orvix::Release()};
-}
-
 BOOL CALLBACK FindMergeDialog(HWND window, LPARAM found) {
     wchar_t title[64]{};
     ::GetWindowTextW(window, title, 64);
@@ -78,31 +67,16 @@ BOOL CALLBACK FindMergeDialog(HWND window, LPARAM found) {
 }
 
 /// Once the exposures are known, the merge dialog opens: OK there writes the result.
-std::vector<UserStep> AcceptMergeDialog() {
+Orvix::UserSteps AcceptMergeDialog() {
     auto ok = std::make_shared<HWND>();
-    std::vector<UserStep> steps{[ok] {
+    Orvix::UserSteps steps{[ok] {
         HWND dialog = nullptr;
         ::EnumThreadWindows(::GetCurrentThreadId(), FindMergeDialog, reinterpret_cast<LPARAM>(&dialog));
         *ok =
             dialog && ::GetForegroundWindow() == dialog ? ::FindWindowExW(dialog, nullptr, L"Button", L"OK") : nullptr;
         return *ok != nullptr;
     }};
-    const std::vector<UserStep> click = ClickOn([ok] { return *ok; });
-    steps.insert(steps.end(), click.begin(), click.end());
-    return steps;
-}
-
-/// Replaces the text of an edit field, or of a combo box's edit field, by typing.
-std::vector<UserStep> Enter(std::function<HWND()> field, std::wstring text) {
-    std::vector<UserStep> steps = ClickOn([field] {
-        const HWND window = field();
-        const HWND edit = ::FindWindowExW(window, nullptr, L"Edit", nullptr);
-        return edit ? edit : window;
-    });
-    steps.push_back(Orvix::Type(VK_END));
-    for (int i = 0; i < 10; ++i)
-        steps.push_back(Orvix::Type(VK_BACK));
-    steps.push_back(Orvix::TypeText(std::move(text)));
+    Append(steps, ClickOn([ok] { return *ok; }));
     return steps;
 }
 
@@ -125,46 +99,31 @@ protected:
     }
 
     /// Runs the command attended while the user takes the steps.
-    Lumetra::Result RunAttended(std::vector<UserStep> steps, FloatMap* radiance = nullptr) {
+    Lumetra::Result RunAttended(Orvix::UserSteps steps, FloatMap* radiance = nullptr) {
         Command command{WithoutExposureData(fBracket)};
         command.playMode = Lumetra::PlayMode::WithDialog;
         WatchedSession session{fLibrary.GetEntryPoint(), command};
-        std::optional<Orvix::UserScript> user;
-        // The script holds the steps in the order given; an initializer list cannot be built from a vector, so the
-        // steps go through one step that runs them in turn.
         std::size_t next = 0;
-        user.emplace(std::initializer_list<UserStep>{[&] {
-            while (next < steps.size()) {
-                UserStep& step = steps[next];
-                if (step.fCondition) {
-                    if (!step.fCondition()) return false;
-                } else {
-                    step.fAction();
-                }
-                ++next;
-            }
-            return true;
-        }});
+        const Orvix::UserScript user{[&] { return Orvix::TakeInTurn(steps, next); }};
         const Lumetra::Result result = session.Run();
         if (radiance && result == 0) *radiance = session.ReadRadiance();
         return result;
     }
 
     /// The steps that state each source's time at f/8 and ISO 100, and then press OK.
-    std::vector<UserStep> EnterTimes(const std::vector<std::wstring>& times) {
-        std::vector<UserStep> steps{[this] { return fWindows.Find(); }};
-        const auto add = [&](std::vector<UserStep> more) { steps.insert(steps.end(), more.begin(), more.end()); };
+    Orvix::UserSteps EnterTimes(const std::vector<std::wstring>& times) {
+        Orvix::UserSteps steps{[this] { return fWindows.Find(); }};
         for (std::size_t i = 0; i < times.size(); ++i) {
-            add(Enter([this] { return fWindows.combos[0]; }, times[i]));
-            add(Enter([this] { return fWindows.combos[1]; }, L"8"));
-            add(Enter([this] { return fWindows.combos[2]; }, L"100"));
-            if (i + 1 < times.size()) add(ClickOn([this] { return fWindows.next; }));
+            Append(steps, TypeOver([this] { return fWindows.combos[0]; }, times[i]));
+            Append(steps, TypeOver([this] { return fWindows.combos[1]; }, L"8"));
+            Append(steps, TypeOver([this] { return fWindows.combos[2]; }, L"100"));
+            if (i + 1 < times.size()) Append(steps, ClickOn([this] { return fWindows.next; }));
         }
         steps.push_back([this] { return ::IsWindowEnabled(fWindows.ok) != FALSE; });
         steps.push_back(Orvix::AwaitDisplay());
         steps.push_back([this] { SaveScreenshot("manual_exposure_times"); });
-        add(ClickOn([this] { return fWindows.ok; }));
-        add(AcceptMergeDialog());
+        Append(steps, ClickOn([this] { return fWindows.ok; }));
+        Append(steps, AcceptMergeDialog());
         return steps;
     }
 
@@ -184,15 +143,6 @@ protected:
     DialogWindows fWindows;
 };
 
-double LargestRatioInStops(const FloatMap& a, const FloatMap& b) {
-    double largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int channel = 0; channel < 3; ++channel)
-            largest = std::max(largest, std::fabs(std::log2(double{a.pixels[i][channel]} / b.pixels.at(i)[channel])));
-    }
-    return largest;
-}
-
 TEST_F(ManualExposureRun, TimesTypedAtAnFStopAndISOMergeAsTheCamerasOwnData) {
     const FloatMap expected = RunWithExposureData();
     FloatMap radiance;
@@ -208,30 +158,29 @@ TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsF
     // The fourth is wrong at first, and put right at the end.
     const std::wstring evs[] = {L"15.64", L"13.64", L"11.64", L"3", L"7.64"};
     bool okWasDisabled = true;
-    std::vector<UserStep> steps{[this] { return fWindows.Find(); }};
-    const auto add = [&](std::vector<UserStep> more) { steps.insert(steps.end(), more.begin(), more.end()); };
-    add(ClickOn([this] { return fWindows.radios[1]; }));
+    Orvix::UserSteps steps{[this] { return fWindows.Find(); }};
+    Append(steps, ClickOn([this] { return fWindows.radios[1]; }));
     for (std::size_t i = 0; i < std::size(evs); ++i) {
-        add(Enter([this] { return fWindows.evField; }, evs[i]));
+        Append(steps, TypeOver([this] { return fWindows.evField; }, evs[i]));
         if (i == 0) {
             steps.push_back(Orvix::AwaitDisplay());
             steps.push_back([this] { SaveScreenshot("manual_exposure_ev_mode"); });
         }
         if (i + 1 < std::size(evs)) {
             steps.push_back([&] { okWasDisabled = okWasDisabled && !::IsWindowEnabled(fWindows.ok); });
-            add(ClickOn([this] { return fWindows.next; }));
+            Append(steps, ClickOn([this] { return fWindows.next; }));
         }
     }
     steps.push_back([this] { return ::IsWindowEnabled(fWindows.ok) != FALSE; });
     // Return in the field commits it and leaves the dialog open, or the steps below would be left.
     steps.push_back(Orvix::Type(VK_RETURN));
     // Back to the third and on to the fourth: what was typed for each stays. Its correction counts without moving on.
-    add(ClickOn([this] { return fWindows.previous; }));
-    add(ClickOn([this] { return fWindows.previous; }));
-    add(ClickOn([this] { return fWindows.next; }));
-    add(Enter([this] { return fWindows.evField; }, L"9.64"));
-    add(ClickOn([this] { return fWindows.ok; }));
-    add(AcceptMergeDialog());
+    Append(steps, ClickOn([this] { return fWindows.previous; }));
+    Append(steps, ClickOn([this] { return fWindows.previous; }));
+    Append(steps, ClickOn([this] { return fWindows.next; }));
+    Append(steps, TypeOver([this] { return fWindows.evField; }, L"9.64"));
+    Append(steps, ClickOn([this] { return fWindows.ok; }));
+    Append(steps, AcceptMergeDialog());
 
     FloatMap radiance;
     EXPECT_EQ(RunAttended(std::move(steps), &radiance), 0);
@@ -241,9 +190,8 @@ TEST_F(ManualExposureRun, EVsTypedForEachSourceMergeAsTheirTimesWouldAndOKWaitsF
 }
 
 TEST_F(ManualExposureRun, CancelEndsTheCommandWithoutAResult) {
-    std::vector<UserStep> steps{[this] { return fWindows.Find(); }};
-    const std::vector<UserStep> cancel = ClickOn([this] { return fWindows.cancel; });
-    steps.insert(steps.end(), cancel.begin(), cancel.end());
+    Orvix::UserSteps steps{[this] { return fWindows.Find(); }};
+    Append(steps, ClickOn([this] { return fWindows.cancel; }));
     EXPECT_EQ(RunAttended(std::move(steps)), 1);
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/ids/object_id.h"
 #include "tests/support/canvas.h"
+#include "tests/support/window_driver.h"
 #include "windows/views/pane.h"
 #include "windows/window/window.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Orvix {
@@ -39,6 +43,22 @@ void ExpectPanesInSight(const CWindow& window, Canvas& shot, std::span<const cha
         frames.push_back(frame);
         EXPECT_GT(CountColours(shot, frame.Intersection(client)), 1u) << "blank";
     }
+}
+
+/// The pane that a layout built under the name `key`, anywhere in the window; a failure when there is none.
+inline CPane& FindBuilt(const CWindow& window, const char* key) {
+    CPane* const pane = window.FindChild(RegisterObjectId(key));
+    if (!pane) ADD_FAILURE() << key << " was not built";
+    return *pane;
+}
+
+/// A gallery's check: fails for each pane of `keys` that is cut off, covers another, or shows a single colour in a
+/// screenshot of the window, which is kept for people as `name` when they asked for screenshots.
+inline void ExpectGalleryInSight(const CWindow& window, std::span<const char* const> keys, const std::string& name) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<Canvas> shot = TakeScreenshot(window);
+    shot->KeepForPeople(name);
+    ExpectPanesInSight(window, *shot, keys, [&window](const char* key) -> CPane& { return FindBuilt(window, key); });
 }
 
 }  // namespace Orvix

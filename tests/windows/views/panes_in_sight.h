@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ void ExpectPanesInSight(const CWindow& window, Canvas& shot, std::span<const cha
 /// The pane that a layout built under the name `key`, anywhere in the window; a failure when there is none.
 inline CPane& FindBuilt(const CWindow& window, const char* key) {
     CPane* const pane = window.FindChild(RegisterObjectId(key));
-    if (!pane) ADD_FAILURE() << key << " was not built";
+    // The test framework reports what a test throws as its failure, and the test goes no further.
+    if (!pane) throw std::runtime_error{std::string{key} + " was not built"};
     return *pane;
 }
 

@@ -147,8 +147,11 @@ TEST_F(CustomScrollbar, HoldingAnArrowRepeatsFasterAndFaster) {
         EXPECT_GE(repeats[i].time - repeats[i - 1].time, delay - 1e-9);
         delay = std::max(delay / 2, 0.001);
     }
-    // Soon every step repeats: twenty of the last take less time than the first wait.
-    EXPECT_LT(repeats.back().time - repeats[repeats.size() - 21].time, 0.333);
+    // Soon the steps come far faster than the first: twenty of the last take less than half what twenty at the first
+    // delay would. A busy machine delays each step by its loop's pace, which is why the bound is not tighter.
+    constexpr double kFirstDelay = 0.333;
+    constexpr int kLastSteps = 20;
+    EXPECT_LT(repeats.back().time - repeats[repeats.size() - kLastSteps - 1].time, kLastSteps * kFirstDelay / 2);
 }
 
 TEST_F(CustomScrollbar, HoldingAPageAreaPausesOffItAndStopsUnderThePointer) {

@@ -46,7 +46,10 @@ bool PBrightstackUIPlugin::ComputeMerge() {
 
 void PBrightstackUIPlugin::ApplyParameters() {
     const PActionDescriptor parameters = OpenParameters();
-    if (parameters.HasKey(kKey_GhostReference)) fDocument->SetDeGhostImage(parameters.GetInteger(kKey_GhostReference));
+    // An attended run leaves ghost removal to the user, whose dialog opens with it off.
+    if (IsSilentPlay() && parameters.HasKey(kKey_GhostReference)) {
+        fDocument->SetDeGhostImage(parameters.GetInteger(kKey_GhostReference));
+    }
     if (parameters.HasKey(kKey_OutputDepth)) {
         fOutputDepth = static_cast<OutputDepth>(parameters.GetInteger(kKey_OutputDepth));
     }

@@ -34,7 +34,8 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        TIFF files, as f-number and ISO always do; where that tells none,
                        or all are the same, a run that is not silent asks for them.
   --ghost-reference N  Remove what moved, keeping it as image N shows it: 0 is the
-                       brightest, 1 the next, and so on.
+                       brightest, 1 the next, and so on. In the dialog it is the user's
+                       choice, which starts with nothing removed.
   --report FILE        Write the plug-in's result, the timings and the result descriptor
                        as JSON.
   --help               Show this text.

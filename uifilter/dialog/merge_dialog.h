@@ -32,7 +32,7 @@ class PZoomMenu;
 /// and reads its two end flags.
 ///
 /// The toning record that it edits is the document's, which the result descriptor carries to the host.
-class PDialog : public Orvix::CDialog, public PPreviewDialog {
+class PDialog : public Orvix::CDialog, public IPreviewDialog {
 public:
     /// Of the process's plug-in object, which must hold a computed merge.
     explicit PDialog(PBrightstackUIPlugin& plugin);

@@ -62,7 +62,6 @@ constexpr std::int32_t kIconOrCheckBoxWidth = 75;
 constexpr std::int32_t kThirdButtonWidth = 20;
 constexpr std::int32_t kFourthButtonWidth = 60;
 constexpr std::array<std::int32_t, 4> kCheckBoxWidthPerButton{0, 20, 35, 5};
-constexpr IntPoint kPlacedPosition{-50, -33};
 constexpr IntPoint kConstructedSize{364, 118};
 constexpr IntPoint kConstructedSizeWithIcon{400, 118};
 
@@ -108,7 +107,8 @@ WindowFeatures FeaturesFor(const AlertOptions& options) {
 }
 
 WindowPlacement ConstructedPlacement(AlertIcon icon) {
-    return {kMonitor_Main, icon == AlertIcon::None ? kConstructedSize : kConstructedSizeWithIcon, kPlacedPosition};
+    return {kMonitor_Main, icon == AlertIcon::None ? kConstructedSize : kConstructedSizeWithIcon,
+            WindowPlacement::kCentredHigh};
 }
 
 std::int32_t FontHeight(const CFontInfo& info) {
@@ -182,7 +182,7 @@ CObjID CMessageAlert::Run(bool* checkBoxState) {
         fCheckBoxState = *checkBoxState;
         if (fCheckBox) fCheckBox->SetChecked(fCheckBoxState);
     }
-    SetPlacement({kMonitor_Main, fPlannedSize, kPlacedPosition});
+    SetPlacement({kMonitor_Main, fPlannedSize, WindowPlacement::kCentredHigh});
     Execute();
     if (checkBoxState) *checkBoxState = fCheckBoxState;
     return fResult;

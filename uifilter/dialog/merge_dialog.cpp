@@ -39,7 +39,6 @@ namespace {
 
 constexpr WindowFeatures kDialogFeatures =
     kWin_CanMove | kWin_CanSize | kWin_HasSizeBox | kWin_CanTarget | kWin_CanBullseye;
-constexpr IntPoint kDialogPosition{-50, -33};
 constexpr double kCancelLabelInterval = 1.0 / 30;
 /// Work areas up to this height get the small layout.
 constexpr std::int32_t kLargestTinyScreen = 800;
@@ -77,7 +76,7 @@ bool IsZoomCommand(CObjID id) {
 }  // namespace
 
 PDialog::PDialog(PBrightstackUIPlugin& plugin)
-    : CDialog(&plugin, kDialogFeatures, WindowPlacement{0, {0, 0}, kDialogPosition}, kDialog),
+    : CDialog(&plugin, kDialogFeatures, WindowPlacement{0, {0, 0}, WindowPlacement::kCentredHigh}, kDialog),
       fPlugin(plugin),
       fTitleTemplate(kTitleText),
       fTimer(kCancelLabelInterval) {

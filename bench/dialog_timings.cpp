@@ -1,6 +1,7 @@
 #include "bench/dialog_timings.h"
 
 #include "bench/idle_steps.h"
+#include "bench/user_input.h"
 #include "core/host_interface/command_keys.h"
 #include "host/session/session.h"
 #include "host/system/failure.h"

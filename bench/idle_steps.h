@@ -38,14 +38,4 @@ private:
     UINT_PTR fTimer;
 };
 
-// Real input, as the user's hand gives it. Positions are on the screen.
-
-/// Moves the pointer and answers true once the display has it there.
-IdleSteps::Step MovePointer(POINT point);
-void PressButton();
-void ReleaseButton();
-void PressKey(WORD virtualKey);
-void ReleaseKey(WORD virtualKey);
-void TypeKey(WORD virtualKey);
-
 }  // namespace StandIn

@@ -62,7 +62,6 @@ constexpr std::int32_t kIconOrCheckBoxWidth = 75;
 constexpr std::int32_t kThirdButtonWidth = 20;
 constexpr std::int32_t kFourthButtonWidth = 60;
 constexpr std::array<std::int32_t, 4> kCheckBoxWidthPerButton{0, 20, 35, 5};
-constexpr IntPoint kPlacedPosition{-50, -33};
 constexpr IntPoint kConstructedSize{364, 118};
 constexpr IntPoint kConstructedSizeWithIcon{400, 118};
 
@@ -108,7 +107,8 @@ WindowFeatures FeaturesFor(const AlertOptions& options) {
 }
 
 WindowPlacement ConstructedPlacement(AlertIcon icon) {
-    return {kMonitor_Main, icon == AlertIcon::None ? kConstructedSize : kConstructedSizeWithIcon, kPlacedPosition};
+    return {kMonitor_Main, icon == AlertIcon::None ? kConstructedSize : kConstructedSizeWithIcon,
+            WindowPlacement::kCentredHigh};
 }
 
 std::int32_t FontHeight(const CFontInfo& info) {
@@ -182,7 +182,7 @@ CObjID CMessageAlert::Run(bool* checkBoxState) {
         fCheckBoxState = *checkBoxState;
         if (fCheckBox) fCheckBox->SetChecked(fCheckBoxState);
     }
-    SetPlacement({kMonitor_Main, fPlannedSize, kPlacedPosition});
+    SetPlacement({kMonitor_Main, fPlannedSize, WindowPlacement::kCentredHigh});
     Execute();
     if (checkBoxState) *checkBoxState = fCheckBoxState;
     return fResult;
@@ -196,85 +196,97 @@ void CMessageAlert::OnOpened() {
 }
 
 void CMessageAlert::BuildContent() {
-    CDrawTools& tools = *TheDrawTools();
-    const CFont messageFont = GetViewFont();
-    const CFont& buttonFont = tools.GetUIFont();
-    const CFont& fieldFont = tools.GetUIFont();
-    CSystemPort& port = GetPort();
+    const PartsPlan plan = PlanParts();
+    AddTexts(plan);
+    if (fWithPromptField) AddPromptField(plan);
+    if (HasCheckBox()) AddCheckBox(plan);
+    AddButtons(plan);
+    if (!fTitle.IsEmpty()) SetTitle(fTitle);
+    FitHeight(plan.textLeft, plan.right);
+}
 
-    // What there is, and how wide the buttons and the check box are.
-    const bool withCheckBox = HasCheckBox();
-    const std::int32_t buttonHeight = CPushButton::FrameSpan(port.GetFontInfo(buttonFont));
-    std::array<std::int32_t, kButtonCount> widths{};
-    std::int32_t total = -kButtonGap;
+CMessageAlert::PartsPlan CMessageAlert::PlanParts() {
+    CSystemPort& port = GetPort();
+    const CFont& buttonFont = TheDrawTools()->GetUIFont();
+    PartsPlan plan;
+    std::int32_t buttonsWidth = -kButtonGap;
     for (std::size_t index = 0; index < kButtonCount; ++index) {
         if (!HasButton(index)) continue;
         const std::int32_t labelWidth = port.MeasureTextWith(fButtonSpecs[index].title, buttonFont, kText_Mnemonics);
-        widths[index] = std::max(labelWidth + CPushButton::LabelPadding(), kMinimumButtonWidth);
-        total += widths[index] + kButtonGap;
+        plan.buttonWidths[index] = std::max(labelWidth + CPushButton::LabelPadding(), kMinimumButtonWidth);
+        buttonsWidth += plan.buttonWidths[index] + kButtonGap;
     }
-    total = std::max(total, 0);
+    buttonsWidth = std::max(buttonsWidth, 0);
 
     std::int32_t room = GetContentFrame().GetWidth() - 2 * kMargin;
-    std::int32_t checkBoxWidth = 0;
-    if (withCheckBox) {
-        checkBoxWidth = port.MeasureTextWith(fCheckBoxTitle, fieldFont) + CCheckButton::LabelOffset();
-        room -= checkBoxWidth + kButtonGap;
+    if (HasCheckBox()) {
+        plan.checkBoxWidth =
+            port.MeasureTextWith(fCheckBoxTitle, TheDrawTools()->GetUIFont()) + CCheckButton::LabelOffset();
+        room -= plan.checkBoxWidth + kButtonGap;
     }
+    // The buttons get the room they need by a wider window, and are centred in what is left over otherwise.
     std::int32_t centering = 0;
-    if (room < total) {
-        const std::int32_t growth = (total - room + 1) / 2;
+    if (room < buttonsWidth) {
+        const std::int32_t growth = (buttonsWidth - room + 1) / 2;
         OffsetClientEdges({-growth, 0, growth, 0});
     } else {
-        centering = (room - total) / 2;
+        centering = (room - buttonsWidth) / 2;
     }
 
     const IntRect content = GetContentFrame();
-    const std::int32_t left = content.left + kMargin;
-    const std::int32_t right = content.right - kMargin;
-    const std::int32_t bottom = content.bottom - kMargin;
-    const std::int32_t buttonTop = bottom - buttonHeight;
-    const std::int32_t textBottom = buttonTop - (fWithPromptField ? kTextAbovePrompt : kTextAboveButtons);
-    const std::int32_t textLeft = fIcon == AlertIcon::None ? left : content.left + kIconTextLeft;
-    const std::int32_t textTop = content.top + kMargin;
+    plan.left = content.left + kMargin;
+    plan.right = content.right - kMargin;
+    plan.bottom = content.bottom - kMargin;
+    plan.buttonTop = plan.bottom - CPushButton::FrameSpan(port.GetFontInfo(buttonFont));
+    plan.buttonsLeft = plan.right - buttonsWidth - (HasCheckBox() ? 0 : centering);
+    plan.textLeft = fIcon == AlertIcon::None ? plan.left : content.left + kIconTextLeft;
+    plan.textTop = content.top + kMargin;
+    plan.textBottom = plan.buttonTop - (fWithPromptField ? kTextAbovePrompt : kTextAboveButtons);
+    plan.explanationTop = content.top + kExplanationTop;
+    plan.messageBottomWithExplanation = content.top + kMessageBottomWithExplanation;
+    return plan;
+}
 
-    const IntRect messageFrame{textLeft, textTop, right,
-                               fExplanation.IsEmpty() ? textBottom : content.top + kMessageBottomWithExplanation};
-    fMessageText = &Add<CStaticText>(messageFrame, kView_NoOptions, kBind_Sizeable, CObjID{}, fMessage, messageFont,
+void CMessageAlert::AddTexts(const PartsPlan& plan) {
+    const IntRect messageFrame{plan.textLeft, plan.textTop, plan.right,
+                               fExplanation.IsEmpty() ? plan.textBottom : plan.messageBottomWithExplanation};
+    fMessageText = &Add<CStaticText>(messageFrame, kView_NoOptions, kBind_Sizeable, CObjID{}, fMessage, GetViewFont(),
                                      kAlign_Default, kAlign_Default, kStatic_Wrap);
-    if (!fExplanation.IsEmpty()) {
-        const IntRect frame{textLeft, content.top + kExplanationTop, right, textBottom};
-        fExplanationText = &Add<CStaticText>(frame, kView_NoOptions, kBind_Sizeable, CObjID{}, fExplanation,
-                                             tools.GetUISmallFont(), kAlign_Default, kAlign_Default, kStatic_Wrap);
-    }
+    if (fExplanation.IsEmpty()) return;
+    const IntRect frame{plan.textLeft, plan.explanationTop, plan.right, plan.textBottom};
+    fExplanationText =
+        &Add<CStaticText>(frame, kView_NoOptions, kBind_Sizeable, CObjID{}, fExplanation,
+                          TheDrawTools()->GetUISmallFont(), kAlign_Default, kAlign_Default, kStatic_Wrap);
+}
 
-    if (fWithPromptField) {
-        const std::int32_t top = textBottom + kPromptGap;
-        const IntRect frame{textLeft, top, right, top + FontHeight(port.GetFontInfo(fieldFont)) + kPromptPadding};
-        fPromptField =
-            &Add<CEditString>(frame, CEditString::kDefaultWhiteSpace, kView_NoOptions, kBind_XSizeable | kBind_Bottom,
-                              kAlert_Prompt, kEdit_NoOptions, fieldFont, kAlign_Default, kPromptMaxCharacters);
-        fPromptField->SetText(fPromptText, LocalizeText::No);
-    }
+void CMessageAlert::AddPromptField(const PartsPlan& plan) {
+    const CFont& font = TheDrawTools()->GetUIFont();
+    const std::int32_t top = plan.textBottom + kPromptGap;
+    const IntRect frame{plan.textLeft, top, plan.right, top + FontHeight(GetPort().GetFontInfo(font)) + kPromptPadding};
+    fPromptField =
+        &Add<CEditString>(frame, CEditString::kDefaultWhiteSpace, kView_NoOptions, kBind_XSizeable | kBind_Bottom,
+                          kAlert_Prompt, kEdit_NoOptions, font, kAlign_Default, kPromptMaxCharacters);
+    fPromptField->SetText(fPromptText, LocalizeText::No);
+}
 
-    if (withCheckBox) {
-        const IntRect frame{left, bottom - CCheckButton::ScaledHeight(), left + checkBoxWidth, bottom};
-        fCheckBox = &Add<CCheckButton>(frame, kView_NoOptions, kBind_Left | kBind_Bottom, kAlert_DoNotShowAgain,
-                                       fieldFont, fCheckBoxTitle, fCheckBoxState ? kOn : kOff);
-    }
+void CMessageAlert::AddCheckBox(const PartsPlan& plan) {
+    const IntRect frame{plan.left, plan.bottom - CCheckButton::ScaledHeight(), plan.left + plan.checkBoxWidth,
+                        plan.bottom};
+    fCheckBox = &Add<CCheckButton>(frame, kView_NoOptions, kBind_Left | kBind_Bottom, kAlert_DoNotShowAgain,
+                                   TheDrawTools()->GetUIFont(), fCheckBoxTitle, fCheckBoxState ? kOn : kOff);
+}
 
-    std::int32_t x = right - total - (withCheckBox ? 0 : centering);
+void CMessageAlert::AddButtons(const PartsPlan& plan) {
+    const CFont& font = TheDrawTools()->GetUIFont();
+    std::int32_t x = plan.buttonsLeft;
     for (const std::size_t index : kButtonOrder) {
         if (!HasButton(index)) continue;
         const ButtonSpec& spec = fButtonSpecs[index];
-        const IntRect frame{x, buttonTop, x + widths[index], bottom};
-        fButtonViews[index] = &Add<CPushButton>(frame, kView_NoOptions, kBind_Right | kBind_Bottom, spec.id, buttonFont,
+        const IntRect frame{x, plan.buttonTop, x + plan.buttonWidths[index], plan.bottom};
+        fButtonViews[index] = &Add<CPushButton>(frame, kView_NoOptions, kBind_Right | kBind_Bottom, spec.id, font,
                                                 spec.title, spec.id == fDefaultButton, spec.id == fCancelButton);
-        x += widths[index] + kButtonGap;
+        x += plan.buttonWidths[index] + kButtonGap;
     }
-
-    if (!fTitle.IsEmpty()) SetTitle(fTitle);
-    FitHeight(textLeft, right);
 }
 
 /// Grows or shrinks the window to the texts, which the buttons follow.

@@ -90,10 +90,33 @@ private:
     };
     static constexpr std::size_t kButtonCount = 4;
 
+    /// Where the parts go, in client coordinates, once the window is wide enough for the buttons.
+    struct PartsPlan {
+        /// The content frame within its margins.
+        std::int32_t left = 0;
+        std::int32_t right = 0;
+        std::int32_t bottom = 0;
+        std::int32_t textLeft = 0;
+        std::int32_t textTop = 0;
+        std::int32_t textBottom = 0;
+        std::int32_t messageBottomWithExplanation = 0;
+        std::int32_t explanationTop = 0;
+        std::int32_t checkBoxWidth = 0;
+        std::int32_t buttonTop = 0;
+        std::int32_t buttonsLeft = 0;
+        std::array<std::int32_t, kButtonCount> buttonWidths{};
+    };
+
     bool HasButton(std::size_t index) const;
     bool HasCheckBox() const { return fWithCheckBox && !fCheckBoxTitle.IsEmpty(); }
     IntPoint PlanSize() const;
     void BuildContent();
+    /// Measures the buttons and the check box, and widens the window when the buttons need it.
+    PartsPlan PlanParts();
+    void AddTexts(const PartsPlan& plan);
+    void AddPromptField(const PartsPlan& plan);
+    void AddCheckBox(const PartsPlan& plan);
+    void AddButtons(const PartsPlan& plan);
     void FitHeight(std::int32_t textLeft, std::int32_t textRight);
     void DeleteParts() noexcept;
 

@@ -12,6 +12,11 @@ namespace {
 constexpr DWORD kCheckStyle = WS_CHILD | WS_CLIPSIBLINGS | BS_NOTIFY | BS_MULTILINE | BS_CHECKBOX;
 constexpr DWORD kTriStateStyle = WS_CHILD | WS_CLIPSIBLINGS | BS_NOTIFY | BS_MULTILINE | BS_3STATE;
 
+constexpr std::int32_t kBaseLabelOffset = 21;
+constexpr double kOffsetGrowth = 25;
+constexpr std::int32_t kUnscaledBoxHeight = 15;
+constexpr std::int32_t kScaledBoxHeight = 17;
+
 bool IsCheckKey(const NativeMessage& message) {
     if (message.fId != WM_CHAR) return false;
     if (message.fWParam != L'+' && message.fWParam != L'-' && message.fWParam != L'=') return false;
@@ -39,11 +44,11 @@ void CCheckButton::MeasureForLayout(CView& root, CViewBuildContext& context) {
 }
 
 std::int32_t CCheckButton::LabelOffset(double scale) {
-    return CheckLabelOffset(scale);
+    return kBaseLabelOffset + static_cast<std::int32_t>(std::trunc(kOffsetGrowth * scale - kOffsetGrowth));
 }
 
 std::int32_t CCheckButton::ScaledHeight(double scale) {
-    return CheckBoxHeight(scale);
+    return scale == 1.0 ? kUnscaledBoxHeight : kScaledBoxHeight;
 }
 
 void CCheckButton::Clicked(CModifierKeys modifiers, double time) {

@@ -1,5 +1,6 @@
 #include "controls/buttons/check_metrics.h"
 
+#include "controls/buttons/check_button.h"
 #include "controls/buttons/display_scale.h"
 #include "controls/buttons/system_button.h"
 #include "drawing/ports/system_port.h"
@@ -7,25 +8,7 @@
 #include "layout/readers/drawing_readers.h"
 #include "layout/readers/property_readers.h"
 
-#include <cmath>
-
 namespace Orvix {
-namespace {
-
-constexpr std::int32_t kBaseLabelOffset = 21;
-constexpr double kOffsetGrowth = 25;
-constexpr std::int32_t kUnscaledBoxHeight = 15;
-constexpr std::int32_t kScaledBoxHeight = 17;
-
-}  // namespace
-
-std::int32_t CheckLabelOffset(double scale) {
-    return kBaseLabelOffset + static_cast<std::int32_t>(std::trunc(kOffsetGrowth * scale - kOffsetGrowth));
-}
-
-std::int32_t CheckBoxHeight(double scale) {
-    return scale == 1.0 ? kUnscaledBoxHeight : kScaledBoxHeight;
-}
 
 void MeasureCheckLayout(CView& root, CViewBuildContext& context) {
     LayoutAttributes& attributes = context.GetAttributes();
@@ -34,9 +17,9 @@ void MeasureCheckLayout(CView& root, CViewBuildContext& context) {
         const CStr label = ReadLabel(context).Localized();
         const std::int32_t labelWidth =
             root.GetPort().MeasureTextWith(label, ReadControlFont(context), kText_Mnemonics);
-        attributes.width = ReadPadWidth(context, 0) + labelWidth + CheckLabelOffset(scale);
+        attributes.width = ReadPadWidth(context, 0) + labelWidth + CCheckButton::LabelOffset(scale);
     }
-    if (!attributes.height) attributes.height = ReadPadHeight(context, 0) + CheckBoxHeight(scale);
+    if (!attributes.height) attributes.height = ReadPadHeight(context, 0) + CCheckButton::ScaledHeight(scale);
 }
 
 ButtonValue NativeCheckState(HWND native) {

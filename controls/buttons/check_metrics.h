@@ -4,16 +4,10 @@
 #include "core/platform/win32.h"
 #include "drawing/graphics/button_constants.h"
 
-#include <cstdint>
-
 namespace Orvix {
 
 class CView;
 class CViewBuildContext;
-
-/// The width of the box and its gap before the label, at a display scale.
-std::int32_t CheckLabelOffset(double scale);
-std::int32_t CheckBoxHeight(double scale);
 
 /// Fills in a check box's or radio button's width and height where the layout gives none, at the present scale.
 void MeasureCheckLayout(CView& root, CViewBuildContext& context);

@@ -1,6 +1,5 @@
 #include "controls/ranges/slider_control.h"
 
-#include "controls/ranges/scrollbar_control.h"
 #include "windows/views/pane.h"
 
 namespace Orvix {
@@ -52,22 +51,6 @@ bool CSliderControl::TakeInnerSliderValue(const CValueMessage& message) {
     PassUpValue(CValMsg<CNumber>{this, message.GetModifiers(), message.GetTime(), GetId(), message.GetChangeKind(),
                                  number->GetChange()});
     return true;
-}
-
-CScrollbarControl::CScrollbarControl(CNumber value, CNumber minimum, CNumber maximum, CNumber pageSize,
-                                     CNumber buttonIncrement, CNumber pageIncrement)
-    : CSliderControl(value, minimum, maximum),
-      fPageSize(pageSize),
-      fButtonIncrement(buttonIncrement),
-      fPageIncrement(pageIncrement) {
-    CSliderControl::Constrain();
-}
-
-bool CScrollbarControl::StoreValueRangeAndPage(CNumber value, CNumber minimum, CNumber maximum, CNumber pageSize) {
-    const CNumber oldPage = fPageSize;
-    fPageSize = pageSize;
-    const bool changed = StoreValueAndRange(value, minimum, maximum);
-    return changed || fPageSize != oldPage;
 }
 
 }  // namespace Orvix

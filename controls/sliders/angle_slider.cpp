@@ -22,9 +22,9 @@ constexpr CColor kLivePointer{0xFF555555};
 constexpr CColor kDeadPointer{0xFFBBBBBB};
 constexpr double kHalfCircle = 180;
 
-inline constexpr RealReader ReadDialMaximum{"number_maximum", "slider_maximum"};
-inline constexpr RealReader ReadDialMinimum{"number_minimum", "slider_minimum"};
-inline constexpr RealReader ReadDialValue{"number_value", "slider_value"};
+constexpr RealReader ReadDialMaximum{"number_maximum", "slider_maximum"};
+constexpr RealReader ReadDialMinimum{"number_minimum", "slider_minimum"};
+constexpr RealReader ReadDialValue{"number_value", "slider_value"};
 
 }  // namespace
 

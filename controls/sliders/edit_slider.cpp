@@ -17,8 +17,8 @@ namespace Orvix {
 namespace {
 
 constexpr std::string_view kDefaultValueKey = "slider_default";
-inline constexpr NumberReader ReadEditIndent{"edit_indent"};
-inline constexpr NumberReader ReadEditGap{"edit_gap"};
+constexpr NumberReader ReadEditIndent{"edit_indent"};
+constexpr NumberReader ReadEditGap{"edit_gap"};
 
 constexpr std::int32_t kDefaultEditGap = 2;
 constexpr std::int32_t kDefaultDecimalDigits = 2;

@@ -20,10 +20,12 @@ class PResponseCurves;
 /// Where the current response curve comes from.
 enum class ResponseMode { Automatic, DescriptorRefitted, Descriptor, File, Exponent };
 
+/// Whether the response is read from the stored parameters, or chosen automatically.
 enum class UseDescriptor { No, Yes };
 /// Whether the curve is fitted to the sources once more.
 enum class Refit { No, Yes };
 
+/// The darkest and the brightest luminance of the merged image.
 struct LuminanceRange {
     float minimum;
     float maximum;

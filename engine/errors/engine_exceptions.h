@@ -11,6 +11,7 @@
 
 namespace Project {
 
+/// The base of the engine's failures: a message, which the plug-in shows in an alert of its own.
 class TException : public Orvix::CException {
 public:
     explicit TException(Orvix::CStr message = {}) : fMessage(std::move(message)) {}
@@ -42,16 +43,19 @@ public:
     TStdioException(Operation operation, const char* fileName, int errorNumber = errno);
 };
 
+/// A line of a text file that cannot be read.
 class TParseException : public TException {
 public:
     TParseException(const char* text, const char* fileName, int line);
 };
 
+/// An image that has been distorted beyond use.
 class TImageMappingException : public TException {
 public:
     TImageMappingException();
 };
 
+/// A failure of an image, told by a format and one argument.
 class TImageException : public TException {
 public:
     /// `format` is printf's, and never a text from outside.
@@ -59,6 +63,7 @@ public:
     TImageException(const char* format, Argument argument) : TException(Format(kMaxMessageBytes, format, argument)) {}
 };
 
+/// A computation that gives no usable result.
 class TNumericalException : public TException {
 public:
     explicit TNumericalException(Orvix::CStr text) : TException(std::move(text)) {}

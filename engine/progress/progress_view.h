@@ -6,6 +6,7 @@
 
 namespace Project {
 
+/// How a piece of work shows its progress.
 enum class ProgressStyle {
     /// The bar of the open merge dialog.
     Bar,
@@ -23,6 +24,7 @@ public:
     virtual bool Poll() = 0;
 };
 
+/// Makes the progress views of the engine's work; the plug-in object does, as it knows where they can be shown.
 class IProgressViewFactory {
 public:
     /// Null when there is nowhere to show it. The texts are localisable literals.

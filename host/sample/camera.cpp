@@ -1,11 +1,11 @@
 #include "host/sample/camera.h"
 
+#include "host/images/srgb_curve.h"
 #include "host/sample/noise.h"
 #include "host/system/text.h"
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace StandIn {
 namespace {
@@ -20,8 +20,7 @@ public:
     SrgbCurve() {
         for (int step = 0; step <= kSteps + 1; ++step) {
             const double light = static_cast<double>(step) / kSteps;
-            const double value = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
-            fValues.push_back(static_cast<float>(value));
+            fValues.push_back(static_cast<float>(EncodeSrgb(light)));
         }
     }
 
@@ -66,11 +65,6 @@ Exposure Camera::Photograph(const FloatMap& scene, double seconds) const {
         });
     }
     return {FormatNumber(seconds) + " s", {seconds, kFNumber, kIso, kModel}, std::move(image)};
-}
-
-float GetLuminance(const Radiance& radiance) {
-    const auto [red, green, blue] = radiance;
-    return 0.2126f * red + 0.7152f * green + 0.0722f * blue;
 }
 
 }  // namespace StandIn

@@ -2,6 +2,7 @@
 
 #include "host/images/exposure.h"
 #include "host/images/float_map.h"
+#include "host/images/luminance.h"
 
 namespace StandIn {
 
@@ -16,7 +17,5 @@ struct Camera {
     /// The exposure is named after its time.
     Exposure Photograph(const FloatMap& scene, double seconds) const;
 };
-
-float GetLuminance(const Radiance& radiance);
 
 }  // namespace StandIn

@@ -7,6 +7,7 @@
 #include <commdlg.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace StandIn {
@@ -14,6 +15,33 @@ namespace {
 
 constexpr WORD kNameField = 100;
 constexpr DWORD kStyle = DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr short kDialogWidth = 220;
+constexpr short kDialogHeight = 62;
+constexpr WORD kFontPoints = 9;
+
+// A template names a system control class by an atom that follows this marker.
+constexpr WORD kAtomFollows = 0xFFFF;
+constexpr WORD kButtonClass = 0x0080;
+constexpr WORD kEditClass = 0x0081;
+constexpr WORD kStaticClass = 0x0082;
+/// The id of a control that nothing asks for.
+constexpr WORD kNoId = 0xFFFF;
+
+/// One control of a template, in dialog units.
+struct TemplateItem {
+    DWORD style;
+    short x, y, width, height;
+    WORD id;
+    WORD systemClass;
+    const wchar_t* text;
+};
+
+constexpr TemplateItem kNameDialogItems[] = {
+    {SS_LEFT, 7, 7, 206, 9, kNoId, kStaticClass, L"&Name of the preset:"},
+    {ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 18, 206, 13, kNameField, kEditClass, L""},
+    {BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 40, 50, 14, IDOK, kButtonClass, L"OK"},
+    {BS_PUSHBUTTON | WS_TABSTOP, 163, 40, 50, 14, IDCANCEL, kButtonClass, L"Cancel"},
+};
 
 /// An in-memory dialog template, built item by item, each on a four-byte boundary.
 class TemplateWriter {
@@ -29,17 +57,30 @@ public:
             Word(static_cast<WORD>(letter));
         Word(0);
     }
-    void Item(DWORD style, short x, short y, short width, short height, WORD id, WORD systemClass,
-              std::wstring_view text) {
-        Align();
-        DoubleWord(style | WS_CHILD | WS_VISIBLE);
+    /// The dialog's own part, which comes first: no menu, the system's dialog class, and a font.
+    void Dialog(DWORD style, std::size_t itemCount, short width, short height, std::wstring_view title, WORD fontPoints,
+                std::wstring_view fontFace) {
+        DoubleWord(style);
         DoubleWord(0);
-        for (const short value : {x, y, width, height})
+        Word(static_cast<WORD>(itemCount));
+        for (const short value : {short{0}, short{0}, width, height})
             Word(static_cast<WORD>(value));
-        Word(id);
-        Word(0xFFFF);
-        Word(systemClass);
-        Text(text);
+        Word(0);
+        Word(0);
+        Text(title);
+        Word(fontPoints);
+        Text(fontFace);
+    }
+    void Item(const TemplateItem& item) {
+        Align();
+        DoubleWord(item.style | WS_CHILD | WS_VISIBLE);
+        DoubleWord(0);
+        for (const short value : {item.x, item.y, item.width, item.height})
+            Word(static_cast<WORD>(value));
+        Word(item.id);
+        Word(kAtomFollows);
+        Word(item.systemClass);
+        Text(item.text);
         Word(0);
     }
     const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(fBytes.data()); }
@@ -88,21 +129,10 @@ INT_PTR CALLBACK HandleNameDialog(HWND window, UINT message, WPARAM wParam, LPAR
 
 std::optional<std::string> AskPresetName(const std::string& suggestion) {
     TemplateWriter writer;
-    writer.DoubleWord(kStyle);
-    writer.DoubleWord(0);
-    // Four items.
-    writer.Word(4);
-    for (const short value : {0, 0, 220, 62})
-        writer.Word(static_cast<WORD>(value));
-    writer.Word(0);
-    writer.Word(0);
-    writer.Text(L"Save Preset");
-    writer.Word(9);
-    writer.Text(L"Segoe UI");
-    writer.Item(SS_LEFT, 7, 7, 206, 9, 0xFFFF, 0x0082, L"&Name of the preset:");
-    writer.Item(ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 18, 206, 13, kNameField, 0x0081, L"");
-    writer.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 109, 40, 50, 14, IDOK, 0x0080, L"OK");
-    writer.Item(BS_PUSHBUTTON | WS_TABSTOP, 163, 40, 50, 14, IDCANCEL, 0x0080, L"Cancel");
+    writer.Dialog(kStyle, std::size(kNameDialogItems), kDialogWidth, kDialogHeight, L"Save Preset", kFontPoints,
+                  L"Segoe UI");
+    for (const TemplateItem& item : kNameDialogItems)
+        writer.Item(item);
 
     NameDialog dialog{ToUtf16(suggestion)};
     const INT_PTR answer = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), writer.Get(), ::GetActiveWindow(),

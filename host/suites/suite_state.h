@@ -19,12 +19,14 @@ namespace StandIn {
 /// its name, and how many "misuses" (a double free, a stale token) it has committed. Empty when all is well.
 using Holdings = std::map<std::string, int>;
 
+/// What a channel port stands for: one channel of an image.
 struct Channel {
     std::shared_ptr<Image> image;
     int index;
 };
 using ChannelPorts = Registry<Lumetra::ChannelPort, Channel>;
 
+/// The memory behind one of the host's handles.
 struct HandleBlock {
     std::vector<std::byte> bytes{};
     std::optional<Descriptor> flattened{};
@@ -33,6 +35,7 @@ struct HandleBlock {
     bool isHosts = false;
 };
 
+/// What a list token stands for.
 struct ListEntry {
     List values{};
     /// The descriptor that owns the list, or null when the plug-in does.

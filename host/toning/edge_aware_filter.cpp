@@ -17,9 +17,9 @@ constexpr double kNegligibleWeight = 1e-7;
 
 /// The feedback weight of a step is the decay raised to its distance, and the distance grows with the guide's
 /// difference across it. Raising to a power for every sample is slow, so the weights are tabulated by difference.
-class CStepWeights {
+class StepWeights {
 public:
-    CStepWeights(float decay, float rangeScale) {
+    StepWeights(float decay, float rangeScale) {
         if (!(decay > 0 && decay < 1)) {
             fWeights.assign(2, decay >= 1 ? 1.0f : 0.0f);
             return;
@@ -56,7 +56,7 @@ constexpr std::size_t kLeastSamplesPerBand = 1 << 15;
 
 /// One recursive pass forth and back along `kRows` rows of `width` samples, the first at `values`.
 template <std::size_t kRows>
-void SmoothRowGroup(float* values, const float* guide, std::size_t width, const CStepWeights& stepWeights,
+void SmoothRowGroup(float* values, const float* guide, std::size_t width, const StepWeights& stepWeights,
                     std::vector<float>& weights) {
     weights.resize(kRows * width);
     for (std::size_t r = 0; r < kRows; ++r) {
@@ -79,7 +79,7 @@ void SmoothRowGroup(float* values, const float* guide, std::size_t width, const 
 }
 
 void SmoothRows(std::span<float> values, std::span<const float> guide, std::size_t width, std::size_t first,
-                std::size_t last, const CStepWeights& stepWeights) {
+                std::size_t last, const StepWeights& stepWeights) {
     std::vector<float> weights;
     std::size_t y = first;
     for (; y + kRowsAtOnce <= last; y += kRowsAtOnce)
@@ -91,7 +91,7 @@ void SmoothRows(std::span<float> values, std::span<const float> guide, std::size
 /// The same pass down and up the columns from `first` to `last`, row after row, so that memory is read in its order.
 /// The way up works the weights out again rather than keep those of the way down: that is cheaper than the memory.
 void SmoothColumns(std::span<float> values, std::span<const float> guide, std::size_t width, std::size_t height,
-                   std::size_t first, std::size_t last, const CStepWeights& stepWeights) {
+                   std::size_t first, std::size_t last, const StepWeights& stepWeights) {
     for (std::size_t y = 1; y < height; ++y) {
         for (std::size_t i = y * width + first; i < y * width + last; ++i)
             values[i] += stepWeights(guide[i] - guide[i - width]) * (values[i - width] - values[i]);
@@ -118,7 +118,7 @@ void SmoothPreservingEdges(std::span<float> values, std::span<const float> guide
         const double share =
             std::sqrt(3.0) * std::pow(2.0, kIterations - 1 - i) / std::sqrt(std::pow(4.0, kIterations) - 1);
         const auto decay = static_cast<float>(std::exp(-std::sqrt(2.0) / (spatialRadius * share)));
-        const CStepWeights stepWeights{decay, rangeScale};
+        const StepWeights stepWeights{decay, rangeScale};
         // Every row, then every column, is smoothed on its own, and so the bands of either can go to any thread.
         // Bands of whole groups of rows, so that no band ends in rows smoothed one by one.
         ForEachBand(rowGroups, kLeastSamplesPerBand / (columns * kRowsAtOnce),

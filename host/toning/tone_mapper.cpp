@@ -1,9 +1,12 @@
 #include "host/toning/tone_mapper.h"
 
+#include "host/images/luminance.h"
+#include "host/images/srgb_curve.h"
 #include "host/system/failure.h"
 #include "host/toning/bands.h"
 #include "host/toning/edge_aware_filter.h"
 #include "host/toning/exponentials.h"
+#include "host/toning/toning_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +23,6 @@ namespace {
 using Lumetra::ToningMethod;
 using Lumetra::ToningParams;
 
-/// Luminance weights of linear red, green and blue.
-constexpr float kLumaRed = 0.2126f;
-constexpr float kLumaGreen = 0.7152f;
-constexpr float kLumaBlue = 0.0722f;
 /// The luminance that a scene's typical tone is given on the display.
 constexpr float kMiddleGrey = 0.18f;
 /// Stops between the deepest shadow and white that local adaptation leaves in the base layer.
@@ -57,13 +56,13 @@ void ForEachPixelBand(std::size_t pixelCount, const BandWork& work) {
 
 /// Planes that a toning gave back, kept for the next one of the same size: a preview is toned again and again, and
 /// each first touch of a page costs a fault. Only small planes are kept, so that a whole image leaves nothing behind.
-class CPlanePool {
+class PlanePool {
 public:
     static constexpr std::size_t kLargestKept = std::size_t{1} << 22;
     static constexpr std::size_t kMostKept = 6;
 
-    static CPlanePool& Get() {
-        static CPlanePool pool;
+    static PlanePool& Get() {
+        static PlanePool pool;
         return pool;
     }
 
@@ -98,12 +97,12 @@ private:
 
 /// One float for each pixel, unset: one that an earlier toning of the same size gave back, or else a new one, which
 /// the threads that fill it in bands also take from the system in bands, since the first touch of a page is dear.
-class CPlane {
+class Plane {
 public:
-    explicit CPlane(std::size_t count) : fSamples(CPlanePool::Get().Take(count)), fCount(count) {}
-    CPlane(CPlane&&) noexcept = default;
-    CPlane& operator=(CPlane&&) noexcept = default;
-    ~CPlane() { CPlanePool::Get().Give(std::move(fSamples), fCount); }
+    explicit Plane(std::size_t count) : fSamples(PlanePool::Get().Take(count)), fCount(count) {}
+    Plane(Plane&&) noexcept = default;
+    Plane& operator=(Plane&&) noexcept = default;
+    ~Plane() { PlanePool::Get().Give(std::move(fSamples), fCount); }
 
     std::size_t GetCount() const { return fCount; }
     std::span<float> GetSamples() { return {fSamples.get(), fCount}; }
@@ -116,8 +115,8 @@ private:
     std::size_t fCount;
 };
 
-CPlane CopyPlane(const CPlane& plane) {
-    CPlane copy{plane.GetCount()};
+Plane CopyPlane(const Plane& plane) {
+    Plane copy{plane.GetCount()};
     ForEachPixelBand(plane.GetCount(), [&](std::size_t first, std::size_t last) {
         std::ranges::copy(plane.GetSamples().subspan(first, last - first), copy.GetSamples().begin() + first);
     });
@@ -130,7 +129,7 @@ struct WorkImage {
     int width = 0;
     int height = 0;
     bool isGrey = false;
-    CPlane luminance;
+    Plane luminance;
 };
 
 /// The largest value; 0 for none.
@@ -145,27 +144,17 @@ float GetLargest(std::span<const float> values) {
     return largest;
 }
 
-float GetLuminance(float red, float green, float blue) {
-    return kLumaRed * red + kLumaGreen * green + kLumaBlue * blue;
-}
-
-float EncodeForDisplay(float linear) {
-    constexpr float kLinearEnd = 0.0031308f;
-    if (linear <= kLinearEnd) return 12.92f * linear;
-    return 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
-}
-
 /// The display encoding of linear levels from 0 to 1, tabulated by their square root, on which it is nearly
 /// straight, so that interpolating between entries stays well within a 16-bit level.
-class CDisplayEncoding {
+class DisplayEncoding {
 public:
     static constexpr std::size_t kSteps = 4096;
 
-    CDisplayEncoding() {
+    DisplayEncoding() {
         fLevels.resize(kSteps + 2);
         for (std::size_t k = 0; k <= kSteps; ++k) {
             const float root = static_cast<float>(k) / kSteps;
-            fLevels[k] = EncodeForDisplay(root * root);
+            fLevels[k] = EncodeSrgb(root * root);
         }
         fLevels.back() = fLevels[kSteps];
     }
@@ -182,8 +171,8 @@ private:
     std::vector<float> fLevels;
 };
 
-const CDisplayEncoding& GetDisplayEncoding() {
-    static const CDisplayEncoding encoding;
+const DisplayEncoding& GetDisplayEncoding() {
+    static const DisplayEncoding encoding;
     return encoding;
 }
 
@@ -209,7 +198,7 @@ WorkImage ReadSource(const RadianceSamples& source) {
     WorkImage image{.width = source.width,
                     .height = source.height,
                     .isGrey = source.IsGrey(),
-                    .luminance = CPlane{source.GetPixelCount()}};
+                    .luminance = Plane{source.GetPixelCount()}};
     ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
             image.luminance[i] = GetPixelLuminance(ReadPixel(source, i), image.isGrey);
@@ -217,10 +206,10 @@ WorkImage ReadSource(const RadianceSamples& source) {
     return image;
 }
 
-CPlane GetLogLuminance(const WorkImage& image) {
+Plane GetLogLuminance(const WorkImage& image) {
     const float brightest = GetLargest(image.luminance.GetSamples());
     const float darkest = std::max(brightest * kDarkestShare, std::numeric_limits<float>::min());
-    CPlane logs{image.luminance.GetCount()};
+    Plane logs{image.luminance.GetCount()};
     ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
             logs[i] = Log2(std::max(image.luminance[i], darkest));
@@ -287,7 +276,7 @@ Quantiles GetQuantiles(std::span<const float> values, double lowShare, double hi
 
 /// A global curve that leaves dark tones linear and bends the brightest tone of the scene exactly to white.
 void CompressHighlights(WorkImage& image) {
-    const CPlane logs = GetLogLuminance(image);
+    const Plane logs = GetLogLuminance(image);
     const std::span<const float> logSamples = logs.GetSamples();
     const double meanLog = logSamples.empty() ? 0
                                               : std::accumulate(logSamples.begin(), logSamples.end(), 0.0) /
@@ -307,7 +296,7 @@ void CompressHighlights(WorkImage& image) {
 /// The luminance share that each log-luminance bin is given follows the share of pixels in it, with no bin
 /// steeper than a ceiling, so that a large even area does not tear the tones around it apart.
 void EqualizeHistogram(WorkImage& image) {
-    const CPlane logs = GetLogLuminance(image);
+    const Plane logs = GetLogLuminance(image);
     if (logs.GetCount() == 0) return;
     const auto [lowest, highest] = std::ranges::minmax(logs.GetSamples());
     if (highest - lowest <= 0) {
@@ -352,9 +341,9 @@ void EqualizeHistogram(WorkImage& image) {
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
 void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
-    const CPlane logs = GetLogLuminance(image);
+    const Plane logs = GetLogLuminance(image);
     const float radius = std::max(0.0f, params.radius);
-    CPlane base = CopyPlane(logs);
+    Plane base = CopyPlane(logs);
     SmoothPreservingEdges(base.GetSamples(), logs.GetSamples(), image.width, image.height, radius, kEdgeStops);
     const auto [low, high] = GetQuantiles(base.GetSamples(), kLowShare, kHighShare);
     const float centre = (low + high) / 2;
@@ -365,7 +354,7 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const float halfTarget = kTargetStops / 2;
     const float centreOut = std::log2(kMiddleGrey) + params.localExposure;
 
-    std::optional<CPlane> smoothedLogs;
+    std::optional<Plane> smoothedLogs;
     if (params.smoothsEdges) {
         smoothedLogs = CopyPlane(logs);
         SmoothPreservingEdges(smoothedLogs->GetSamples(), logs.GetSamples(), image.width, image.height,
@@ -447,7 +436,7 @@ std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& r
 void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& source, auto&& store) {
     const float gain = std::exp2(params.exposure);
     const float inverseGamma = 1 / std::max(params.gamma, 0.01f);
-    const CDisplayEncoding& encoding = GetDisplayEncoding();
+    const DisplayEncoding& encoding = GetDisplayEncoding();
     ForEachPixelBand(source.GetPixelCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             std::array<float, 3> rgb;
@@ -500,7 +489,7 @@ void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSampl
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             break;
     }
-    const CToningCurve curve{params};
+    const ToningCurve curve{params};
     const bool usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
     ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {

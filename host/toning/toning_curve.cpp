@@ -1,11 +1,11 @@
-#include "host/toning/tone_mapper.h"
+#include "host/toning/toning_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace StandIn {
 
-CToningCurve::CToningCurve(const Lumetra::ToningParams& params) {
+ToningCurve::ToningCurve(const Lumetra::ToningParams& params) {
     const auto count = static_cast<std::size_t>(
         std::clamp<std::int32_t>(params.curvePointCount, 0, Lumetra::ToningParams::kMaxCurvePoints));
     for (std::size_t i = 0; i < count; ++i) {
@@ -30,7 +30,7 @@ CToningCurve::CToningCurve(const Lumetra::ToningParams& params) {
 /// Slopes of the natural cubic spline through the knots `first` to `last`: its second derivative vanishes at both
 /// ends of the piece. A corner knot ends one piece and starts the next, so each knot keeps the slope that the curve
 /// leaves it with and, apart, the slope that the curve reaches it with.
-void CToningCurve::SolvePiece(std::size_t first, std::size_t last) {
+void ToningCurve::SolvePiece(std::size_t first, std::size_t last) {
     const std::size_t n = last - first + 1;
     std::vector<double> diagonal(n), upper(n), lower(n), right(n);
     const auto width = [&](std::size_t k) { return fKnots[first + k + 1].x - fKnots[first + k].x; };
@@ -64,7 +64,7 @@ void CToningCurve::SolvePiece(std::size_t first, std::size_t last) {
     }
 }
 
-float CToningCurve::Evaluate(float input) const {
+float ToningCurve::Evaluate(float input) const {
     if (fKnots.empty()) return input;
     // Written so that a NaN input gives the first output rather than a search off the end.
     if (fKnots.size() == 1 || !(input > fKnots.front().x)) return static_cast<float>(fKnots.front().y);

@@ -1,4 +1,5 @@
 #include "layout/building/builder_registry.h"
+#include "panes/menus/flyout_popup.h"
 #include "panes/menus/icon_button_drop_down.h"
 #include "panes/menus/menu_bar_pane.h"
 #include "panes/menus/menu_popup.h"

@@ -13,9 +13,9 @@ namespace {
 
 /// The plain builder of T, which also defines T's default width for layouts.
 template <class T>
-class DefaultWidthBuilder final : public CPaneBuilder<T> {
+class CDefaultWidthBuilder final : public CPaneBuilder<T> {
 public:
-    explicit DefaultWidthBuilder(std::string_view constant) : fConstant(constant) {}
+    explicit CDefaultWidthBuilder(std::string_view constant) : fConstant(constant) {}
 
     void DeclareConstants(CViewBuildContext& context) const override {
         context.DefineConstant({fConstant, T::DefaultWidth(true)});
@@ -31,9 +31,9 @@ void RegisterProgressBuilders() {
     BuilderRegistry::Register<CPaneBuilder<CProgressBar>>("CProgressBar");
     BuilderRegistry::Register<CPaneBuilder<CSystemProgress>>("CSystemProgress");
     BuilderRegistry::Register("CZoomPanel",
-                              std::make_unique<DefaultWidthBuilder<CZoomPanel>>("kZoomPanel_DefaultWidth"));
+                              std::make_unique<CDefaultWidthBuilder<CZoomPanel>>("kZoomPanel_DefaultWidth"));
     BuilderRegistry::Register("CZoomProgressCombo",
-                              std::make_unique<DefaultWidthBuilder<CZoomProgressCombo>>("kZoomCombo_DefaultWidth"));
+                              std::make_unique<CDefaultWidthBuilder<CZoomProgressCombo>>("kZoomCombo_DefaultWidth"));
 }
 
 }  // namespace Orvix

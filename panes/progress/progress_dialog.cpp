@@ -37,7 +37,8 @@ constexpr UINT kLastKeyMessage = WM_UNICHAR;
 
 CProgressDialog::CProgressDialog(CMessenger* owner, const CStr& title, const CStr& message, double delaySeconds,
                                  bool busyCursor, bool cancellable)
-    : CWindow(owner, kWin_Dialog, kWin_CanMove | kWin_CanBullseye, {kMonitor_Main, kSize, kPosition}, {}),
+    : CWindow(owner, kWin_Dialog, kWin_CanMove | kWin_CanBullseye,
+              {kMonitor_Main, kSize, WindowPlacement::kCentredHigh}, {}),
       fTitle(title.Localized()),
       fMessage(message.Localized()),
       fStartTime(GetTickTime()),

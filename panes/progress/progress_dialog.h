@@ -19,8 +19,6 @@ class CSystemProgress;
 class CProgressDialog : public CWindow {
 public:
     static constexpr IntPoint kSize{450, 100};
-    /// Centred across the work area, a third of the way down.
-    static constexpr IntPoint kPosition{-50, -33};
     static constexpr double kPollSeconds = 0.25;
     static constexpr double kCursorSeconds = 0.1;
 

@@ -98,14 +98,14 @@ void CScroller::MeasureForLayout(CView& root, CViewBuildContext& context) {
     CFramePane::MeasureForLayout(root, context);
 }
 
-ScrollerGeometry CScroller::GetGeometry() const {
+CScrollerGeometry CScroller::GetGeometry() const {
     return {CFramePane::GetConvertedContentFrame(kInterior_FrameInterior), GetContentFrame(), fAttributes,
             ScrollerBarMetrics::For(fScrollbarStyle), fGaps};
 }
 
 // Should one throw, the pane's destructor deletes those already made.
 void CScroller::BuildControls() {
-    const ScrollerGeometry geometry = GetGeometry();
+    const CScrollerGeometry geometry = GetGeometry();
     fPaneInsets = geometry.GetPaneInsets();
 
     const auto addBar = [this](const IntRect& rect, ViewBinding binding, CObjID id, SliderOrientation orientation) {

@@ -77,7 +77,7 @@ private:
     static const BarAxis kHorizontalAxis;
     static const BarAxis kVerticalAxis;
 
-    ScrollerGeometry GetGeometry() const;
+    CScrollerGeometry GetGeometry() const;
     void BuildControls();
     void UpdateBar(const BarAxis& axis, CScrollPane& pane);
     void ShowOrHideBar(const BarAxis& axis, CScrollPane& pane, bool wanted);

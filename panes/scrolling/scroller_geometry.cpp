@@ -27,19 +27,19 @@ ScrollerBarMetrics ScrollerBarMetrics::For(std::int32_t scrollbarStyle) {
             CCustomScrollbar::LengthForSize(style)};
 }
 
-ScrollerGeometry::ScrollerGeometry(const IntRect& interior, const IntRect& frame, ScrollerAttributes attributes,
-                                   const ScrollerBarMetrics& bars, const Insets& gaps)
+CScrollerGeometry::CScrollerGeometry(const IntRect& interior, const IntRect& frame, ScrollerAttributes attributes,
+                                     const ScrollerBarMetrics& bars, const Insets& gaps)
     : fInterior(interior), fFrame(frame), fAttributes(attributes), fBars(bars), fGaps(gaps) {}
 
-bool ScrollerGeometry::HasSizeBox() const {
+bool CScrollerGeometry::HasSizeBox() const {
     return fAttributes.Has(kScroller_SizeBox) || fAttributes.Has(kScroller_XBar | kScroller_YBar);
 }
 
-bool ScrollerGeometry::IsSizeBoxFiller() const {
+bool CScrollerGeometry::IsSizeBoxFiller() const {
     return fAttributes.Has(kScroller_XBar | kScroller_YBar) && !fAttributes.Has(kScroller_SizeBox);
 }
 
-std::optional<IntRect> ScrollerGeometry::GetHorizontalBar() const {
+std::optional<IntRect> CScrollerGeometry::GetHorizontalBar() const {
     if (!fAttributes.Has(kScroller_XBar)) return std::nullopt;
     const auto [l, t, r, b] = fInterior;
     const std::int32_t o = fBars.overlap;
@@ -51,7 +51,7 @@ std::optional<IntRect> ScrollerGeometry::GetHorizontalBar() const {
     return bar;
 }
 
-std::optional<IntRect> ScrollerGeometry::GetVerticalBar() const {
+std::optional<IntRect> CScrollerGeometry::GetVerticalBar() const {
     if (!fAttributes.Has(kScroller_YBar)) return std::nullopt;
     const auto [l, t, r, b] = fInterior;
     const std::int32_t o = fBars.overlap;
@@ -63,21 +63,21 @@ std::optional<IntRect> ScrollerGeometry::GetVerticalBar() const {
     return bar;
 }
 
-std::optional<IntRect> ScrollerGeometry::GetSizeBox() const {
+std::optional<IntRect> CScrollerGeometry::GetSizeBox() const {
     if (!HasSizeBox()) return std::nullopt;
     const std::int32_t o = fBars.overlap;
     const std::int32_t reserve = fBars.GetReserve();
     return IntRect{fInterior.right - reserve, fInterior.bottom - reserve, fInterior.right + o, fInterior.bottom + o};
 }
 
-Insets ScrollerGeometry::GetPaneInsets() const {
+Insets CScrollerGeometry::GetPaneInsets() const {
     const std::int32_t reserve = fBars.GetReserve();
     return {fInterior.left - fFrame.left, fInterior.top - fFrame.top,
             fFrame.right - fInterior.right + (fAttributes.Has(kScroller_YBar) ? reserve : 0),
             fFrame.bottom - fInterior.bottom + (fAttributes.Has(kScroller_XBar) ? reserve : 0)};
 }
 
-std::optional<IntRect> ScrollerGeometry::GetInterior(InteriorKind kind) const {
+std::optional<IntRect> CScrollerGeometry::GetInterior(InteriorKind kind) const {
     const auto [l, t, r, b] = fInterior;
     const IntRect& f = fFrame;
     const std::int32_t reserve = fBars.GetReserve();

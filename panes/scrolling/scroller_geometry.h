@@ -29,10 +29,10 @@ struct ScrollerBarMetrics {
 ///
 /// `interior` is the frame pane's interior and `frame` the scroller's content frame, both in the scroller's
 /// coordinates; `gaps` are the room kept free beside the bars on each side.
-class ScrollerGeometry {
+class CScrollerGeometry {
 public:
-    ScrollerGeometry(const IntRect& interior, const IntRect& frame, ScrollerAttributes attributes,
-                     const ScrollerBarMetrics& bars, const Insets& gaps);
+    CScrollerGeometry(const IntRect& interior, const IntRect& frame, ScrollerAttributes attributes,
+                      const ScrollerBarMetrics& bars, const Insets& gaps);
 
     /// Empty when the attributes ask for no such child.
     std::optional<IntRect> GetHorizontalBar() const;

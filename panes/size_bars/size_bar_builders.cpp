@@ -30,9 +30,9 @@ constexpr std::array kHorizontalSizeBarConstants{
 
 /// The plain builder of a size bar class, which also defines the constants of every size bar and those of its own.
 template <class T>
-class SizeBarBuilder final : public CPaneBuilder<T> {
+class CSizeBarBuilder final : public CPaneBuilder<T> {
 public:
-    explicit SizeBarBuilder(std::span<const NamedConstant> own = {}) : fOwn(own) {}
+    explicit CSizeBarBuilder(std::span<const NamedConstant> own = {}) : fOwn(own) {}
 
     void DeclareConstants(CViewBuildContext& context) const override {
         context.DefineConstants(kSizeBarConstants);
@@ -46,11 +46,11 @@ private:
 }  // namespace
 
 void RegisterSizeBarBuilders() {
-    BuilderRegistry::Register("CSizeBar", std::make_unique<SizeBarBuilder<CSizeBar>>());
+    BuilderRegistry::Register("CSizeBar", std::make_unique<CSizeBarBuilder<CSizeBar>>());
     BuilderRegistry::Register("CVerticalSizeBar",
-                              std::make_unique<SizeBarBuilder<CVerticalSizeBar>>(kVerticalSizeBarConstants));
+                              std::make_unique<CSizeBarBuilder<CVerticalSizeBar>>(kVerticalSizeBarConstants));
     BuilderRegistry::Register("CHorizontalSizeBar",
-                              std::make_unique<SizeBarBuilder<CHorizontalSizeBar>>(kHorizontalSizeBarConstants));
+                              std::make_unique<CSizeBarBuilder<CHorizontalSizeBar>>(kHorizontalSizeBarConstants));
 }
 
 }  // namespace Orvix

@@ -26,7 +26,7 @@ public:
     const Orvix::CLumetraFilter& GetFilter() const override { return fFilter; }
     OutputDepth GetOutputDepth() const override { return OutputDepth::Bits16; }
     void CallToningProc3() override {}
-    PPreviewDialog* GetMergeDialog(const Orvix::CView& /*preview*/) override { return nullptr; }
+    IPreviewDialog* GetMergeDialog(const Orvix::CView& /*preview*/) override { return nullptr; }
 
     /// The link of the previews that LinkedPreviewBuilder makes, while one lives.
     static inline PreviewLink* gCurrent = nullptr;

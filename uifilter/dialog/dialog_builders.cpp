@@ -10,7 +10,7 @@ namespace {
 
 /// The layout's top entry only configures the merge dialog that the plug-in made, which is the load's target window;
 /// the dialog keeps the layout's size as its natural size.
-class MergeDialogBuilder final : public Orvix::CWindowBuilderBase {
+class PMergeDialogBuilder final : public Orvix::CWindowBuilderBase {
 protected:
     std::unique_ptr<Orvix::CWindow> Create(Orvix::CMessenger* /*owner*/,
                                            Orvix::CViewBuildContext& /*context*/) const override {
@@ -29,7 +29,7 @@ protected:
 }  // namespace
 
 void RegisterMergeDialogBuilders() {
-    Orvix::BuilderRegistry::Register<MergeDialogBuilder>("PDialog");
+    Orvix::BuilderRegistry::Register<PMergeDialogBuilder>("PDialog");
 }
 
 }  // namespace Project

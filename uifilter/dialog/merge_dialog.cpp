@@ -21,6 +21,7 @@
 #include "panes/progress/zoom_panel.h"
 #include "panes/progress/zoom_progress_combo.h"
 #include "uifilter/curve/curve_plot.h"
+#include "uifilter/dialog/popup_choices.h"
 #include "uifilter/histogram/histogram.h"
 #include "uifilter/ids/plugin_ids.h"
 #include "uifilter/menus/plugin_menus.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr WindowFeatures kDialogFeatures =
     kWin_CanMove | kWin_CanSize | kWin_HasSizeBox | kWin_CanTarget | kWin_CanBullseye;
-constexpr IntPoint kDialogPosition{-50, -33};
 constexpr double kCancelLabelInterval = 1.0 / 30;
 /// Work areas up to this height get the small layout.
 constexpr std::int32_t kLargestTinyScreen = 800;
@@ -76,7 +76,7 @@ bool IsZoomCommand(CObjID id) {
 }  // namespace
 
 PDialog::PDialog(PBrightstackUIPlugin& plugin)
-    : CDialog(&plugin, kDialogFeatures, WindowPlacement{0, {0, 0}, kDialogPosition}, kDialog),
+    : CDialog(&plugin, kDialogFeatures, WindowPlacement{0, {0, 0}, WindowPlacement::kCentredHigh}, kDialog),
       fPlugin(plugin),
       fTitleTemplate(kTitleText),
       fTimer(kCancelLabelInterval) {
@@ -207,14 +207,9 @@ void PDialog::FillThumbnails() {
 void PDialog::FillDepthPopup() {
     auto* popup = Find<CRadioPopup>(kDialog_DepthPopup);
     if (!popup) return;
-    popup->RemoveAllItems(SyncNative::Yes, Repaint::Later);
-    for (const auto& [text, depth] : kDepthItems)
-        popup->AppendItem(CStr{text}.Localized(), SyncNative::Yes, Repaint::Later);
-    popup->SetValue(1, Repaint::Now);
-    popup->SyncSelection(Repaint::Later);
-    for (std::uint32_t item = 1; item <= kDepthItems.size(); ++item) {
-        if (kDepthItems[item - 1].second == fPlugin.GetOutputDepth()) popup->SetValue(item, Repaint::Now);
-    }
+    FillPopup(*popup, kDepthItems);
+    if (const std::uint32_t item = FindPopupItem(kDepthItems, fPlugin.GetOutputDepth()))
+        popup->SetValue(item, Repaint::Now);
     if (PPreviewPane* preview = GetPreviewPane()) preview->Render(false);
 }
 
@@ -302,7 +297,9 @@ bool PDialog::DoCommand(const CCommandMessage& message) {
         if (auto* curve = Find<CCurvePlot>(kDialog_ToningLocalAdaptToningCurve)) curve->Reset();
         OnCurveEdited();
     } else if (id == kCommand_ResponseAuto || id == kCommand_ResponseLoad || id == kCommand_ResponseSave) {
-        DoResponseCurveCommand(id == kCommand_ResponseAuto ? 0 : id == kCommand_ResponseLoad ? 1 : 2);
+        DoResponseCurveCommand(id == kCommand_ResponseAuto   ? ResponseCurveCommand::Automatic
+                               : id == kCommand_ResponseLoad ? ResponseCurveCommand::Load
+                                                             : ResponseCurveCommand::Save);
     } else if (id == kCommand_LoadPreset || id == kCommand_SavePreset || id == kCommand_DeleteCurrentPreset) {
         // A shortcut reaches here whatever the menu shows.
         if (id == kCommand_DeleteCurrentPreset && !CanDeletePreset()) return true;

@@ -26,13 +26,18 @@ class PResponseMenu;
 class PThumbnails;
 class PZoomMenu;
 
+/// What the response menu asks for.
+enum class ResponseCurveCommand { Automatic, Load, Save };
+/// Where the response curve in use last came from.
+enum class ResponseCurveState { Automatic, Loaded, Saved };
+
 /// The modal dialog in which the user looks at the merge and decides how it goes back to the host: which sources
 /// take part, whether ghosts are removed, the output depth, the toning method and its settings, presets and the
 /// camera response curve. Whoever runs it constructs it, loads "PDialog.qel" or "PDialogTiny.qel" into it, runs it
 /// and reads its two end flags.
 ///
 /// The toning record that it edits is the document's, which the result descriptor carries to the host.
-class PDialog : public Orvix::CDialog, public PPreviewDialog {
+class PDialog : public Orvix::CDialog, public IPreviewDialog {
 public:
     /// Of the process's plug-in object, which must hold a computed merge.
     explicit PDialog(PBrightstackUIPlugin& plugin);
@@ -93,7 +98,7 @@ protected:
 
     // ---- Toning settings, presets, response curves and undo ----
 
-    virtual void DoResponseCurveCommand(int operation);
+    virtual void DoResponseCurveCommand(ResponseCurveCommand command);
     virtual void DoPresetCommand(Orvix::CObjID command);
     virtual void Undo();
     virtual bool OnPresetChoice(const Orvix::CValueMessage& message);
@@ -144,8 +149,7 @@ private:
     bool fAltHeld = false;
     bool fAccepted = false;
     bool fResultCancelled = false;
-    /// 0 automatic, 1 loaded from a file, 2 saved to a file.
-    std::uint32_t fResponseCurveState = 0;
+    ResponseCurveState fResponseCurveState = ResponseCurveState::Automatic;
     /// While the dialog takes the keys back after a slider's drag.
     bool fRetakingTarget = false;
     /// Kept for whoever runs the dialog: the modal loop would only report it and go on.

@@ -16,6 +16,7 @@
 #include "panes/menus/menu_popup.h"
 #include "uifilter/curve/curve_plot.h"
 #include "uifilter/curve/gray_ramp.h"
+#include "uifilter/dialog/popup_choices.h"
 #include "uifilter/histogram/histogram.h"
 #include "uifilter/ids/plugin_ids.h"
 #include "uifilter/menus/plugin_menus.h"
@@ -86,8 +87,6 @@ constexpr FourCharCode kCurveFileType = 'hRCV';
 constexpr FourCharCode kCurveFileCreator = 'QZ7K';
 constexpr FourCharCode kCurveFileExtension = 'rcv ';
 constexpr FourCharCode kCurveDialogSignature = 'QH20';
-
-enum ResponseCurveState : std::uint32_t { kResponse_Automatic, kResponse_Loaded, kResponse_Saved };
 
 /// The two sliders whose value falls as the thumb moves right: the offset is L / 2^value of a track of length L.
 void GammaSliderMapper(std::int32_t& offset, CNumber& value, MapDirection direction, const CSliderControl& /*slider*/,
@@ -257,13 +256,7 @@ bool PDialog::OnDepth(const CValueMessage& message) {
 }
 
 void PDialog::FillMethodPopup() {
-    auto* popup = Find<CRadioPopup>(kDialog_ToningMethodPopup);
-    if (!popup) return;
-    popup->RemoveAllItems(SyncNative::Yes, Repaint::Later);
-    for (const auto& [text, method] : kMethodItems)
-        popup->AppendItem(CStr{text}.Localized(), SyncNative::Yes, Repaint::Later);
-    popup->SetValue(1, Repaint::Now);
-    popup->SyncSelection(Repaint::Later);
+    if (auto* popup = Find<CRadioPopup>(kDialog_ToningMethodPopup)) FillPopup(*popup, kMethodItems);
 }
 
 bool PDialog::OnToningMethod(const CValueMessage& message) {
@@ -288,9 +281,8 @@ void PDialog::ApplyToningParams(const ToningParams& params) {
     }
     if (auto* box = Find<CCheckButton>(kDialog_ToningLocalAdaptEdgeSmoothness)) box->SetChecked(params.smoothsEdges);
     if (auto* popup = Find<CRadioPopup>(kDialog_ToningMethodPopup)) {
-        for (std::uint32_t item = 1; item <= std::size(kMethodItems); ++item) {
-            if (kMethodItems[item - 1].second == params.method) popup->SetValue(item, Repaint::Later);
-        }
+        if (const std::uint32_t item = FindPopupItem(kMethodItems, params.method))
+            popup->SetValue(item, Repaint::Later);
     }
 
     if (auto* curve = Find<CCurvePlot>(kDialog_ToningLocalAdaptToningCurve)) {
@@ -559,7 +551,7 @@ void PDialog::AfterPresetChange(bool select, int index, const ToningParams* para
 
 // ---- Response curves ----
 
-void PDialog::DoResponseCurveCommand(int operation) {
+void PDialog::DoResponseCurveCommand(ResponseCurveCommand command) {
     const FileTypeRecord fileType{kCurveFileText, kCurveFileType, kCurveFileCreator, kCurveFileExtension};
     PMergeDocument& document = *fPlugin.GetMergeDocument();
     const auto showFromFile = [this] {
@@ -568,26 +560,26 @@ void PDialog::DoResponseCurveCommand(int operation) {
         fResponseMenu->SetItemCheckedAt(kFileResponsePosition, true);
     };
 
-    if (operation == 0) {
+    if (command == ResponseCurveCommand::Automatic) {
         // Already automatic: nothing to merge again.
-        if (fResponseCurveState == kResponse_Automatic) return;
+        if (fResponseCurveState == ResponseCurveState::Automatic) return;
         if (fResponseMenu) {
             fResponseMenu->SetItemCheckedAt(kAutoResponsePosition, true);
             fResponseMenu->SetItemCheckedAt(kFileResponsePosition, false);
         }
         document.ReadParameters(Refit::Yes);
-        fResponseCurveState = kResponse_Automatic;
-    } else if (operation == 1) {
+        fResponseCurveState = ResponseCurveState::Automatic;
+    } else if (command == ResponseCurveCommand::Load) {
         COpenFile dialog{this, kNavigator_NoOptions, kCurveDialogSignature};
         dialog.SetTitle(kLoadCurveTitle);
         dialog.AddFileType(fileType);
         dialog.SetDirectory(fPlugin.GetResponseCurveFolder());
         CFile file;
         if (dialog.Run(file) && document.LoadResponseCurve(file)) {
-            fResponseCurveState = kResponse_Loaded;
+            fResponseCurveState = ResponseCurveState::Loaded;
             showFromFile();
         }
-    } else if (operation == 2) {
+    } else {
         CSaveFile dialog{this, kNavigator_NoOptions, kCurveDialogSignature};
         dialog.SetTitle(kSaveCurveTitle);
         dialog.AddFileType(fileType);
@@ -596,7 +588,7 @@ void PDialog::DoResponseCurveCommand(int operation) {
         CStr name = CStr{kSaveCurveName}.Localized();
         if (dialog.Run(fileType, folder, name)) {
             document.SaveResponseCurve(CFile{folder, name, CreateMissing::Yes}, Refit::Yes);
-            fResponseCurveState = kResponse_Saved;
+            fResponseCurveState = ResponseCurveState::Saved;
             showFromFile();
         }
     }

@@ -9,7 +9,7 @@ namespace Project {
 namespace {
 
 /// The layout's top entry only configures the dialog that the plug-in made, which is the load's target window.
-class SetEVDialogBuilder final : public Orvix::CWindowBuilderBase {
+class PSetEVDialogBuilder final : public Orvix::CWindowBuilderBase {
 protected:
     std::unique_ptr<Orvix::CWindow> Create(Orvix::CMessenger* /*owner*/,
                                            Orvix::CViewBuildContext& /*context*/) const override {
@@ -21,7 +21,7 @@ protected:
 
 void RegisterExposureDialogBuilders() {
     using namespace Orvix;
-    BuilderRegistry::Register<SetEVDialogBuilder>("PSetEVDialog");
+    BuilderRegistry::Register<PSetEVDialogBuilder>("PSetEVDialog");
     BuilderRegistry::Register<CPaneBuilder<PEVThumbnail>>("PEVThumbnail");
 }
 

@@ -25,7 +25,6 @@ using namespace Orvix;
 namespace {
 
 constexpr WindowFeatures kSetEVFeatures = kWin_CanMove | kWin_CanTarget | kWin_CanBullseye;
-constexpr IntPoint kSetEVPosition{-50, -33};
 
 struct Fraction {
     int numerator;
@@ -87,7 +86,8 @@ bool IsUserChange(ChangeKind kind) {
 }  // namespace
 
 PSetEVDialog::PSetEVDialog(PBrightstackUIPlugin& plugin)
-    : CDialog(&plugin, kSetEVFeatures, WindowPlacement{0, {0, 0}, kSetEVPosition}, kSetEV), fPlugin(plugin) {}
+    : CDialog(&plugin, kSetEVFeatures, WindowPlacement{0, {0, 0}, WindowPlacement::kCentredHigh}, kSetEV),
+      fPlugin(plugin) {}
 
 // The thumbnail pane borrows the pixmaps, which go with this object's fields: the views go first.
 PSetEVDialog::~PSetEVDialog() {

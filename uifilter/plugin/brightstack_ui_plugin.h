@@ -12,7 +12,7 @@
 
 namespace Project {
 
-/// The user's settings, kept in the settings part of the preferences. There are none yet: the part is stored empty.
+/// The user's settings, kept in the settings part of the preferences. It holds none: the part is stored empty.
 struct PluginSettings {};
 
 class PDialog;
@@ -26,8 +26,7 @@ enum class OutputDepth : std::uint32_t { Bits8 = 8, Bits16 = 16, Bits32 = 32 };
 ///
 /// An attended Start runs the merge dialog, in which the user decides how the result goes back; a silent one writes
 /// it at once. When the sources do not tell their exposures, an attended Prepare asks the user for them in a dialog,
-/// and a silent one fails. Long work shows its progress in a
-/// progress dialog, or in the bar that a dialog lends.
+/// and a silent one fails. Long work shows its progress in a progress dialog, or in the bar that a dialog lends.
 ///
 /// Its alerts, and the reports of the engine's failures, are the framework's message alerts; in a silent run they are
 /// the system's message boxes, which a host that plays the command unattended can answer.

@@ -9,8 +9,6 @@ namespace Project {
 
 /// What the plug-in keeps for each user, as one value of the registry.
 struct PluginPreferences {
-    /// Centred, with a third of the free room above.
-    static constexpr Orvix::IntPoint kDialogPosition{-50, -33};
     static constexpr std::uint32_t kDefaultFlags = 3;
 
     /// The defaults, except that the dialog will take the size of its layout.
@@ -21,7 +19,8 @@ struct PluginPreferences {
     /// Stored and read back; nothing depends on them.
     std::uint32_t fFlags = kDefaultFlags;
     /// Of the merge dialog.
-    Orvix::WindowPlacement fPlacement{Orvix::kMonitor_Main, Orvix::WindowPlacement::kWholeWorkArea, kDialogPosition};
+    Orvix::WindowPlacement fPlacement{Orvix::kMonitor_Main, Orvix::WindowPlacement::kWholeWorkArea,
+                                      Orvix::WindowPlacement::kCentredHigh};
 };
 
 Orvix::PreferenceLocation PreferenceKeys();

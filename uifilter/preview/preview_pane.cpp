@@ -42,8 +42,8 @@ public:
     OutputDepth GetOutputDepth() const override { return fPlugin.GetOutputDepth(); }
     void CallToningProc3() override { fPlugin.CallToningProc3(); }
     // The merge dialog is the window that holds the preview.
-    PPreviewDialog* GetMergeDialog(const CView& preview) override {
-        return dynamic_cast<PPreviewDialog*>(preview.GetWindow());
+    IPreviewDialog* GetMergeDialog(const CView& preview) override {
+        return dynamic_cast<IPreviewDialog*>(preview.GetWindow());
     }
 
 private:
@@ -103,14 +103,14 @@ PPreviewPane::~PPreviewPane() {
     fDisplay.reset();
 }
 
-PPreviewDialog* PPreviewPane::GetMergeDialog() const {
+IPreviewDialog* PPreviewPane::GetMergeDialog() const {
     return fPlugin.GetMergeDialog(*this);
 }
 
 // ---- Rendering ----
 
 float PPreviewPane::GetWhiteValue() {
-    PPreviewDialog* dialog = GetMergeDialog();
+    IPreviewDialog* dialog = GetMergeDialog();
     PHistogramData* histogram = dialog != nullptr ? dialog->GetPreviewHistogram() : nullptr;
     return histogram != nullptr ? histogram->ValueOfBin(static_cast<int>(fWhitePointBin)) : fLuminanceMaximum;
 }
@@ -139,7 +139,7 @@ void PPreviewPane::Render(bool busyCursor) {
 
 void PPreviewPane::Remerge() {
     PMergeDocument& document = fPlugin.GetMergeDocument();
-    PPreviewDialog* dialog = GetMergeDialog();
+    IPreviewDialog* dialog = GetMergeDialog();
 
     CMemoryPixmap* merged = document.GetMergedPixmap();
     if (merged == nullptr) throw CLumetraError{Lumetra::kResult_BadParameter};
@@ -185,7 +185,7 @@ void PPreviewPane::OnZoomChanged() {
     fDisplay->SetSize(
         {static_cast<std::int32_t>(frame.GetWidth() * factor), static_cast<std::int32_t>(frame.GetHeight() * factor)});
     ScaleIntoDisplay();
-    if (PPreviewDialog* dialog = GetMergeDialog()) {
+    if (IPreviewDialog* dialog = GetMergeDialog()) {
         dialog->UpdateZoomControls(false);
         dialog->UpdateTitle();
     }
@@ -223,7 +223,7 @@ void PPreviewPane::OnPlainClick(const CMouseEventInfo& press) {
 }
 
 void PPreviewPane::OnContextDown(const CMouseEventInfo& event) {
-    PPreviewDialog* dialog = GetMergeDialog();
+    IPreviewDialog* dialog = GetMergeDialog();
     CMenu* menu = dialog != nullptr ? dialog->GetZoomMenu() : nullptr;
     if (menu == nullptr || menu->ClosedSince(event.fTime)) return;
 

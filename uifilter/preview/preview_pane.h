@@ -15,7 +15,7 @@ namespace Project {
 class PHistogramData;
 
 /// What the preview asks of the merge dialog that holds it.
-class PPreviewDialog {
+class IPreviewDialog {
 public:
     /// The histogram that the dialog's histogram pane shows; null without one.
     virtual PHistogramData* GetPreviewHistogram() = 0;
@@ -27,7 +27,7 @@ public:
     virtual void UpdateTitle() = 0;
 
 protected:
-    ~PPreviewDialog() = default;
+    ~IPreviewDialog() = default;
 };
 
 /// What the preview uses of the run's plug-in object.
@@ -44,7 +44,7 @@ public:
     /// Lets the host drop what it remembers of earlier toning.
     virtual void CallToningProc3() = 0;
     /// The merge dialog that is open, null when none is.
-    virtual PPreviewDialog* GetMergeDialog(const Orvix::CView& preview) = 0;
+    virtual IPreviewDialog* GetMergeDialog(const Orvix::CView& preview) = 0;
 };
 
 /// The zoomable preview of the merge: an 8-bit rendering of the document's radiance at the size of its working
@@ -64,7 +64,7 @@ public:
     PPreviewPane(Orvix::CView& parent, const Orvix::CViewBuildContext& context, IPreviewPlugin& plugin);
     ~PPreviewPane() override;
 
-    virtual PPreviewDialog* GetMergeDialog() const;
+    virtual IPreviewDialog* GetMergeDialog() const;
     /// Merges the sources in use again, and renders.
     virtual void Remerge();
     /// Takes a number value message as the histogram bin of the white point. Answers whether it was taken.

@@ -13,6 +13,8 @@ class CStream;
 /// applications keep it in their preferences.
 struct WindowPlacement {
     static constexpr IntPoint kWholeWorkArea{-100, -100};
+    /// Centred across the work area, with a third of the free room above: where dialogs first open.
+    static constexpr IntPoint kCentredHigh{-50, -33};
     static constexpr Point<std::uint16_t> kDefaultSlop{2, 2};
 
     WindowPlacement() = default;

@@ -1,6 +1,7 @@
 #include "host/toning/tone_mapper.h"
 
 #include "host/system/failure.h"
+#include "host/toning/toning_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -106,13 +107,13 @@ TEST(ToningCurve, FollowsItsPointsAndCorners) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_NEAR(CToningCurve{c.params}.Evaluate(c.input), c.expected, 1e-3);
+        EXPECT_NEAR(ToningCurve{c.params}.Evaluate(c.input), c.expected, 1e-3);
     }
 }
 
 TEST(ToningCurve, BendsSmoothlyThroughASmoothPointAndKeepsSixteen) {
     const ToningParams base = MakeParams(ToningMethod::LocalAdaptation);
-    const CToningCurve smooth{WithCurve(base, {{0, 0, 0}, {128, 200, 0}, {255, 255, 0}})};
+    const ToningCurve smooth{WithCurve(base, {{0, 0, 0}, {128, 200, 0}, {255, 255, 0}})};
     // The smooth curve rises above the straight line of the corner's left piece, and has one slope at the point.
     EXPECT_GT(smooth.Evaluate(64), 100);
     const double left = smooth.Evaluate(128) - smooth.Evaluate(127.9f);
@@ -123,7 +124,7 @@ TEST(ToningCurve, BendsSmoothlyThroughASmoothPointAndKeepsSixteen) {
     many.curvePointCount = 40;
     for (int i = 0; i < 16; ++i)
         many.curvePoints[i] = {.output = i * 10, .input = i * 10};
-    EXPECT_NEAR(CToningCurve{many}.Evaluate(200), 150, 1e-3);  // the sixteenth point is the last one
+    EXPECT_NEAR(ToningCurve{many}.Evaluate(200), 150, 1e-3);  // the sixteenth point is the last one
 }
 
 TEST(ExposureAndGamma, GivesTheLevelsWorkedOutByHand) {
@@ -221,7 +222,7 @@ TEST(LocalAdaptation, TonesARecordOfSettingsOutOfRangeWithoutFault) {
     params = WithCurve(params, {{0, 0, 0}, {128, 900, 1}, {255, -40, 0}});
     const Toned toned = Tone(params, scene);
     EXPECT_EQ(toned.rgb.size(), 16u * 8 * 3);
-    EXPECT_EQ(CToningCurve{params}.Evaluate(std::nanf("")), 0);
+    EXPECT_EQ(ToningCurve{params}.Evaluate(std::nanf("")), 0);
 }
 
 TEST(LocalAdaptation, LeavesAnEvenSceneEven) {

@@ -2,6 +2,7 @@
 #include "core/ids/standard_ids.h"
 #include "core/messages/command_message.h"
 #include "layout/building/view_build_context.h"
+#include "panes/menus/flyout_popup.h"
 #include "panes/menus/icon_button_drop_down.h"
 #include "panes/menus/menu.h"
 #include "panes/menus/text_item.h"

@@ -37,6 +37,7 @@
 #include "panes/grids/tool_grid.h"
 #include "panes/lists/list_box.h"
 #include "panes/lists/list_sheet.h"
+#include "panes/menus/flyout_popup.h"
 #include "panes/menus/icon_button_drop_down.h"
 #include "panes/menus/menu_bar_pane.h"
 #include "panes/menus/menu_popup.h"

@@ -104,7 +104,7 @@ public:
 };
 
 /// The plug-in object and the merge dialog, as the preview sees them, over a computed document.
-class FakePreviewPlugin final : public IPreviewPlugin, public PPreviewDialog {
+class FakePreviewPlugin final : public IPreviewPlugin, public IPreviewDialog {
 public:
     explicit FakePreviewPlugin(IntPoint size) : merge(size) {
         host.block.displayProc = Display;
@@ -119,7 +119,7 @@ public:
     const CLumetraFilter& GetFilter() const override { return filter; }
     OutputDepth GetOutputDepth() const override { return depth; }
     void CallToningProc3() override { ++toningResets; }
-    PPreviewDialog* GetMergeDialog(const CView&) override { return hasDialog ? this : nullptr; }
+    IPreviewDialog* GetMergeDialog(const CView&) override { return hasDialog ? this : nullptr; }
 
     PHistogramData* GetPreviewHistogram() override { return &histogram; }
     void InvalidateHistogram() override { ++histogramInvalidations; }

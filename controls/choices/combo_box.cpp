@@ -8,6 +8,7 @@
 #include "core/messages/command_message.h"
 #include "core/messages/keyboard_message.h"
 #include "core/messages/menu_message.h"
+#include "core/platform/beep.h"
 #include "drawing/tools/draw_tools.h"
 #include "layout/building/view_build_context.h"
 #include "layout/readers/drawing_readers.h"
@@ -151,7 +152,7 @@ LRESULT CComboBox::HandleEditKey(const NativeMessage& message) {
     }
     if (handled) return 0;
     if (IsTypedCharacter(key) && !CanInsertCharacter()) {
-        ::MessageBeep(MB_ICONEXCLAMATION);
+        MessageBeepWarning();
         return 0;
     }
     const LRESULT result = CallEditProc(message);

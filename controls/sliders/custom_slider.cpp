@@ -1,24 +1,17 @@
 #include "controls/sliders/custom_slider.h"
 
 #include "controls/sliders/slider_tracker.h"
+#include "core/base/numbers.h"
 #include "drawing/ports/port_state.h"
 #include "drawing/ports/system_port.h"
 #include "layout/readers/property_readers.h"
 
 #include <cmath>
-#include <limits>
 
 namespace Orvix {
 namespace {
 
 constexpr std::string_view kDefaultValueKey = "slider_default";
-
-/// A sum of pixel coordinates that stays within their type.
-std::int32_t AddPixels(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -70,16 +63,16 @@ std::int32_t CCustomSlider::ValueToPosition(CNumber value) const {
     const TrackRange track = GetTrackRange();
     if (fMaximum == fMinimum) return track.start;
     std::int32_t offset = LinearOffsetForValue(value, fMinimum, fMaximum, track.GetSpan());
-    if (!fMapper) return AddPixels(track.start, offset);
+    if (!fMapper) return SaturatingSum(track.start, offset);
 
     fMapper(offset, value, MapDirection::ValueToOffset, *this, track.GetSpan(), fMapperContext);
-    return track.Clamp(AddPixels(track.start, offset));
+    return track.Clamp(SaturatingSum(track.start, offset));
 }
 
 CNumber CCustomSlider::PositionToValue(std::int32_t position) const {
     const TrackRange track = GetTrackRange();
     if (track.end == track.start) return fMinimum;
-    std::int32_t offset = AddPixels(position, -track.start);
+    std::int32_t offset = SaturatingSum(position, -track.start);
     CNumber value = LinearValueForOffset(offset, fMinimum, fMaximum, track.GetSpan());
     if (!fMapper) return value;
 

@@ -1,6 +1,7 @@
 #include "controls/sliders/edit_popup_slider.h"
 
 #include "controls/fields/edit_number.h"
+#include "core/base/numbers.h"
 #include "core/ids/standard_ids.h"
 #include "core/messages/command_message.h"
 #include "core/messages/keyboard_message.h"
@@ -34,12 +35,6 @@ constexpr std::int32_t kDefaultDecimalDigits = 2;
 constexpr std::int32_t kPopupGap = 3;
 constexpr RealPoint kPopupAlignment{1, 0};
 constexpr ArrowDirection kArrowKind{2};
-
-std::int32_t SaturatingProduct(std::int32_t a, std::int32_t b) {
-    const std::int64_t product = std::int64_t{a} * b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(product, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 /// Of the whole part, rounded, without its sign: at least one.
 std::int32_t CountDigits(CNumber value) {

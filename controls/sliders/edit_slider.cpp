@@ -2,6 +2,7 @@
 
 #include "controls/fields/edit_number.h"
 #include "controls/static_text/static_text.h"
+#include "core/base/numbers.h"
 #include "core/ids/standard_ids.h"
 #include "core/messages/keyboard_message.h"
 #include "drawing/ports/system_port.h"
@@ -11,7 +12,6 @@
 #include "windows/views/view_readers.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Orvix {
 namespace {
@@ -33,12 +33,6 @@ constexpr std::int32_t kFieldExtraWidth = 2;
 
 constexpr CColor kDefaultFirstColour{0xFF000000};
 constexpr CColor kDefaultSecondColour{0xFFFFFFFF};
-
-std::int32_t SaturatingProduct(std::int32_t a, std::int32_t b) {
-    const std::int64_t product = std::int64_t{a} * b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(product, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 

@@ -44,14 +44,6 @@ constexpr std::int32_t kTrackBandMargin = 2;
 constexpr std::int32_t kNearAlong = 100;
 constexpr std::int32_t kNearAcross = 50;
 
-/// A double as a whole number of pixels that fits: what lies beyond is limited, and what is no number is 0.
-std::int32_t ToPixels(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, kLowest, kHighest));
-}
-
 }  // namespace
 
 std::int32_t TrackRange::Clamp(std::int32_t position) const {
@@ -147,7 +139,7 @@ std::int32_t LengthForPositions(std::int32_t positions, const SliderMetrics& met
 
 std::int32_t LinearOffsetForValue(double value, double minimum, double maximum, std::int32_t span) {
     if (maximum == minimum) return 0;
-    return ToPixels(RoundHalfAwayFromZero((value - minimum) * span / (maximum - minimum)));
+    return SaturateToInt32(RoundHalfAwayFromZero((value - minimum) * span / (maximum - minimum)));
 }
 
 double LinearValueForOffset(std::int32_t offset, double minimum, double maximum, std::int32_t span) {

@@ -22,6 +22,7 @@ PathParts SplitPath(std::wstring_view path);
 /// None for a root, and for a bare name, whose folder the path does not tell.
 std::optional<std::wstring> GetParentPath(std::wstring_view path);
 
+/// Where a climb ended, and how many levels it went up.
 struct ClimbedPath {
     std::wstring path;
     int levels = 0;

@@ -61,7 +61,7 @@ CLumetraFilter& JoinOrBeginRun(IPluginModule& module) {
     return *gRunningFilter;
 }
 
-/// Passes the result through.
+/// Deletes the plug-in object and shuts the framework down; answers `result`, so that a selector can end with it.
 Result EndRun(IPluginModule& module, Result result) noexcept {
     delete std::exchange(gRunningFilter, nullptr);
     ShutdownFramework(module);

@@ -6,6 +6,7 @@
 
 namespace Orvix {
 
+/// What happened to a value, as a value message reports it.
 enum class ChangeKind : std::uint32_t {
     EditingBegan = 1,  ///< a field became the target
     Changed,           ///< the change is complete; also follows the end of a gesture
@@ -33,6 +34,7 @@ private:
     ChangeKind fKind;
 };
 
+/// A value at three moments of a change.
 template <class T>
 struct ValueChange {
     T fValue;

@@ -4,6 +4,7 @@
 
 namespace Orvix {
 
+/// The sound of the system's warnings, for a refusal or a failure that shows no message.
 inline void MessageBeepWarning() noexcept {
     ::MessageBeep(MB_ICONEXCLAMATION);
 }

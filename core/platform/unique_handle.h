@@ -7,6 +7,7 @@
 
 namespace Orvix {
 
+/// The deleter of a UniqueHandle: hands the handle to the function `Free`.
 template <auto Free>
 struct HandleDeleter {
     template <class Handle>

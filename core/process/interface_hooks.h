@@ -34,6 +34,7 @@ protected:
     virtual ~IMouseWindow() = default;
 };
 
+/// Everything the process asks of the windows layer, which installs its implementation when it is registered.
 class IInterfaceHooks {
 public:
     // The mouse.

@@ -99,7 +99,8 @@ public:
     virtual std::optional<int> GetInitialShowCommand() const { return std::nullopt; }
     /// Hands a status text to the window of the view, if there is a view.
     void ForwardToPaneWindow(const CStr& text, CView* view) const;
-    /// The brightness of the interface, from 0 to 1.
+    /// Device pixels to a unit of the interface, always 1 here. The dividers and the scroll bars' image background
+    /// also read it as the brightness of the interface, from 0 to 1.
     float GetResolutionFactor() const { return 1; }
     /// Whether the interface fonts have the language's face instead of the system's.
     virtual bool UsesUIFontFace() const { return false; }

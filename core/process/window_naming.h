@@ -13,6 +13,7 @@ enum class WindowClassKind { Window = 1, Modal, Floating, Popup, Layered, MDIFra
 /// What a native window is to the framework. Windows carry the code in their user data, controls as their id.
 enum class WindowTypeKind { Window, SystemPane, Control, RadioPopup, ComboBox };
 
+/// The class names and type codes of one kind of process: the framework's own, or an application's.
 struct WindowNaming {
     /// The prefix and the kind, such as "Orvix_ModalClass".
     std::wstring GetWindowClassName(WindowClassKind kind) const;

@@ -18,6 +18,7 @@ inline constexpr std::size_t kMaxBytesPerUnit = 3;
 /// The length of the character that starts with this byte; 0 for a continuation byte.
 std::size_t GetUTF8Length(char leadByte);
 
+/// A character and the number of bytes that encode it.
 struct DecodedChar {
     char32_t code;
     std::size_t length;
@@ -40,6 +41,7 @@ std::size_t ByteLengthOfChars(std::string_view bytes, std::size_t charCount);
 /// Gives the number of units written. What lies beyond U+10FFFF becomes the replacement character.
 std::size_t UTF8ToUTF16(std::string_view bytes, std::span<wchar_t> destination);
 
+/// What a conversion to UTF-8 wrote.
 struct UTF8Size {
     std::size_t byteCount = 0;
     std::size_t charCount = 0;

@@ -1,5 +1,7 @@
 #include "drawing/ports/graphics_port.h"
 
+#include "core/geometry/native_geometry.h"
+
 namespace Orvix {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kHasClipRegion = 1;
 IntPoint CGraphicsPort::GetOrigin() const {
     POINT origin;
     if (!::GetWindowOrgEx(GetDeviceContext(), &origin)) return {};
-    return IntPoint{origin.x, origin.y} + GetDeviceZeroInContext();
+    return FromNative(origin) + GetDeviceZeroInContext();
 }
 
 void CGraphicsPort::SetOrigin(IntPoint origin) noexcept {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing/ports/display_pixmap.h"
 #include "drawing/ports/system_port.h"
-#include "imaging/pixmaps/display_pixmap.h"
 
 namespace Orvix {
 
@@ -14,21 +14,26 @@ enum class PaletteKind {
 
 /// A memory device context over a borrowed display pixmap, whose coordinates it keeps equal to the local ones.
 /// Without a pixmap it has no bounds.
-class CImagePort : public CSystemPort, public IPixmapPort {
+class CImagePort : public CSystemPort {
 public:
     CImagePort(PaletteKind kind, int depth);
     ~CImagePort() override;
 
     HDC GetDeviceContext() const final { return fContext.get(); }
-    int GetBitmapDepth() const final { return fDepth; }
-    /// For CDisplayPixmap::SetPort to call. Resets the origin and the clip.
-    void SetPixmap(CDisplayPixmap* pixmap) noexcept final;
+    /// The bits per pixel that the port was made for; with 8 or fewer its palette gives the colours.
+    int GetBitmapDepth() const { return fDepth; }
 
     IntRect GetPixmapBounds() const { return fPixmap ? fPixmap->GetBounds() : IntRect{}; }
     /// Resets the origin and the clip; the pixels of a new size are undefined. When it throws, the old pixels stay.
     void SetPixmapBounds(const IntRect& bounds);
 
 private:
+    friend class CDisplayPixmap;
+
+    /// For CDisplayPixmap::SetPort. Selects the pixmap's section, or with null the bitmap that the context began with,
+    /// and resets the origin and the clip.
+    void SetPixmap(CDisplayPixmap* pixmap) noexcept;
+
     IntRect GetDeviceBounds() const final { return IntRect::At({}, GetPixmapBounds().GetSize()); }
     void OnPortOriginChanged(IntPoint origin) noexcept final;
     void SyncToPixmap() noexcept;

@@ -4,6 +4,7 @@
 
 namespace Orvix {
 
+/// A colour as three levels from 0 to 255.
 struct RGBLevels {
     std::uint8_t red = 0;
     std::uint8_t green = 0;

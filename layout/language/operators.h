@@ -9,12 +9,14 @@
 
 namespace Orvix {
 
+/// A prefix operator: how it is spelt, what observers hear of it, and what it computes.
 struct UnaryOperator {
     std::string_view spelling;
     SyntaxEvent event;
     std::int32_t (*apply)(std::int32_t operand);
 };
 
+/// An infix operator. One without an event is heard of only as its level.
 struct BinaryOperator {
     std::string_view spelling;
     std::optional<SyntaxEvent> event;
@@ -31,6 +33,7 @@ struct PrecedenceLevel {
     const PrecedenceLevel* tighter;
 };
 
+/// A function that every text may call, with the number of arguments it takes.
 struct BuiltInFunction {
     std::string_view name;
     SyntaxEvent event;

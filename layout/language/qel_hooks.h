@@ -16,6 +16,7 @@ protected:
     ~IHostFunctionProvider() = default;
 };
 
+/// The pieces of a text that a syntax observer is told of.
 enum class SyntaxEvent {
     StepOrAlignStatement = 3,
     StepStatement = 4,

@@ -7,6 +7,7 @@
 
 namespace Orvix {
 
+/// The kind of value that a property holds.
 enum class QelKind : std::uint32_t {
     None = 0,
     Number = 1,

@@ -1,3 +1,5 @@
+// The option words of each kind of view. Layout text gives one as a whole number under a group key, such as
+// "view_options", and then sets or clears its bits one by one under keys such as "view_tabstop".
 #pragma once
 
 #include "layout/readers/flag_set_reader.h"

@@ -44,6 +44,7 @@ using RealReader = PropertyReader<double, &CViewBuildContext::FindDouble>;
 using TextReader = PropertyReader<CStr, &CViewBuildContext::FindString>;
 using ObjIDReader = PropertyReader<CObjID, &CViewBuildContext::FindObjID>;
 
+/// Reads a point as two numbers, each with its own keys.
 struct PointReader {
     IntPoint operator()(const CViewBuildContext& context, IntPoint fallback) const {
         return {x(context, fallback.x), y(context, fallback.y)};

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Orvix {
 namespace {
@@ -31,10 +30,7 @@ double KeepValue(double value) {
 }
 
 std::int32_t TruncToPixel(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, kLowest, kHighest));
+    return SaturateToInt32(value);
 }
 
 std::int32_t RoundToPixel(double value) {

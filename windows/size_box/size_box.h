@@ -5,7 +5,9 @@
 
 namespace Orvix {
 
+/// How a size box looks and acts.
 struct SizeBoxStyle {
+    /// Kept for whoever asks: the grip resizes the window live either way.
     bool live = false;
     /// Only fills the corner between two scroll bars: no grip, and no answer to the mouse.
     bool filler = false;

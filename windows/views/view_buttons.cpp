@@ -1,5 +1,6 @@
 // How the press and the release of a mouse button find their view and their hook.
 #include "core/ids/standard_ids.h"
+#include "core/time/clock.h"
 #include "windows/tracking/mouse_wait.h"
 #include "windows/views/click_counter.h"
 #include "windows/views/context.h"
@@ -12,9 +13,8 @@ namespace {
 constinit CClickCounter gClicks;
 
 CClickCounter::Rules GetClickRules(ViewOptions options) {
-    constexpr double kMillisecondsPerSecond = 1000;
     return {options.Has(kView_MultiOnMouseUp) ? CClickCounter::CountOn::Release : CClickCounter::CountOn::Press,
-            ::GetDoubleClickTime() / kMillisecondsPerSecond};
+            GetDoubleClickSeconds()};
 }
 
 }  // namespace

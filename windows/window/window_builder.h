@@ -22,6 +22,7 @@ protected:
     virtual void Finish(CWindow& window, CViewBuildContext& context) const;
 };
 
+/// The builder of one window class, registered under that class's name; the class takes its owner and the context.
 template <class Window>
 class CWindowBuilder : public CWindowBuilderBase {
 protected:

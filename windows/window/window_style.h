@@ -13,6 +13,7 @@ inline constexpr WindowKind kWin_TopmostPalette{11};
 inline constexpr WindowKind kWin_Child{13};
 inline constexpr WindowKind kWin_Bare{14};
 
+/// The native styles with which a window is created, and what it is then allowed.
 struct WindowStyle {
     DWORD fStyle = 0;
     DWORD fExtendedStyle = 0;

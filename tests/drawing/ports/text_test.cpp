@@ -91,7 +91,7 @@ TEST_F(PortText, AnchorsMoveTheLineByTheFontsMetrics) {
 }
 
 TEST_F(PortText, StaysWithinTheWidthItMeasures) {
-    // Small bold faces are where drawn glyphs used to spread past the measured advances.
+    // Small bold faces are where the system's own placement of glyphs runs furthest past the measured advances.
     for (const FontStyle style : {kFontStyle_Plain, kFontStyle_Bold}) {
         for (const int size : {10, 11, 20}) {
             const CFont face{"Tahoma", size, style};

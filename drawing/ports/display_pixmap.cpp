@@ -1,6 +1,7 @@
-#include "imaging/pixmaps/display_pixmap.h"
+#include "drawing/ports/display_pixmap.h"
 
 #include "core/errors/system_error.h"
+#include "drawing/ports/image_port.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ SectionInfo DescribeSection(IntPoint size, int bitsPerPixel, bool usesPalette) {
 CDisplayPixmap::CDisplayPixmap(int bitsPerPixel, IntPoint size)
     : CBasicPixmap(bitsPerPixel, size, 1, kSectionRowAlignment) {}
 
-void CDisplayPixmap::SetPort(IPixmapPort* port) {
+void CDisplayPixmap::SetPort(CImagePort* port) {
     if (port == fPort) return;
 
     if (fPort) {
@@ -61,7 +62,7 @@ void CDisplayPixmap::ResizeBlock(IntPoint size) {
     if (fPort) CreateSection(*fPort, size);
 }
 
-void CDisplayPixmap::CreateSection(const IPixmapPort& port, IntPoint size) {
+void CDisplayPixmap::CreateSection(const CImagePort& port, IntPoint size) {
     size = {std::max(size.x, 1), std::max(size.y, 1)};
     // GDI counts a bitmap's bytes in 32 bits.
     if (MeasureStorage(size) > MAXDWORD) throw CSystemError(ERROR_OUTOFMEMORY);

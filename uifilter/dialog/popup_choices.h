@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/choices/radio_popup.h"
+#include "core/messages/value_message.h"
 #include "core/text/str.h"
 
 #include <cstdint>
@@ -27,6 +28,12 @@ std::uint32_t FindPopupItem(const Choices& choices, const Value& value) {
         if (choice.second == value) return item;
     }
     return 0;
+}
+
+/// The item that a pop-up's value message chose; 0 for any other message.
+inline std::uint32_t ChosenItem(const Orvix::CValueMessage& message) {
+    const auto* choice = dynamic_cast<const Orvix::CValMsg<std::uint32_t>*>(&message);
+    return choice ? choice->GetValue() : 0;
 }
 
 }  // namespace Project

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <set>
 #include <source_location>
@@ -28,18 +28,19 @@ inline bool TriesEveryPoint() {
     return setting && std::string_view{setting} == "1";
 }
 
-/// Which of `count` points, counted from 1, to deny: the first few, the last few, and a spread that the seed chooses.
+/// Which of `count` points, counted from 1, to deny: the first few, the last few, and a spread that the seed chooses;
+/// or all of them.
 inline std::vector<std::uint64_t> ChooseFailurePoints(std::uint64_t count, std::size_t spreadSize, std::uint32_t seed) {
-    constexpr std::uint64_t kFirstFew = 6;
-    std::set<std::uint64_t> points;
-    if (TriesEveryPoint()) spreadSize = count;
-    for (std::uint64_t point = 1; point <= std::min(count, kFirstFew); ++point) {
-        points.insert(point);
-        points.insert(count + 1 - point);
-    }
+    std::vector<std::uint64_t> every(count);
+    std::iota(every.begin(), every.end(), 1);
+    constexpr std::uint64_t kFewAtEachEnd = 6;
+    if (TriesEveryPoint() || count <= 2 * kFewAtEachEnd + spreadSize) return every;
+
+    std::set<std::uint64_t> points{every.begin(), every.begin() + kFewAtEachEnd};
+    points.insert(every.end() - kFewAtEachEnd, every.end());
     std::mt19937_64 random{seed};
-    std::uniform_int_distribution<std::uint64_t> anywhere{1, std::max<std::uint64_t>(count, 1)};
-    while (points.size() < std::min<std::uint64_t>(count, 2 * kFirstFew + spreadSize))
+    std::uniform_int_distribution<std::uint64_t> anywhere{1, count};
+    while (points.size() < 2 * kFewAtEachEnd + spreadSize)
         points.insert(anywhere(random));
     return {points.begin(), points.end()};
 }

@@ -11,6 +11,10 @@
 namespace Project {
 namespace {
 
+std::uintptr_t AddressOf(const void* memory) {
+    return reinterpret_cast<std::uintptr_t>(memory);
+}
+
 /// What the library has allocated, and which allocation to refuse. The library allocates on the host's thread alone.
 struct AllocationLedger {
     std::uint64_t count = 0;
@@ -25,16 +29,12 @@ struct AllocationLedger {
         return firstRefused != 0 && count >= firstRefused && count <= lastRefused;
     }
     void Took(void* memory) {
-        if (memory) held.insert(reinterpret_cast<std::uintptr_t>(memory));
+        if (memory) held.insert(AddressOf(memory));
     }
     void Gave(std::uintptr_t address) { held.erase(address); }
 };
 
 AllocationLedger gLedger;
-
-std::uintptr_t AddressOf(const void* memory) {
-    return reinterpret_cast<std::uintptr_t>(memory);
-}
 
 /// `allocate` is the call itself.
 template <class Allocate>

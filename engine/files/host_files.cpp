@@ -3,10 +3,12 @@
 #include "core/errors/system_error.h"
 #include "core/files/path.h"
 #include "core/host_interface/file_list_suite.h"
+#include "core/text/utf8.h"
 #include "engine/files/native_paths.h"
 #include "engine/scripting/action_descriptor.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
@@ -26,6 +28,15 @@ constexpr Lumetra::Code kKey_File = 'File';
 
 void CheckFitsHostPath(const CStr& path) {
     ThrowErrorCodeIfFalse(path.GetBytes().size() < kHostPathCapacity, ERROR_FILENAME_EXCED_RANGE);
+}
+
+void DeleteHostFile(const CStr& path) noexcept {
+    // A character takes no more units of UTF-16 than bytes of UTF-8, and the zeros after the path terminate it.
+    std::array<wchar_t, kHostPathCapacity> units{};
+    const std::string_view bytes = path.GetBytes();
+    if (bytes.size() >= units.size()) return;
+    UTF8ToUTF16(bytes, std::span{units}.first(bytes.size()));
+    ::DeleteFileW(units.data());
 }
 
 CStr HostPathToNativePath(std::string_view path) {

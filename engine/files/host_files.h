@@ -13,6 +13,9 @@ namespace Project {
 void CheckFitsHostPath(const Orvix::CStr& path);
 /// Takes UTF-8, and makes a drive's letter upper case. Throws as CheckFitsHostPath does.
 Orvix::CStr HostPathToNativePath(std::string_view path);
+/// Deletes a file whose path CheckFitsHostPath has let through. It allocates nothing, so that it also works when memory
+/// has run out; a path that does not fit is left alone.
+void DeleteHostFile(const Orvix::CStr& path) noexcept;
 /// A text handle that names something that exists.
 UniqueHostHandle NativePathToHandle(const Orvix::CStr& path);
 /// The host's own spelling of the path of something that exists.

@@ -17,6 +17,9 @@ std::vector<std::string_view> GetImportedLibraries(HMODULE module);
 class ReplacedImport {
 public:
     ReplacedImport(HMODULE module, std::string_view name, void* replacement);
+    template <class Function>
+    ReplacedImport(HMODULE module, std::string_view name, Function* replacement)
+        : ReplacedImport(module, name, reinterpret_cast<void*>(replacement)) {}
     ReplacedImport(const ReplacedImport&) = delete;
     ReplacedImport& operator=(const ReplacedImport&) = delete;
     ~ReplacedImport() { Swap(); }

@@ -2,8 +2,8 @@
 #include "uifilter/plugin/brightstack_ui_plugin.h"
 
 #include "core/base/scope_exit.h"
-#include "core/errors/guard.h"
 #include "core/host_interface/command_keys.h"
+#include "engine/files/host_files.h"
 #include "engine/histogram/histogram_data.h"
 #include "engine/progress/incremental_progress.h"
 #include "engine/scripting/action_descriptor.h"
@@ -80,7 +80,7 @@ PActionDescriptor PBrightstackUIPlugin::DescribeResult(Result result) const {
 }
 
 void PBrightstackUIPlugin::DeleteResultFile() const noexcept {
-    if (!fTempPath.IsEmpty()) Orvix::RunGuarded([this] { ::DeleteFileW(fTempPath.ToStdWString().c_str()); });
+    if (!fTempPath.IsEmpty()) DeleteHostFile(fTempPath);
 }
 
 }  // namespace Project

@@ -44,6 +44,18 @@ TEST(TempFile, APathThatTheHostCannotTakeIsAnError) {
     EXPECT_EQ(SystemErrorOf([&] { create(300); }), ERROR_FILENAME_EXCED_RANGE);
 }
 
+TEST(HostFiles, DeleteAFileOfTheLongestPathThatTheHostTakes) {
+    FakeSuites suites;
+    const CStr subfolder = CStr::CStrFromChar(U'\u5199', 60) + "\\";
+    suites.folder.Write(subfolder.ToStdWString() + L"other", "");
+    suites.folderPath += subfolder.GetBytes();
+    const CStr kept = PTempFile{CStr::CStrFromChar(U'x', 299 - suites.folderPath.size() - 6), ""}.Keep();
+    ASSERT_EQ(kept.GetBytes().size(), 299u);
+
+    DeleteHostFile(kept);
+    EXPECT_EQ(::GetFileAttributesW(kept.ToStdWString().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST(HostFiles, PathsTravelToTheHostAndBack) {
     const FakeSuites suites;
     EXPECT_EQ(HostPathToNativePath("c:\\temp\\"), "C:\\temp\\");

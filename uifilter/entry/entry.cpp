@@ -3,6 +3,9 @@
 #include "core/platform/module.h"
 #include "uifilter/entry/plugin_module.h"
 
+#include <cstddef>
+#include <cstdlib>
+
 extern "C" Lumetra::EntryPoint EntryFI;
 
 extern "C" void EntryFI(Lumetra::Selector selector, void* record, std::intptr_t* /*data*/, Lumetra::Result* result) {
@@ -10,7 +13,44 @@ extern "C" void EntryFI(Lumetra::Selector selector, void* record, std::intptr_t*
     *result = Orvix::HostSelectorDispatch(module, selector, record);
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
-    if (reason == DLL_PROCESS_ATTACH) Orvix::SetModuleInstance(instance);
+namespace __gnu_cxx {
+/// Gives back the reserve that the C++ runtime allocates at load for exceptions thrown when memory runs out.
+void __freeres() noexcept;
+}  // namespace __gnu_cxx
+
+namespace {
+
+/// Set when the host unloads the library and goes on running.
+bool gIsUnloading = false;
+
+/// The runtime keeps data for each thread that has thrown, a handle of the thread among it, and gives it back only
+/// when the thread ends. The thread that unloads the library goes on, so once the library's statics are gone it is
+/// detached from the library as though it ended: the library's thread callbacks run for it, as the system runs them.
+/// The runtime's reserve for exceptions goes too.
+void DetachUnloadingThread() {
+    if (!gIsUnloading) return;
+    const HINSTANCE instance = Orvix::GetModuleInstance();
+    const auto* const base = reinterpret_cast<const std::byte*>(instance);
+    const auto& dosHeader = *reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dosHeader.e_lfanew);
+    const IMAGE_DATA_DIRECTORY& entry = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS];
+    if (entry.VirtualAddress == 0) return;
+    const auto& directory = *reinterpret_cast<const IMAGE_TLS_DIRECTORY*>(base + entry.VirtualAddress);
+    for (auto* callback = reinterpret_cast<const PIMAGE_TLS_CALLBACK*>(directory.AddressOfCallBacks);
+         callback && *callback; ++callback) {
+        (*callback)(instance, DLL_THREAD_DETACH, nullptr);
+    }
+    __gnu_cxx::__freeres();
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        Orvix::SetModuleInstance(instance);
+        // The statics made on first use register later, so their destructors run before it.
+        std::atexit(DetachUnloadingThread);
+    }
+    if (reason == DLL_PROCESS_DETACH) gIsUnloading = reserved == nullptr;
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "core/platform/module.h"
 #include "uifilter/entry/plugin_module.h"
 
+#include <bitset>
 #include <cstddef>
 #include <cstdlib>
 
@@ -23,13 +24,8 @@ namespace {
 /// Set when the host unloads the library and goes on running.
 bool gIsUnloading = false;
 
-/// The runtime keeps data for each thread that has thrown, a handle of the thread among it, and gives it back only
-/// when the thread ends. The thread that unloads the library goes on, so once the library's statics are gone it is
-/// detached from the library as though it ended: the library's thread callbacks run for it, as the system runs them.
-/// The runtime's reserve for exceptions goes too.
-void DetachUnloadingThread() {
-    if (!gIsUnloading) return;
-    const HINSTANCE instance = Orvix::GetModuleInstance();
+/// The thread callbacks of this library, as the system runs them for a thread that ends.
+void RunThreadDetachCallbacks(HINSTANCE instance) {
     const auto* const base = reinterpret_cast<const std::byte*>(instance);
     const auto& dosHeader = *reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto& headers = *reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dosHeader.e_lfanew);
@@ -39,6 +35,26 @@ void DetachUnloadingThread() {
     for (auto* callback = reinterpret_cast<const PIMAGE_TLS_CALLBACK*>(directory.AddressOfCallBacks);
          callback && *callback; ++callback) {
         (*callback)(instance, DLL_THREAD_DETACH, nullptr);
+    }
+}
+
+/// The runtime keeps data for each thread that has thrown, a handle of the thread among it, in a thread-local slot
+/// that it takes at the first throw; it gives the data back when the thread ends, and the slot never. The thread that
+/// unloads the library goes on, so once the library's statics are gone it is detached from the library as though it
+/// ended, and the slots that this empties, which only the library's runtime can have filled, are freed. The runtime's
+/// reserve for exceptions goes too.
+void DetachUnloadingThread() {
+    if (!gIsUnloading) return;
+    // Beside the slots that every thread has, the system can give this many more.
+    constexpr DWORD kExpansionSlotCount = 1024;
+    constexpr DWORD kSlotCount = TLS_MINIMUM_AVAILABLE + kExpansionSlotCount;
+    std::bitset<kSlotCount> filled;
+    for (DWORD slot = 0; slot < kSlotCount; ++slot) {
+        filled[slot] = ::TlsGetValue(slot) != nullptr;
+    }
+    RunThreadDetachCallbacks(Orvix::GetModuleInstance());
+    for (DWORD slot = 0; slot < kSlotCount; ++slot) {
+        if (filled[slot] && !::TlsGetValue(slot)) ::TlsFree(slot);
     }
     __gnu_cxx::__freeres();
 }

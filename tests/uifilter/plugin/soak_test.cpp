@@ -134,6 +134,13 @@ DWORD CountHandles() {
     return count;
 }
 
+/// Thread-local slots are given out lowest first, so a slot that is never given back raises the next one.
+DWORD FindFirstFreeThreadSlot() {
+    const DWORD slot = ::TlsAlloc();
+    ::TlsFree(slot);
+    return slot;
+}
+
 /// What the process holds of what a run could leave behind.
 struct Footprint {
     std::size_t heapBytes = 0;
@@ -142,6 +149,7 @@ struct Footprint {
     int userObjects = 0;
     WindowCount windows;
     int classes = 0;
+    DWORD firstFreeThreadSlot = 0;
 };
 
 Footprint Measure(HINSTANCE library) {
@@ -150,6 +158,7 @@ Footprint Measure(HINSTANCE library) {
     footprint.userObjects = CountUserObjects(footprint.windows);
     footprint.gdiObjects = Orvix::CountGdiObjects();
     footprint.classes = CountFrameworkClasses(library);
+    footprint.firstFreeThreadSlot = FindFirstFreeThreadSlot();
     footprint.handles = CountHandles();
     footprint.heapBytes = Orvix::GetHeapBytesInUse();
     return footprint;
@@ -159,7 +168,7 @@ std::ostream& operator<<(std::ostream& out, const Footprint& footprint) {
     return out << footprint.heapBytes << " heap bytes, " << footprint.handles << " handles, " << footprint.gdiObjects
                << " GDI objects, " << footprint.userObjects << " USER objects, " << footprint.windows.topLevel
                << " top-level windows of " << footprint.windows.all << ", " << footprint.classes
-               << " framework classes";
+               << " framework classes, thread-local slots free from " << footprint.firstFreeThreadSlot;
 }
 
 enum class RunKind { About, Silent, DialogOK, DialogCancel };
@@ -276,7 +285,8 @@ TEST_F(Soak, ManyRunsWithUnloadsBetweenSomeGiveBackAllThatTheyTook) {
     std::cout << GetRunCount() << " runs, " << unloadCount << " unloads after the baseline\nbaseline: " << baseline
               << "\nend:      " << end << '\n';
 
-    // Each load leaves some hundreds of bytes of the loader's and the runtime's bookkeeping behind.
+    // A load in which the library has thrown leaves some 530 bytes behind: the runtime's record of the thread, which it
+    // keeps for reuse in a list of the library's own, and two of its locks. Nothing else drifts.
     constexpr std::size_t kHeapSlackPerUnload = 1024;
     EXPECT_LE(end.heapBytes, baseline.heapBytes + kHeapSlackPerUnload * unloadCount);
     EXPECT_EQ(end.handles, baseline.handles);
@@ -285,6 +295,7 @@ TEST_F(Soak, ManyRunsWithUnloadsBetweenSomeGiveBackAllThatTheyTook) {
     EXPECT_EQ(end.windows.topLevel, baseline.windows.topLevel);
     EXPECT_EQ(end.windows.all, baseline.windows.all);
     EXPECT_EQ(end.classes, baseline.classes);
+    EXPECT_EQ(end.firstFreeThreadSlot, baseline.firstFreeThreadSlot);
 }
 
 }  // namespace

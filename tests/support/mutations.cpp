@@ -3,10 +3,7 @@
 #include <windows.h>
 
 #include <array>
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace Orvix {
@@ -91,24 +88,6 @@ int GetMutationCount() {
     return setting && std::string_view{setting} == "1" ? kLongCount : kShortCount;
 }
 
-namespace {
-
-/// Under the heap checks a freed block waits a while before it can be given out again, filled with this pattern, and a
-/// walk of the heap still shows it as in use.
-bool IsFreedAndWaiting(const PROCESS_HEAP_ENTRY& entry) {
-    constexpr std::uint32_t kFreedPattern = 0xFEEEFEEE;
-    const auto* const bytes = static_cast<const std::byte*>(entry.lpData);
-    if (entry.cbData < sizeof kFreedPattern) return false;
-    for (std::size_t at = 0; at + sizeof kFreedPattern <= entry.cbData; at += sizeof kFreedPattern) {
-        std::uint32_t word;
-        std::memcpy(&word, bytes + at, sizeof word);
-        if (word != kFreedPattern) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::size_t GetHeapBytesInUse() {
     std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
     heaps.resize(::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
@@ -117,7 +96,7 @@ std::size_t GetHeapBytesInUse() {
         if (!::HeapLock(heap)) continue;
         PROCESS_HEAP_ENTRY entry{};
         while (::HeapWalk(heap, &entry)) {
-            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) && !IsFreedAndWaiting(entry)) total += entry.cbData;
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
         }
         ::HeapUnlock(heap);
     }

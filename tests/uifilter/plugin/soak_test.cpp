@@ -232,7 +232,6 @@ protected:
 
     void Load() {
         fLibrary.emplace();
-
         fModule = fLibrary->GetModule();
     }
 

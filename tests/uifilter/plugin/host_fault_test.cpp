@@ -21,7 +21,6 @@ namespace Project {
 namespace {
 
 using namespace StandIn;
-using Orvix::Append;
 using Orvix::ClickOn;
 using Steps = Orvix::UserSteps;
 
@@ -330,7 +329,6 @@ public:
         if (fActionCount < fActions.size()) {
             fSteps = fActions[fActionCount++](fDialog);
         } else {
-            ++fOKCount;
             fSteps = ClickOn([this] { return fDialog.Button(L"OK"); });
         }
         return false;
@@ -340,7 +338,6 @@ public:
     void EndRun() { fHasRunEnded = true; }
 
     int GetAlertCount() const { return fAlertCount; }
-    int GetOKCount() const { return fOKCount; }
 
 private:
     std::vector<Action> fActions;
@@ -350,7 +347,6 @@ private:
     std::size_t fNext = 0;
     bool fHasRunEnded = false;
     int fAlertCount = 0;
-    int fOKCount = 0;
 };
 
 /// Takes messages until the script is done.
@@ -424,6 +420,11 @@ protected:
         });
         RecordProperty("failed", failedCount);
         RecordProperty("alerts", alertCount);
+
+        // Whatever a failure left of the dialog's state would show in the next run through it.
+        const AttendedRun last = RunAttended(actions);
+        EXPECT_EQ(last.result, 0);
+        EXPECT_TRUE(last.radiance && *last.radiance == *reference.radiance);
     }
 };
 

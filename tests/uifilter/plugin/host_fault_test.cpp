@@ -203,7 +203,10 @@ TEST_F(HostFaults, ASilentRunEndsWithTheHostsErrorOrTheResultWhicheverCallFails)
 
         EXPECT_TRUE(session.GetCalls().HasFailed());
         if (call.name == "basic.acquire") {
-            // The framework has suites of its own, and does without most of them.
+            // The framework has suites of its own, and does without most of them. Without the suite of its own that
+            // reads the pixels, it finds the block unusable.
+            EXPECT_TRUE(result == 0 || result == CallLog::kDefaultError || result == Lumetra::kResult_BadParameter)
+                << result;
             refusedSuiteCount += result == CallLog::kDefaultError;
         } else {
             EXPECT_EQ(result, dispensable.contains(call.name) ? 0 : CallLog::kDefaultError);

@@ -5,9 +5,10 @@
 #include "host/session/plugin_library.h"
 #include "tests/support/user_script.h"
 #include "tests/support/user_steps.h"
+#include "tests/support/watchdog.h"
 #include "tests/uifilter/watched_session.h"
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -133,6 +134,9 @@ struct ProcessState {
     std::size_t windowCount = CountThreadWindows();
 };
 
+/// For one failing run and the sound one after it.
+constexpr std::chrono::seconds kPatience{60};
+
 /// The framework makes a few handles for good on its first ways round a failure; after this many runs, it has them.
 constexpr std::size_t kSettlingRunCount = 3;
 
@@ -159,10 +163,18 @@ protected:
     /// Fails each call of the sample in a run of `failOne`, and follows each by a sound silent run, after which nothing
     /// of either is left in the process. Stops at the first call that fails the test.
     void FailEach(const std::vector<CallToFail>& sample, const std::function<void(const CallToFail&)>& failOne) {
+        std::vector<std::string> descriptions;
+        for (const CallToFail& call : sample)
+            descriptions.push_back("with " + std::string{call.name} + " number " + std::to_string(call.occurrence) +
+                                   " failing");
+        // A run that hangs ends the program, with the call that failed in it.
+        Orvix::Watchdog watchdog{kPatience};
+
         const ProcessState first = TakeProcessState();
         std::optional<ProcessState> settled;
         for (std::size_t i = 0; i < sample.size() && !HasFailure(); ++i) {
-            SCOPED_TRACE(testing::Message{} << sample[i].name << " number " << sample[i].occurrence);
+            SCOPED_TRACE(descriptions[i]);
+            watchdog.Watch(descriptions[i].c_str(), std::source_location::current());
             failOne(sample[i]);
 
             FloatMap radiance;

@@ -326,6 +326,7 @@ public:
             fSteps.clear();
             fNext = 0;
             ++fAlertCount;
+            if (::GetAsyncKeyState(VK_LBUTTON) < 0) Orvix::Release().fAction();
             Orvix::Type(VK_RETURN).fAction();
             return false;
         }

@@ -25,6 +25,7 @@ SuiteState* SuiteState::GetCurrent() {
 Holdings SuiteState::GetHoldings() const {
     Holdings holdings = acquiredSuites;
     holdings["handles"] = handles.CountIf([](const HandleBlock& block) { return !block.isHosts; });
+    holdings["locked handles"] = handles.CountIf([](const HandleBlock& block) { return block.lockCount > 0; });
     holdings["descriptors"] = descriptors.GetCount();
     holdings["lists"] = lists.CountIf([](const ListEntry& list) { return !list.lender; });
     holdings["references"] = references.GetCount();

@@ -16,7 +16,8 @@
 namespace StandIn {
 
 /// How many the plug-in still holds of "handles", "descriptors", "lists", "references", "buffers" and of each suite by
-/// its name, and how many "misuses" (a double free, a stale token) it has committed. Empty when all is well.
+/// its name, how many "locked handles" it has left locked, the host's own among them, and how many "misuses" (a double
+/// free, a stale token) it has committed. Empty when all is well.
 using Holdings = std::map<std::string, int>;
 
 /// What a channel port stands for: one channel of an image.

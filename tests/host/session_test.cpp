@@ -54,9 +54,14 @@ TEST(Session, CountsWhatIsHeldAndWhatIsMisused) {
     kDescriptorSuite.putList(descriptor, 'list', own);
     EXPECT_EQ(kDescriptorSuite.getList(descriptor, 'list', &lent), 0);
     const Lumetra::Handle handle = kHandleSuite.make(4);
-    EXPECT_EQ(session.GetHoldings(),
-              (Holdings{{Lumetra::ListSuite::kName, 1}, {"descriptors", 1}, {"lists", 1}, {"handles", 1}}));
+    const Lumetra::Handle parameters = session.GetBlock().descriptorParams->descriptor;
+    kHandleSuite.lock(parameters);
+    EXPECT_EQ(
+        session.GetHoldings(),
+        (Holdings{
+            {Lumetra::ListSuite::kName, 1}, {"descriptors", 1}, {"lists", 1}, {"handles", 1}, {"locked handles", 1}}));
 
+    kHandleSuite.unlock(parameters);
     kBasicSuite.release(Lumetra::ListSuite::kName, Lumetra::ListSuite::kVersion);
     kListSuite.free(own);
     kDescriptorSuite.free(descriptor);

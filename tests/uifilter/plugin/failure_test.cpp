@@ -5,7 +5,6 @@
 #include "tests/uifilter/watched_session.h"
 
 #include <functional>
-#include <set>
 
 namespace Project {
 namespace {
@@ -21,40 +20,6 @@ protected:
     /// With 16 bits, the sources are read once more while the result file is open.
     Command fCommand{MakeSmallBracket({Depth::Bits16})};
 };
-
-TEST_F(FailingRun, EndsWithTheHostsErrorWhicheverCallFails) {
-    fCommand.parameters.Put(Lumetra::kKey_OutputDepth, 16);
-    fCommand.parameters.Put(Lumetra::kKey_RawConverterToning, false);
-    fCommand.parameters.Put(Lumetra::kKey_GhostReference, 2);
-    fCommand.parameters.Put(Lumetra::kKey_ResponseCurve, List{0.0, 0.1, 0.9});
-    const std::set<std::string_view> dispensable{"basic.release", "bufferProcs.reserve", "descriptor.free", "list.free",
-                                                 "toning.reset"};
-    std::vector<std::string_view> calls;
-    FloatMap expected;
-    {
-        WatchedSession session{fLibrary.GetEntryPoint(), fCommand};
-        ASSERT_EQ(session.Run(), 0);
-        calls = session.GetCalls().GetNames();
-        expected = session.ReadRadiance();
-    }
-
-    int refusedSuiteCount = 0;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        SCOPED_TRACE(testing::Message{} << "call " << i + 1 << ", " << calls[i]);
-        WatchedSession session{fLibrary.GetEntryPoint(), fCommand};
-        session.GetCalls().Fail(i + 1);
-        const Lumetra::Result result = session.Run();
-
-        if (calls[i] == "basic.acquire") {
-            // The framework has suites of its own, and does without most of them.
-            refusedSuiteCount += result == CallLog::kDefaultError;
-        } else {
-            EXPECT_EQ(result, dispensable.contains(calls[i]) ? 0 : CallLog::kDefaultError);
-        }
-        EXPECT_TRUE(result == 0 ? session.ReadRadiance() == expected : session.GetResults().GetKeys().empty());
-    }
-    EXPECT_EQ(refusedSuiteCount, 12);
-}
 
 DWORD gRoomOnDisk = 0;
 

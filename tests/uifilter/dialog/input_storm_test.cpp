@@ -459,9 +459,13 @@ UserStep InputStorm::Event(StormUser& user, const bool& over, int& taken, int sc
             const HWND dialog = FindReadyDialog();
             if (!dialog) return false;
             if (taken == screenshotAt) {
+                // Of the part on the screen: the screen gives nothing for a rectangle that reaches beyond it.
                 ::RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-                const RECT rect = RectOf(dialog);
-                Orvix::CaptureScreen({rect.left, rect.top, rect.right, rect.bottom})->KeepForPeople(screenshot);
+                RECT shown{};
+                const RECT window = RectOf(dialog);
+                const RECT screen = ScreenRect();
+                ::IntersectRect(&shown, &window, &screen);
+                Orvix::CaptureScreen({shown.left, shown.top, shown.right, shown.bottom})->KeepForPeople(screenshot);
             }
             constexpr int kAnswers[] = {IDOK, IDCANCEL, IDYES, IDNO};
             fAlerts.SetAnswer(kAnswers[user.Below(std::size(kAnswers))]);

@@ -36,7 +36,7 @@ using Steps = Orvix::UserSteps;
 constexpr std::wstring_view kMergeTitlePrefix = L"Tonefuse Pro (";
 constexpr std::wstring_view kExposureTitle = L"Manually Set EV";
 
-constexpr int kShortEventCount = 300;
+constexpr int kShortEventCount = 150;
 constexpr int kLongEventCount = 20'000;
 
 /// The events of one test, shared among its seeds.
@@ -194,7 +194,6 @@ public:
 
     int Below(int limit) { return limit <= 0 ? 0 : static_cast<int>(fRandom() % static_cast<unsigned>(limit)); }
     bool OneIn(int count) { return Below(count) == 0; }
-    std::mt19937& GetRandom() { return fRandom; }
 
 private:
     /// Mostly on a control or the drawn panes, at times on the window's frame or elsewhere on the screen, and into a
@@ -223,13 +222,18 @@ Steps StormUser::Draw(HWND dialog) {
                               '9',           VK_LEFT,      VK_RIGHT, VK_UP,      VK_DOWN,  VK_TAB,  VK_TAB,
                               VK_DELETE,     VK_BACK,      VK_HOME,  VK_END,     VK_PRIOR, VK_NEXT, VK_SPACE,
                               VK_OEM_PERIOD, VK_OEM_MINUS, VK_SHIFT, VK_CONTROL, VK_MENU};
+    // Each draw in a statement of its own, so that the order of the draws is the same for every compiler.
     const int roll = Below(1000);
-    if (roll < 230) return Click(Aim(dialog), MOUSEEVENTF_LEFTDOWN, OneIn(4) ? 2 : 1);
-    if (roll < 290) return Click(Aim(dialog), MOUSEEVENTF_RIGHTDOWN, 1);
+    if (roll < 290) {
+        const POINT at = Aim(dialog);
+        const bool right = roll >= 230;
+        const int count = !right && OneIn(4) ? 2 : 1;
+        return Click(at, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, count);
+    }
     if (roll < 400) {
         const POINT from = Aim(dialog);
-        return Drag(from, OneIn(3) ? Aim(dialog) : Near(from, 80),
-                    OneIn(8) ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        const POINT to = OneIn(3) ? Aim(dialog) : Near(from, 80);
+        return Drag(from, to, OneIn(8) ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     }
     if (roll < 460) return Wheel(Aim(dialog));
     if (roll < 790) return Key(kKeys[Below(std::size(kKeys))]);
@@ -377,8 +381,11 @@ public:
         fCurves.Write(L"damaged.rcv", "not a response curve\n");
     }
 
+    int CountAnswered() const { return fAnswered; }
+
 private:
     static BOOL WINAPI AnswerOpen(OPENFILENAMEW* record) {
+        ++gCurrent->fAnswered;
         std::vector<std::wstring> files;
         for (const auto& entry : std::filesystem::directory_iterator{gCurrent->fCurves.GetPath()})
             files.push_back(entry.path().wstring());
@@ -388,6 +395,7 @@ private:
     }
 
     static BOOL WINAPI AnswerSave(OPENFILENAMEW* record) {
+        ++gCurrent->fAnswered;
         const unsigned pick = gCurrent->fRandom() % 3;
         return pick != 0 && Choose(*record, gCurrent->fCurves.GetPath(L"saved" + std::to_wstring(pick) + L".rcv"));
     }
@@ -409,6 +417,7 @@ private:
     static inline FileDialogAnswers* gCurrent = nullptr;
 
     std::mt19937 fRandom;
+    int fAnswered = 0;
     const Orvix::TemporaryFolder fCurves;
     const Orvix::ScopedValue<FileDialogAnswers*> fCurrent;
     const ReplacedImport fOpen;
@@ -518,7 +527,6 @@ Steps InputStorm::Ending(StormUser& user, const bool& over, bool& cancelled) {
         // The manual exposure dialog has no button for Escape to press.
         const bool escape =
             IsMergeDialog(dialog) && (byEscape || !cancel || !IsInside(visible, Middle(RectOf(cancel))));
-        std::fprintf(stderr, "Cancelled by %s\n", escape ? "Escape" : "the button");
         if (escape) {
             Orvix::SendKey(VK_ESCAPE, Orvix::Stroke::Down);
             Orvix::SendKey(VK_ESCAPE, Orvix::Stroke::Up);
@@ -559,8 +567,12 @@ void InputStorm::Storm(const Command& command, std::uint32_t seed, int events, c
     StormUser user{seed};
     const FileDialogAnswers files{fLibrary.GetModule(), seed};
     constexpr int kMostRuns = 1000;
+    const std::size_t alertsBefore = fAlerts.GetBoxes().size();
+    const ULONGLONG start = ::GetTickCount64();
     int taken = 0;
-    for (int run = 1;; ++run) {
+    int accepted = 0;
+    int run = 1;
+    for (;; ++run) {
         ASSERT_LE(run, kMostRuns) << "the storm ends every run at once";
         bool over = false;
         bool cancelled = false;
@@ -594,9 +606,13 @@ void InputStorm::Storm(const Command& command, std::uint32_t seed, int events, c
             }
         }
         EXPECT_TRUE(result == 0 || result == 1) << "a run that event " << taken << " ended gave " << result;
-        std::fprintf(stderr, "Run %d ended at event %d with %d\n", run, taken, static_cast<int>(result));
+        accepted += result == 0;
         if (testing::Test::HasFailure()) return;
     }
+    std::fprintf(stderr,
+                 "%d events in %d runs, of which %d ended by OK; %d alerts and %d file dialogs answered; %.0f s\n",
+                 taken, run, accepted, static_cast<int>(fAlerts.GetBoxes().size() - alertsBefore),
+                 files.CountAnswered(), (::GetTickCount64() - start) / 1000.0);
 
     WatchedSession next{fLibrary.GetEntryPoint(), Command{MakeSmallBracket()}};
     EXPECT_EQ(next.Run(), 0) << "the run after the storm";

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,6 +38,8 @@ constexpr std::wstring_view kMergeTitlePrefix = L"Tonefuse Pro (";
 constexpr std::wstring_view kExposureTitle = L"Manually Set EV";
 
 constexpr int kShortEventCount = 150;
+/// Well beyond what any step takes, and well within the script's patience.
+constexpr ULONGLONG kLongWait = 10'000;
 constexpr int kLongEventCount = 20'000;
 
 /// The events of one test, shared among its seeds.
@@ -153,6 +156,19 @@ bool IsInMenuOrMoveLoop() {
     return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE | GUI_INMOVESIZE)) != 0;
 }
 
+/// What the thread shows, for a failure's message.
+std::string DescribeWindows() {
+    std::wstring text;
+    for (const HWND window : VisibleWindowsOfThread()) {
+        wchar_t className[32]{};
+        ::GetClassNameW(window, className, static_cast<int>(std::size(className)));
+        text += L"[" + std::wstring{className} + L" \"" + TextOf(window) + L"\"" +
+                (::IsWindowEnabled(window) ? L"" : L" disabled") +
+                (window == ::GetForegroundWindow() ? L" in front" : L"") + L"] ";
+    }
+    return testing::PrintToString(text);
+}
+
 /// The buttons that end a dialog; the storm aims at them less often than at the rest, so that runs last.
 bool IsEndingButton(HWND window) {
     if (!IsOfClass(window, L"Button")) return false;
@@ -165,6 +181,14 @@ HWND FindButton(HWND dialog, std::wstring_view label) {
         if (IsOfClass(child, L"Button") && LabelOf(child) == label) return child;
     }
     return nullptr;
+}
+
+/// Whether a press there lands in the client area of its window. A right press on a title bar holds the thread in the
+/// system's own loop, which lets no step in until the button is up, so the storm presses it there only in clicks.
+bool IsInClientArea(POINT at) {
+    const HWND window = ::WindowFromPoint(at);
+    return window &&
+           ::SendMessageW(::GetAncestor(window, GA_ROOT), WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) == HTCLIENT;
 }
 
 /// A step that waits for one turn of the loop, so that what was sent before is handled before what comes after.
@@ -233,7 +257,8 @@ Steps StormUser::Draw(HWND dialog) {
     if (roll < 400) {
         const POINT from = Aim(dialog);
         const POINT to = OneIn(3) ? Aim(dialog) : Near(from, 80);
-        return Drag(from, to, OneIn(8) ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        const bool right = OneIn(8) && IsInClientArea(from);
+        return Drag(from, to, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     }
     if (roll < 460) return Wheel(Aim(dialog));
     if (roll < 790) return Key(kKeys[Below(std::size(kKeys))]);
@@ -462,10 +487,16 @@ void InputStorm::PrepareSession(WatchedSession& session, StormUser& user) {
 
 UserStep InputStorm::Event(StormUser& user, const bool& over, int& taken, int screenshotAt,
                            const std::string& screenshot) {
-    return [&, screenshotAt, screenshot, steps = std::optional<Steps>{}, next = std::size_t{0}]() mutable {
+    return [&, screenshotAt, screenshot, steps = std::optional<Steps>{}, next = std::size_t{0},
+            waiting = std::optional<ULONGLONG>{}]() mutable {
         if (over) return true;
         if (!steps) {
             const HWND dialog = FindReadyDialog();
+            if (!waiting) waiting = ::GetTickCount64();
+            if (!dialog && ::GetTickCount64() - *waiting > kLongWait) {
+                ADD_FAILURE() << "event " << taken << " waits for the dialog behind " << DescribeWindows();
+                waiting = std::numeric_limits<ULONGLONG>::max() / 2;
+            }
             if (!dialog) return false;
             if (taken == screenshotAt) {
                 // Of the part on the screen: the screen gives nothing for a rectangle that reaches beyond it.
@@ -540,14 +571,15 @@ Steps InputStorm::Ending(StormUser& user, const bool& over, bool& cancelled) {
     steps.push_back([&over, since = std::optional<ULONGLONG>{}, told = false]() mutable {
         if (over) return true;
         if (!since) since = ::GetTickCount64();
-        if (!told && ::GetTickCount64() - *since > 10'000) {
+        if (!told && ::GetTickCount64() - *since > kLongWait) {
             const HWND dialog = FindPluginDialog();
             wchar_t focus[32]{};
             ::GetClassNameW(::GetFocus(), focus, 32);
             const HWND cancel = dialog ? FindButton(dialog, L"Cancel") : nullptr;
             ADD_FAILURE() << "Cancel did not end the run of " << testing::PrintToString(dialog ? TextOf(dialog) : L"")
                           << ", the focus in " << testing::PrintToString(std::wstring{focus}) << ", Cancel "
-                          << (cancel && ::IsWindowEnabled(cancel) ? "enabled" : "disabled or missing");
+                          << (cancel && ::IsWindowEnabled(cancel) ? "enabled" : "disabled or missing") << ", among "
+                          << DescribeWindows();
             if (dialog) {
                 const RECT rect = RectOf(dialog);
                 Orvix::CaptureScreen({rect.left, rect.top, rect.right, rect.bottom})

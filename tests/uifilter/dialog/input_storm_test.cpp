@@ -283,6 +283,13 @@ POINT StormUser::Within(const RECT& rect) {
 
 POINT StormUser::Aim(HWND dialog) {
     if (const HWND popup = FindOpenPopup(); popup && !OneIn(2)) return Within(RectOf(popup));
+    // The merge dialog's drawn flyout buttons, small and easily missed, lie right of the preset pop-up and of the
+    // ghost box: their menus save and load presets and response curves.
+    if (const HWND ghosts = FindButton(dialog, L"Remove ghosts"); ghosts && OneIn(25)) {
+        const HWND presets = ::FindWindowExW(dialog, nullptr, L"ComboBox", nullptr);
+        const RECT combo = RectOf(presets);
+        return Within({combo.right + 2, combo.top, combo.right + 20, RectOf(ghosts).bottom});
+    }
     const int roll = Below(100);
     if (roll < 55) {
         const std::vector<HWND> controls = VisibleDescendants(dialog);

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -116,15 +115,14 @@ HWND FindPluginDialog() {
     return nullptr;
 }
 
-/// The dialog, when nothing else of this thread stands in front of it: an alert being answered, say, or a progress
-/// window.
-HWND FindReadyDialog() {
-    const HWND dialog = FindPluginDialog();
-    if (!dialog || !::IsWindowEnabled(dialog)) return nullptr;
+/// Where the storm goes on: the window of this thread in front, which may be an alert or a progress window over the
+/// dialog; or the dialog, when nothing of this thread is in front. Null while that window is disabled.
+HWND FindStormTarget() {
     const HWND front = ::GetForegroundWindow();
-    if (front && front != dialog && ::GetWindowThreadProcessId(front, nullptr) == ::GetCurrentThreadId())
-        return nullptr;
-    return dialog;
+    if (front && ::GetWindowThreadProcessId(front, nullptr) == ::GetCurrentThreadId())
+        return ::IsWindowVisible(front) && ::IsWindowEnabled(front) ? front : nullptr;
+    const HWND dialog = FindPluginDialog();
+    return dialog && ::IsWindowEnabled(dialog) ? dialog : nullptr;
 }
 
 std::vector<HWND> VisibleDescendants(HWND parent) {
@@ -495,14 +493,14 @@ void InputStorm::PrepareSession(WatchedSession& session, StormUser& user) {
 UserStep InputStorm::Event(StormUser& user, const bool& over, int& taken, int screenshotAt,
                            const std::string& screenshot) {
     return [&, screenshotAt, screenshot, steps = std::optional<Steps>{}, next = std::size_t{0},
-            waiting = std::optional<ULONGLONG>{}]() mutable {
+            waiting = std::optional<ULONGLONG>{}, told = false]() mutable {
         if (over) return true;
         if (!steps) {
-            const HWND dialog = FindReadyDialog();
+            const HWND dialog = FindStormTarget();
             if (!waiting) waiting = ::GetTickCount64();
-            if (!dialog && ::GetTickCount64() - *waiting > kLongWait) {
-                ADD_FAILURE() << "event " << taken << " waits for the dialog behind " << DescribeWindows();
-                waiting = std::numeric_limits<ULONGLONG>::max() / 2;
+            if (!dialog && !told && ::GetTickCount64() - *waiting > kLongWait) {
+                ADD_FAILURE() << "event " << taken << " waits among " << DescribeWindows();
+                told = true;
             }
             if (!dialog) return false;
             if (taken == screenshotAt) {
@@ -542,10 +540,16 @@ Steps InputStorm::Ending(StormUser& user, const bool& over, bool& cancelled) {
         Orvix::SendKey(VK_ESCAPE, Orvix::Stroke::Up);
         return false;
     });
-    // The dialog in front, and the button not turned into Reset by a held Alt.
+    // The dialog in front, and the button not turned into Reset by a held Alt. Return answers an alert over it.
     steps.push_back([] {
-        const HWND dialog = FindReadyDialog();
-        if (!dialog || ::GetAsyncKeyState(VK_MENU) < 0) return false;
+        const HWND target = FindStormTarget();
+        if (!target || ::GetAsyncKeyState(VK_MENU) < 0) return false;
+        const HWND dialog = FindPluginDialog();
+        if (target != dialog) {
+            Orvix::SendKey(VK_RETURN, Orvix::Stroke::Down);
+            Orvix::SendKey(VK_RETURN, Orvix::Stroke::Up);
+            return false;
+        }
         if (::GetForegroundWindow() == dialog) return !IsMergeDialog(dialog) || FindButton(dialog, L"Cancel");
         // A click on the title bar brings it back to the front.
         const RECT window = RectOf(dialog);
@@ -648,10 +652,11 @@ void InputStorm::Storm(const Command& command, std::uint32_t seed, int events, c
         accepted += result == 0;
         if (testing::Test::HasFailure()) return;
     }
-    std::fprintf(stderr,
-                 "%d events in %d runs, of which %d ended by OK; %d alerts and %d file dialogs answered; %.0f s\n",
-                 taken, run, accepted, static_cast<int>(fAlerts.GetBoxes().size() - alertsBefore),
-                 files.CountAnswered(), (::GetTickCount64() - start) / 1000.0);
+    std::fprintf(
+        stderr,
+        "%d events in %d runs, of which %d ended by OK; %d message boxes and %d file dialogs answered; %.0f s\n", taken,
+        run, accepted, static_cast<int>(fAlerts.GetBoxes().size() - alertsBefore), files.CountAnswered(),
+        (::GetTickCount64() - start) / 1000.0);
 
     WatchedSession next{fLibrary.GetEntryPoint(), Command{MakeSmallBracket()}};
     EXPECT_EQ(next.Run(), 0) << "the run after the storm";

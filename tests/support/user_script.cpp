@@ -82,6 +82,15 @@ UserScript::UserScript(std::initializer_list<UserStep> steps)
     if (!fSteps.empty()) fWatchdog.Watch("at the user's step in", fSteps.front().fPlace);
 }
 
+UserScript::UserScript(std::function<std::optional<UserStep>()> next)
+    : fNext(std::move(next)),
+      fWatchdog(kPatience),
+      fCurrent(gCurrentScript, this),
+      fTimer(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnTimer)) {
+    MakeStep();
+    if (!fSteps.empty()) fWatchdog.Watch("at the user's step in", fSteps.front().fPlace);
+}
+
 UserScript::~UserScript() {
     ::KillTimer(nullptr, fTimer);
     EXPECT_EQ(fSteps.size(), 0u) << "steps of the user's were left";
@@ -98,12 +107,22 @@ void UserScript::TakeStep() {
 
     const UserStep step = std::move(fSteps.front());
     fSteps.pop_front();
+    MakeStep();
     if (fSteps.empty()) {
         fWatchdog.Watch("after the user's last step, in", step.fPlace);
     } else {
         fWatchdog.Watch("at the user's step in", fSteps.front().fPlace);
     }
     if (step.fAction) step.fAction();
+}
+
+void UserScript::MakeStep() {
+    if (!fSteps.empty() || !fNext) return;
+    if (std::optional<UserStep> step = fNext()) {
+        fSteps.push_back(std::move(*step));
+    } else {
+        fNext = nullptr;
+    }
 }
 
 UserStep AwaitDisplay() {

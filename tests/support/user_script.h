@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <source_location>
 #include <string>
 
@@ -42,6 +43,10 @@ struct UserStep {
 class UserScript {
 public:
     UserScript(std::initializer_list<UserStep> steps);
+    /// Steps made one at a time: `next` answers the step after those made so far, or none once there are no more.
+    /// It suits a long run of steps that are chosen as the script goes. Made with parentheses: in braces, the function
+    /// would be taken for the one step of a list.
+    explicit UserScript(std::function<std::optional<UserStep>()> next);
     UserScript(const UserScript&) = delete;
     UserScript& operator=(const UserScript&) = delete;
     /// Fails the test when steps are left.
@@ -53,7 +58,10 @@ public:
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD) noexcept;
     void TakeStep();
+    /// Asks for the next step when none is waiting.
+    void MakeStep();
 
+    std::function<std::optional<UserStep>()> fNext;
     std::deque<UserStep> fSteps;
     Watchdog fWatchdog;
     const ScopedValue<UserScript*> fCurrent;

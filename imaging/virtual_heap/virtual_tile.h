@@ -40,7 +40,6 @@ private:
     VirtualTile(CVirtualHeap& heap, SizeClass sizeClass, TileLocation location)
         : fHeap(heap), fSizeClass(sizeClass), fLocation(location) {}
 
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only for a loaded tile.
     std::span<std::byte> GetBytes() const { return (*fChunk)->GetBytes(); }
     void Load();
     void WriteOut();

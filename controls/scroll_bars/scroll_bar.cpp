@@ -111,7 +111,7 @@ bool CScrollBar::OnScrollNotify(WORD code, WORD position) {
     gGestureStart = start;
 
     const CNativeScrollRange steps{fMinimum, fMaximum};
-    CNumber value = old;
+    CNumber value;
     bool ends = true;
     switch (code) {
         case SB_LINEUP: value = old - fButtonIncrement; break;

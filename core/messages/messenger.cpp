@@ -13,7 +13,8 @@ bool CMessenger::Climb(Visit visit) {
     for (WeakRef messenger{this}; messenger;) {
         const WeakRef formerSupervisor = messenger->fSupervisor;
         if (visit(*messenger.Get())) return true;
-        messenger = messenger ? messenger->fSupervisor : formerSupervisor;
+        const CMessenger* const survivor = messenger.Get();
+        messenger = survivor ? survivor->fSupervisor : formerSupervisor;
     }
     return false;
 }

@@ -53,6 +53,7 @@ CStr CStr::CStrFromUTF8(std::string_view bytes) {
     CStr text;
     const std::span copy = text.Allocate(bytes.size(), 0);
     std::ranges::copy(bytes, copy.begin());
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): Allocate has made the data of bytes that are not empty.
     text.fData->charCount = static_cast<std::uint32_t>(RepairUTF8(copy, '?'));
     return text;
 }

@@ -39,12 +39,14 @@ constexpr StandardLook kStandardLooks[] = {
 
 std::unique_ptr<CButtonGraphic> CreateButtonGraphic(ButtonStyle style) {
     const auto* const look = std::ranges::find(kStandardLooks, style, &StandardLook::style);
-    return look != std::end(kStandardLooks) ? look->create() : Create<CButtonGraphic>();
+    if (look == std::end(kStandardLooks)) return Create<CButtonGraphic>();
+    return look->create();
 }
 
 std::unique_ptr<CButtonGraphic> CreateButtonGraphicByName(std::string_view className) {
     const auto entry = GetRegistry().find(className);
-    return entry != GetRegistry().end() ? entry->second() : Create<CButtonGraphic>();
+    if (entry == GetRegistry().end()) return Create<CButtonGraphic>();
+    return entry->second();
 }
 
 Insets GetButtonStyleContentOffset(ButtonStyle style) {

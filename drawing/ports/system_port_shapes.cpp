@@ -103,8 +103,10 @@ HDC CSystemPort::SelectPaint(const ShapePaint& paint) {
     } else if (paint.pen) {
         SetPen(*paint.pen);
     } else if (paint.isBackFill) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a shape without a pen has a fill.
         SetBackFill(*paint.fill);
     } else {
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a shape without a pen has a fill.
         SetFill(*paint.fill);
     }
     return GetDeviceContext();

@@ -34,6 +34,7 @@ int FindCentralSample(IntPoint size, int stride) {
 
 double GetSquaredDistance(int first, int second, int width) {
     const double across = first % width - second % width;
+    // NOLINTNEXTLINE(bugprone-integer-division): the rows of the two pixels.
     const double down = first / width - second / width;
     return across * across + down * down;
 }
@@ -72,6 +73,7 @@ int ChooseSampleStride(IntPoint size) {
 
 std::optional<int> FindSampleStride(IntPoint size, int wanted, double tolerance) {
     const double radius = std::sqrt(wanted / std::numbers::pi);
+    // NOLINTNEXTLINE(bugprone-integer-division): a whole number of pixels.
     const int window = static_cast<int>(std::min<double>(size.x * size.y / 2, kSearchRadii * radius * size.x));
     const int first = std::max(1, static_cast<int>(std::floor(wanted - wanted * tolerance)));
     const int last = static_cast<int>(std::ceil(wanted + wanted * tolerance));

@@ -32,6 +32,7 @@ void CAxisWeights::AddBoxWeights(int destinationLength, int sourceLength) {
 
         const double end = static_cast<double>(i) * sourceLength / destinationLength;
         double uncovered = end - start - overhang;
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): whole steps, exact at the lengths of an image.
         for (; uncovered > 1; uncovered -= 1) {
             ++index;
         }

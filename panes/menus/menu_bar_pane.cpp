@@ -175,7 +175,8 @@ BackFill CMenuBarPane::GetBackFill() const {
 
 void CMenuBarPane::OnDraw(const CDrawArea& area) {
     Layout(false);
-    CView::OnDraw(area);  // erases with the back fill
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): erases with the back fill, where a pane draws what lies beneath.
+    CView::OnDraw(area);
     if (!fMenuBar) return;
     CSystemPort& port = area.GetPort();
     const bool active = IsActive() && IsEnabled();

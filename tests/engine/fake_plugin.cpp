@@ -46,6 +46,7 @@ double FakePlugin::GetRadiance(int channel, IntPoint place) const {
 }
 
 double FakePlugin::GetLevel(int layer, int channel, IntPoint place) const {
+    // NOLINTNEXTLINE(bugprone-integer-division): the middle layer, counted in whole layers.
     const double stops = 2 * (GetSourceCount() / 2 - layer);
     return std::sqrt(std::min(1.0, GetRadiance(channel, place) * std::exp2(stops)));
 }

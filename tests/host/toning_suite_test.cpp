@@ -81,6 +81,7 @@ protected:
 };
 
 bool operator==(const ToningParams& a, const ToningParams& b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the same bytes, as a preset keeps them; it has no padding.
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 

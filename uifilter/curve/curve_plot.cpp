@@ -351,8 +351,9 @@ void CCurvePlot::DrawGrid(CSystemPort& port, const IntRect& frame) {
     if (fGridDivisions <= 0) return;
     const float step = static_cast<float>(frame.GetWidth()) / static_cast<float>(fGridDivisions);
     const CPen pen{kGridColor, 1};
-    for (float t = step; t < frame.GetWidth(); t += step) {
-        const int at = static_cast<int>(t);
+    // Counted, not summed: a sum of rounded steps can fall short of the width and draw a line on the edge.
+    for (int line = 1; line < fGridDivisions; ++line) {
+        const int at = static_cast<int>(step * static_cast<float>(line));
         port.DrawLineWith({frame.left + at, frame.top}, {frame.left + at, frame.bottom}, pen);
         port.DrawLineWith({frame.left, frame.top + at}, {frame.right, frame.top + at}, pen);
     }

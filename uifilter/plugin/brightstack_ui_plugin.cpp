@@ -58,6 +58,7 @@ PluginSettings& PBrightstackUIPlugin::GetSettings() {
 }
 
 CDirectory PBrightstackUIPlugin::GetResponseCurveFolder() const {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the process's folder, as the first name below is the plug-in's own.
     CDirectory folder = CProcess::GetAppDataFolder();
     for (const char* name : kResponseCurveFolders) {
         folder = CDirectory::CDirectoryChild(folder, name, CreateMissing::Yes);

@@ -35,6 +35,7 @@ CButtonControl* ControlOf(IDialogButton* button) {
 /// Sets a flag of one button, and clears it in the others.
 void SingleOut(Buttons buttons, const IDialogButton* chosen, void (IDialogButton::*setFlag)(bool)) {
     for (IDialogButton* button : buttons) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the list holds the buttons added by reference.
         (button->*setFlag)(button == chosen);
     }
 }

@@ -174,6 +174,7 @@ TEST_F(MessageAlert, ButtonsAreAtLeast80WideAndTooManyGrowTheWindowToBothSides) 
     EXPECT_EQ(client.GetWidth(), 386 + 2 * growth);
     EXPECT_EQ(frames.back().right, client.GetWidth() - 13);
     const std::int32_t clientMiddle = (client.left + client.right) / 2;
+    // NOLINTNEXTLINE(bugprone-integer-division): a whole pixel, as the client's middle is.
     EXPECT_NEAR(clientMiddle, (workArea.left + workArea.right) / 2, 2) << "it grew as much to the left";
 }
 

@@ -99,6 +99,7 @@ protected:
             if (const auto* native = dynamic_cast<const CSystemControl*>(child)) {
                 EXPECT_EQ(::IsWindowEnabled(native->GetNativeControl()) != FALSE, enabled) << NameOf(*child);
             }
+            // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a view has no null child.
             ExpectNativeControlsEnabled(*child, enabled);
         }
     }

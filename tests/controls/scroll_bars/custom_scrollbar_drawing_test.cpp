@@ -37,6 +37,7 @@ std::vector<CCustomScrollbar*> BarsOf(const CView& view) {
         if (auto* bar = dynamic_cast<CCustomScrollbar*>(child))
             bars.push_back(bar);
         else
+            // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a view has no null child.
             std::ranges::copy(BarsOf(*child), std::back_inserter(bars));
     }
     return bars;

@@ -103,6 +103,7 @@ TEST_F(Dispatcher, TurnsEveryFailureIntoAResultAndEndsTheRun) {
         {"false", [] { return false; }, 1, {}},
         {"host error", []() -> bool { throw CLumetraError{kResult_UserCanceled}; }, -128, {}},
         {"plain int", []() -> bool { throw -50; }, -50, {}},
+        // NOLINTNEXTLINE(misc-throw-by-value-catch-by-reference): the guard takes a named result thrown as it is.
         {"plain result", []() -> bool { throw kResult_DiskFull; }, -34, {}},
         {"an int whose low half reads as success", []() -> bool { throw 0x10000; }, 1, {}},
         {"framework error", []() -> bool { throw CError{"Broken"}; }, 1, {L"Broken"}},

@@ -92,7 +92,7 @@ TEST_F(HostServices, TellTheHostWhenThePluginIsBusy) {
 
 TEST_F(HostServices, AcquireASuiteOnceAndReleaseAllInAFixedOrder) {
     static constexpr FeatureSuite features{[](const char* name) -> Boolean { return name == std::string{"Fast"}; }};
-    static constexpr UIHooksSuite hooks{.getMainWindow = ::GetDesktopWindow};
+    static const UIHooksSuite hooks{.getMainWindow = ::GetDesktopWindow};
     EXPECT_FALSE(filter->IsFeatureAvailable("Fast"));
 
     host.Offer(features);

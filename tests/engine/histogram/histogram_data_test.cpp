@@ -57,6 +57,7 @@ TEST(HistogramData, WeighsTheColours) {
 }
 
 TEST(HistogramData, PutsTheBrightestPixelInTheLastBin) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): whole numbers, exact in single precision.
     for (float brightest = 2; brightest < 200; ++brightest) {
         ASSERT_EQ(HistogramOf({{1, brightest}}).GetBin(255), 1) << brightest;
     }

@@ -331,5 +331,16 @@ TEST_F(CurveEditor, ResetGivesTheDefaultCurveAndHoldsNoMoreThanSixteenPoints) {
         EXPECT_EQ(Plot().GetTable()[static_cast<std::size_t>(i)], i);
 }
 
+TEST_F(CurveEditor, TheGridDividesThePlotWithoutALineOnItsEdge) {
+    // Twelve steps of 256 / 12, added up in single precision, stop just short of 256.
+    Plot().SetGridDivisions(12);
+    const auto grid = Canvas::ToRgb(CColor{0xC0, 0xC0, 0xC0});
+    // Row 120 lies between two horizontal lines, and the curve crosses columns 234 to 255 far above it.
+    WaitUntil([&] { return ShotOf(Plot())->At({234, 120}) == grid; });
+    const auto shot = ShotOf(Plot());
+    EXPECT_NE(shot->At({250, 120}), grid);
+    EXPECT_EQ(shot->At({255, 120}), shot->At({250, 120})) << "the last column is the plot's, not a grid line";
+}
+
 }  // namespace
 }  // namespace Project

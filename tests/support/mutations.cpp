@@ -1,5 +1,7 @@
 #include "tests/support/mutations.h"
 
+#include "tests/support/long_run.h"
+
 #include <windows.h>
 
 #include <array>
@@ -84,23 +86,7 @@ void Mutator::PutExtremeNumber(std::string& bytes, std::size_t at) {
 }
 
 int GetMutationCount() {
-    const char* setting = std::getenv("TONEFUSE_LONG");
-    return setting && std::string_view{setting} == "1" ? kLongCount : kShortCount;
-}
-
-std::size_t GetHeapBytesInUse() {
-    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
-    heaps.resize(::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    std::size_t total = 0;
-    for (const HANDLE heap : heaps) {
-        if (!::HeapLock(heap)) continue;
-        PROCESS_HEAP_ENTRY entry{};
-        while (::HeapWalk(heap, &entry)) {
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
-        }
-        ::HeapUnlock(heap);
-    }
-    return total;
+    return IsLongRun() ? kLongCount : kShortCount;
 }
 
 }  // namespace Orvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/exception.h"
+#include "tests/support/heap_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,6 @@ inline constexpr std::size_t kLeakSlack = 8192;
 
 /// A few hundred, or 100,000 when the environment sets TONEFUSE_LONG to 1.
 int GetMutationCount();
-
-/// The bytes that every heap of the process has given out and not taken back.
-std::size_t GetHeapBytesInUse();
 
 /// Feeds `parse` the mutations of `seeds`. It answers normally or throws `Expected`; anything else fails the test with
 /// the bytes that caused it. It must also take no more than a second each time, and give back what it allocates.

@@ -5,6 +5,7 @@
 // The same seed draws the same events. A few hundred run by default; with TONEFUSE_LONG=1, 20,000 a test.
 #include "host/session/plugin_library.h"
 #include "tests/support/held_input.h"
+#include "tests/support/long_run.h"
 #include "tests/support/message_box_watcher.h"
 #include "tests/support/screen_capture.h"
 #include "tests/support/temporary_folder.h"
@@ -43,8 +44,7 @@ constexpr int kLongEventCount = 20'000;
 
 /// The events of one test, shared among its seeds.
 int GetEventCount() {
-    const char* setting = std::getenv("TONEFUSE_LONG");
-    return setting && std::string_view{setting} == "1" ? kLongEventCount : kShortEventCount;
+    return Orvix::IsLongRun() ? kLongEventCount : kShortEventCount;
 }
 
 std::wstring TextOf(HWND window) {

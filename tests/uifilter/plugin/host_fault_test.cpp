@@ -3,6 +3,7 @@
 // sound. WatchedSession checks what the host hands out and the session's own folder; the tests here check the rest of
 // the temporary folder, the process's handles and the thread's windows.
 #include "host/session/plugin_library.h"
+#include "tests/support/long_run.h"
 #include "tests/support/user_script.h"
 #include "tests/support/user_steps.h"
 #include "tests/support/watchdog.h"
@@ -24,12 +25,6 @@ namespace {
 using namespace StandIn;
 using Orvix::ClickOn;
 using Steps = Orvix::UserSteps;
-
-/// With TONEFUSE_LONG=1 in the environment, every call of a run fails in its turn; else only a sample.
-bool IsLongRun() {
-    const char* setting = std::getenv("TONEFUSE_LONG");
-    return setting && std::string_view{setting} == "1";
-}
 
 /// The occurrence of a call by its name, from 1, which stays the same when other calls come between.
 struct CallToFail {
@@ -65,12 +60,13 @@ std::vector<CallToFail> ChooseCallsToFail(const std::vector<std::string_view>& c
     for (const auto& [name, count] : CountCalls(calls)) {
         std::set<std::size_t>& occurrences = chosen[name];
         const auto place = sampling.covered.find(name);
-        const std::size_t covered = IsLongRun() || place == sampling.covered.end() ? 0 : std::min(count, place->second);
+        const std::size_t covered =
+            Orvix::IsLongRun() || place == sampling.covered.end() ? 0 : std::min(count, place->second);
         for (std::size_t occurrence = 1; occurrence <= covered; ++occurrence) {
             if (std::uniform_real_distribution{}(random) < sampling.coveredShare) occurrences.insert(occurrence);
         }
         const std::size_t ownCount = count - covered;
-        if (IsLongRun() || !sampling.repeated.contains(name) || ownCount <= sampling.handful + 2) {
+        if (Orvix::IsLongRun() || !sampling.repeated.contains(name) || ownCount <= sampling.handful + 2) {
             for (std::size_t occurrence = covered + 1; occurrence <= count; ++occurrence)
                 occurrences.insert(occurrence);
         } else {

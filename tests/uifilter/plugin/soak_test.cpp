@@ -2,6 +2,8 @@
 // Whatever a run takes from the process, it gives back: at the end the process holds what it held after the first few.
 #include "host/session/plugin_library.h"
 #include "tests/support/gdi_object_count.h"
+#include "tests/support/heap_bytes.h"
+#include "tests/support/long_run.h"
 #include "tests/support/user_script.h"
 #include "tests/support/user_steps.h"
 #include "tests/uifilter/watched_session.h"
@@ -25,8 +27,7 @@ constexpr std::wstring_view kDialogTitlePrefix = L"Tonefuse Pro (";
 
 /// A dozen runs, or fifty when the environment sets TONEFUSE_LONG to 1.
 int GetRunCount() {
-    const char* setting = std::getenv("TONEFUSE_LONG");
-    return setting && std::string_view{setting} == "1" ? 50 : 12;
+    return Orvix::IsLongRun() ? 50 : 12;
 }
 
 std::wstring TextOf(HWND window) {
@@ -134,33 +135,6 @@ DWORD CountHandles() {
     return count;
 }
 
-/// Under the heap checks a freed block waits a while before it can be given out again, filled with this pattern, and a
-/// walk of the heap still shows it as in use.
-bool IsFreedAndWaiting(const PROCESS_HEAP_ENTRY& entry) {
-    constexpr unsigned char kFreedPattern[] = {0xEE, 0xFE};
-    const auto* const bytes = static_cast<const unsigned char*>(entry.lpData);
-    for (std::size_t at = 0; at < entry.cbData; ++at) {
-        if (bytes[at] != kFreedPattern[at % std::size(kFreedPattern)]) return false;
-    }
-    return entry.cbData > 0;
-}
-
-/// The bytes that every heap of the process has given out and not taken back.
-std::size_t GetHeapBytesInUse() {
-    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
-    heaps.resize(::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    std::size_t total = 0;
-    for (const HANDLE heap : heaps) {
-        if (!::HeapLock(heap)) continue;
-        PROCESS_HEAP_ENTRY entry{};
-        while (::HeapWalk(heap, &entry)) {
-            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) && !IsFreedAndWaiting(entry)) total += entry.cbData;
-        }
-        ::HeapUnlock(heap);
-    }
-    return total;
-}
-
 /// Thread-local slots are given out lowest first, so a slot that is never given back raises the next one.
 DWORD FindFirstFreeThreadSlot() {
     const DWORD slot = ::TlsAlloc();
@@ -187,7 +161,7 @@ Footprint Measure(HINSTANCE library) {
     footprint.classes = CountFrameworkClasses(library);
     footprint.firstFreeThreadSlot = FindFirstFreeThreadSlot();
     footprint.handles = CountHandles();
-    footprint.heapBytes = GetHeapBytesInUse();
+    footprint.heapBytes = Orvix::GetHeapBytesInUse(Orvix::WaitingBlocks::LeftOut);
     return footprint;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/session/plugin_library.h"
+#include "tests/support/long_run.h"
 #include "tests/support/watchdog.h"
 #include "tests/uifilter/watched_session.h"
 
@@ -22,19 +23,13 @@
 
 namespace Project {
 
-/// A few points in CI; every one of them when the environment sets TONEFUSE_LONG to 1.
-inline bool TriesEveryPoint() {
-    const char* setting = std::getenv("TONEFUSE_LONG");
-    return setting && std::string_view{setting} == "1";
-}
-
 /// Which of `count` points, counted from 1, to deny: the first few, the last few, and a spread that the seed chooses;
-/// or all of them.
+/// or all of them in a long run.
 inline std::vector<std::uint64_t> ChooseFailurePoints(std::uint64_t count, std::size_t spreadSize, std::uint32_t seed) {
     std::vector<std::uint64_t> every(count);
     std::iota(every.begin(), every.end(), 1);
     constexpr std::uint64_t kFewAtEachEnd = 6;
-    if (TriesEveryPoint() || count <= 2 * kFewAtEachEnd + spreadSize) return every;
+    if (Orvix::IsLongRun() || count <= 2 * kFewAtEachEnd + spreadSize) return every;
 
     std::set<std::uint64_t> points{every.begin(), every.begin() + kFewAtEachEnd};
     points.insert(every.end() - kFewAtEachEnd, every.end());

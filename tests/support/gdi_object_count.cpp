@@ -27,6 +27,7 @@ std::span<const GdiHandleEntry> GetGdiHandleTable() {
     constexpr std::size_t kEntryCount = 0x10000;
     const auto* processBlock = reinterpret_cast<const std::byte*>(::NtCurrentTeb()->ProcessEnvironmentBlock);
     const GdiHandleEntry* table;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): what the block holds there is the address of the table.
     std::memcpy(&table, processBlock + kOffsetInProcessBlock, sizeof table);
     return {table, kEntryCount};
 }

@@ -358,8 +358,9 @@ Steps StormUser::Drag(POINT from, POINT to, DWORD button) {
 
 Steps StormUser::Wheel(POINT at) {
     const int notches = (1 + Below(3)) * (OneIn(2) ? 1 : -1);
-    return WithModifiers(
-        {[at, notches] { SendPointer(at, MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA)); }});
+    // The wheel's count is signed, and travels in the input's unsigned field.
+    const auto data = static_cast<DWORD>(notches * WHEEL_DELTA);  // NOLINT(bugprone-misplaced-widening-cast)
+    return WithModifiers({[at, data] { SendPointer(at, MOUSEEVENTF_WHEEL, data); }});
 }
 
 Steps StormUser::Key(WORD key) {

@@ -725,6 +725,7 @@ TEST_F(MergeDialogRun, TheZoomPanelAndItsMenuZoomThePreviewWithinItsLimitsAndThe
     steps.push_back(title(L"100.0")) /* a fit that never enlarges the small sample */;
     Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps)), 0);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the steps go with the vector they moved to.
 }
 
 TEST_F(MergeDialogRun, ASmallScreenGetsTheLowerLayoutAndEverythingFits) {

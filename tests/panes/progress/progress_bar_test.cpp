@@ -29,6 +29,7 @@ class Backdrop final : public CPane {
 public:
     using CPane::CPane;
     BackFill GetBackFill() const override { return {CFill{kWhite}}; }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): erases with the back fill, where a pane draws what lies beneath.
     void OnDraw(const CDrawArea& area) override { CView::OnDraw(area); }
 };
 

@@ -79,7 +79,8 @@ inline UserStep Wheel(int notches) {
         INPUT input{};
         input.type = INPUT_MOUSE;
         input.mi.dwFlags = MOUSEEVENTF_WHEEL;
-        input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+        // The wheel's count is signed, and travels in the input's unsigned field.
+        input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);  // NOLINT(bugprone-misplaced-widening-cast)
         ::SendInput(1, &input, sizeof input);
     };
 }

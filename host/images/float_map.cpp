@@ -4,6 +4,8 @@
 #include "host/system/text.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace StandIn {
 namespace {
@@ -58,7 +60,37 @@ FloatMap ReadFloatMap(const std::wstring& path, RowOrder order) {
     return map;
 }
 
-void CopyFloatMapFlipped(const std::wstring& path, File& destination) {
+RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path) {
+    const Header header = ReadHeader(File{path, File::Mode::Read});
+    const std::size_t sampleCount = static_cast<std::size_t>(header.width) * header.height * 3;
+    RadianceSamplesBuffer buffer{header.width, header.height, std::make_unique_for_overwrite<float[]>(sampleCount)};
+    const std::span bytes{reinterpret_cast<char*>(buffer.samples.get()), sampleCount * sizeof(float)};
+
+    const std::size_t threadCount =
+        std::clamp<std::size_t>(bytes.size() / kBandSize, 1, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t share = (bytes.size() + threadCount - 1) / threadCount;
+    std::vector<std::exception_ptr> failures(threadCount);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&, t] {
+                try {
+                    const std::size_t first = std::min(bytes.size(), t * share);
+                    const File file{path, File::Mode::Read};
+                    file.Read(header.text.size() + first, bytes.subspan(first, std::min(share, bytes.size() - first)));
+                } catch (...) {
+                    failures[t] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    return buffer;
+}
+
+void CopyFloatMapFlipped(const std::wstring& path, File& destination, const ProgressSink& progress) {
     const File file{path, File::Mode::Read};
     const Header header = ReadHeader(file);
     destination.Append(header.text);
@@ -73,6 +105,7 @@ void CopyFloatMapFlipped(const std::wstring& path, File& destination) {
         FlipRows(band, rowSize);
         destination.Append(band);
         bottom = top;
+        if (progress) progress(1 - static_cast<double>(bottom) / header.height);
     }
 }
 

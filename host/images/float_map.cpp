@@ -1,6 +1,7 @@
 #include "host/images/float_map.h"
 
 #include "host/system/failure.h"
+#include "host/system/ordered_pieces.h"
 #include "host/system/text.h"
 
 #include <algorithm>
@@ -91,22 +92,28 @@ RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path) {
 }
 
 void CopyFloatMapFlipped(const std::wstring& path, File& destination, const ProgressSink& progress) {
-    const File file{path, File::Mode::Read};
-    const Header header = ReadHeader(file);
+    const Header header = ReadHeader(File{path, File::Mode::Read});
     destination.Append(header.text);
 
+    // Bands from the bottom up, each read and flipped on a thread of its own and written in their order.
     const std::size_t rowSize = header.GetRowSize();
     const std::size_t rowsPerBand = kBandSize / rowSize + 1;
-    std::string band;
-    for (std::size_t bottom = header.height; bottom > 0;) {
-        const std::size_t top = bottom - std::min(bottom, rowsPerBand);
-        band.resize((bottom - top) * rowSize);
-        file.Read(header.text.size() + top * rowSize, band);
-        FlipRows(band, rowSize);
-        destination.Append(band);
-        bottom = top;
-        if (progress) progress(1 - static_cast<double>(bottom) / header.height);
-    }
+    const auto height = static_cast<std::size_t>(header.height);
+    const std::size_t bandCount = (height + rowsPerBand - 1) / rowsPerBand;
+    MakePiecesInOrder(
+        bandCount,
+        [&](std::size_t index) {
+            const std::size_t bottom = height - index * rowsPerBand;
+            const std::size_t top = bottom - std::min(bottom, rowsPerBand);
+            std::string band((bottom - top) * rowSize, '\0');
+            File{path, File::Mode::Read}.Read(header.text.size() + top * rowSize, band);
+            FlipRows(band, rowSize);
+            return band;
+        },
+        [&](std::size_t index, std::string&& band) {
+            destination.Append(band);
+            if (progress) progress(static_cast<double>(index + 1) / static_cast<double>(bandCount));
+        });
 }
 
 }  // namespace StandIn

@@ -1,6 +1,7 @@
 #include "host/images/png_writer.h"
 
 #include "host/images/file_rows.h"
+#include "host/system/failure.h"
 #include "host/system/ordered_pieces.h"
 
 #include <zlib.h>
@@ -150,7 +151,7 @@ public:
             fStream.next_out = buffer.data();
             fStream.avail_out = static_cast<uInt>(buffer.size());
             const int result = ::deflate(&fStream, flush);
-            if (result == Z_STREAM_ERROR) throw std::bad_alloc{};
+            if (result == Z_STREAM_ERROR) throw Failure{"the picture cannot be compressed"};
             out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - fStream.avail_out);
         } while (fStream.avail_out == 0 || fStream.avail_in != 0);
     }

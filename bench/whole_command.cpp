@@ -97,7 +97,7 @@ double FindSeconds(std::string_view report, std::string_view key) {
 }
 
 /// tonefuse-host.exe from the files to the output, as a user runs it.
-Run RunProgram(const Scratch& scratch, const std::vector<std::wstring>& files, const Output& output) {
+Run RunCommand(const Scratch& scratch, const std::vector<std::wstring>& files, const Output& output) {
     std::wstring commandLine =
         L"tonefuse-host --silent --report report.json -o " + std::wstring{output.file} + L" " + output.options;
     for (const std::wstring& file : files)
@@ -182,7 +182,7 @@ void PrintWholeCommandTimings(const FloatMap& scene) {
     for (int round = 0; round < kRoundCount; ++round) {
         for (std::size_t i = 0; i < std::size(kOutputs); ++i) {
             measured[i].floor.push_back(TimeFloor(scratch, files, pixelCount * kOutputs[i].bytesPerPixel));
-            measured[i].runs.push_back(RunProgram(scratch, files, kOutputs[i]));
+            measured[i].runs.push_back(RunCommand(scratch, files, kOutputs[i]));
         }
     }
 

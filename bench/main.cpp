@@ -2,9 +2,11 @@
 #include "bench/dialog_timings.h"
 #include "bench/measurements.h"
 #include "bench/toning_timings.h"
+#include "bench/whole_command.h"
 #include "core/host_interface/command_keys.h"
 #include "host/sample/sample_scene.h"
 #include "host/session/plugin_library.h"
+#include "host/system/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,16 +111,28 @@ void RunBenchmark(bool dialogOnly) {
     }
     PrintTables(floor, cases);
     PrintDialogTimings(plugin, cases.front().command, cases.front().start.GetMedian());
-    if (!dialogOnly) PrintToningTimings(RenderSampleScene(kWidth, kHeight));
+    if (dialogOnly) return;
+    const FloatMap scene = RenderSampleScene(kWidth, kHeight);
+    PrintToningTimings(scene);
+    PrintWholeCommandTimings(scene);
 }
 
 }  // namespace
 }  // namespace StandIn
 
-/// `--dialog` times the merge dialog alone, against the plain Start.
+/// `--dialog` times the merge dialog alone, against the plain Start; `--whole` the whole command alone.
+/// `--photographs FOLDER` only writes the whole command's camera files there.
 int main(int argc, char** argv) {
+    const std::string_view option = argc > 1 ? argv[1] : "";
     try {
-        StandIn::RunBenchmark(argc > 1 && std::string_view{argv[1]} == "--dialog");
+        if (option == "--photographs" && argc > 2) {
+            StandIn::WriteCameraFiles(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight),
+                                      StandIn::ToUtf16(argv[2]));
+        } else if (option == "--whole") {
+            StandIn::PrintWholeCommandTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
+        } else {
+            StandIn::RunBenchmark(option == "--dialog");
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tonefuse-bench: %s\n", error.what());

@@ -1,9 +1,12 @@
 #include "host/images/float_map.h"
 
 #include "host/system/failure.h"
+#include "host/system/ordered_pieces.h"
 #include "host/system/text.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace StandIn {
 namespace {
@@ -58,22 +61,59 @@ FloatMap ReadFloatMap(const std::wstring& path, RowOrder order) {
     return map;
 }
 
-void CopyFloatMapFlipped(const std::wstring& path, File& destination) {
-    const File file{path, File::Mode::Read};
-    const Header header = ReadHeader(file);
+RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path) {
+    const Header header = ReadHeader(File{path, File::Mode::Read});
+    const std::size_t sampleCount = static_cast<std::size_t>(header.width) * header.height * 3;
+    RadianceSamplesBuffer buffer{header.width, header.height, std::make_unique_for_overwrite<float[]>(sampleCount)};
+    const std::span bytes{reinterpret_cast<char*>(buffer.samples.get()), sampleCount * sizeof(float)};
+
+    const std::size_t threadCount =
+        std::clamp<std::size_t>(bytes.size() / kBandSize, 1, std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t share = (bytes.size() + threadCount - 1) / threadCount;
+    std::vector<std::exception_ptr> failures(threadCount);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&, t] {
+                try {
+                    const std::size_t first = std::min(bytes.size(), t * share);
+                    const File file{path, File::Mode::Read};
+                    file.Read(header.text.size() + first, bytes.subspan(first, std::min(share, bytes.size() - first)));
+                } catch (...) {
+                    failures[t] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    return buffer;
+}
+
+void CopyFloatMapFlipped(const std::wstring& path, File& destination, const ProgressSink& progress) {
+    const Header header = ReadHeader(File{path, File::Mode::Read});
     destination.Append(header.text);
 
+    // Bands from the bottom up, each read and flipped on a thread of its own and written in their order.
     const std::size_t rowSize = header.GetRowSize();
     const std::size_t rowsPerBand = kBandSize / rowSize + 1;
-    std::string band;
-    for (std::size_t bottom = header.height; bottom > 0;) {
-        const std::size_t top = bottom - std::min(bottom, rowsPerBand);
-        band.resize((bottom - top) * rowSize);
-        file.Read(header.text.size() + top * rowSize, band);
-        FlipRows(band, rowSize);
-        destination.Append(band);
-        bottom = top;
-    }
+    const auto height = static_cast<std::size_t>(header.height);
+    const std::size_t bandCount = (height + rowsPerBand - 1) / rowsPerBand;
+    MakePiecesInOrder(
+        bandCount,
+        [&](std::size_t index) {
+            const std::size_t bottom = height - index * rowsPerBand;
+            const std::size_t top = bottom - std::min(bottom, rowsPerBand);
+            std::string band((bottom - top) * rowSize, '\0');
+            File{path, File::Mode::Read}.Read(header.text.size() + top * rowSize, band);
+            FlipRows(band, rowSize);
+            return band;
+        },
+        [&](std::size_t index, std::string&& band) {
+            destination.Append(band);
+            if (progress) progress(static_cast<double>(index + 1) / static_cast<double>(bandCount));
+        });
 }
 
 }  // namespace StandIn

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/system/file.h"
+#include "host/system/sinks.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,17 @@ enum class RowOrder { TopDown, BottomUp };
 // Both throw Failure unless the file is a little-endian colour map of exactly the size that its header promises.
 
 FloatMap ReadFloatMap(const std::wstring& path, RowOrder order);
+
+/// The samples of a float map, top row first, three to a pixel.
+struct RadianceSamplesBuffer {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<float[]> samples;
+};
+/// Reads the samples of a file with its rows in their order on all cores, into memory that each thread touches first
+/// where it reads: for a whole picture that takes a fraction of the time of one thread's ReadFloatMap.
+RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path);
 /// Copies the file with its rows in the opposite order, a few at a time.
-void CopyFloatMapFlipped(const std::wstring& path, File& destination);
+void CopyFloatMapFlipped(const std::wstring& path, File& destination, const ProgressSink& progress = {});
 
 }  // namespace StandIn

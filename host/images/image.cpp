@@ -7,10 +7,13 @@
 
 namespace StandIn {
 
+void ImageFormat::CheckSides() const {
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide)
+        throw Failure{"each side must have 1 to " + std::to_string(kMaxSide) + " pixels; resize it"};
+}
+
 Image::Image(const ImageFormat& format) : fFormat(format) {
-    if (std::min(format.width, format.height) < 1 || std::max(format.width, format.height) > ImageFormat::kMaxSide) {
-        throw Failure{"each side must have 1 to " + std::to_string(ImageFormat::kMaxSide) + " pixels; resize it"};
-    }
+    format.CheckSides();
     if (format.depth == Depth::Bits16) fSamples = std::vector<std::uint16_t>{};
     std::visit([&](auto& all) { all.resize(GetPlaneSize() * format.GetChannelCount()); }, fSamples);
 }

@@ -30,6 +30,8 @@ struct ImageFormat {
     Depth depth = Depth::Bits8;
 
     int GetChannelCount() const { return static_cast<int>(colors); }
+    /// Throws Failure for a side that is not within 1 to kMaxSide.
+    void CheckSides() const;
     friend bool operator==(const ImageFormat&, const ImageFormat&) = default;
 };
 

@@ -5,7 +5,11 @@
 #include "host/sample/sample_scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <thread>
 
 namespace StandIn {
 namespace {
@@ -29,10 +33,50 @@ std::string Describe(const ImageFormat& format) {
            std::to_string(static_cast<int>(format.depth)) + (format.colors == Colors::Gray ? "-bit grey" : "-bit RGB");
 }
 
-std::vector<Exposure> LoadFiles(const Options& options) {
+/// An exposure read, or why it could not be.
+struct Loaded {
+    std::optional<Exposure> exposure;
+    std::exception_ptr failure;
+
+    Exposure Take() {
+        if (failure) std::rethrow_exception(failure);
+        return std::move(*exposure);
+    }
+};
+
+/// Reads the files side by side, on as many threads as there are cores, as the system's decoder works on one file at a
+/// time.
+std::vector<Loaded> LoadSideBySide(std::span<const CallerPath> paths, const ProgressSink& progress) {
+    std::vector<Loaded> loaded(paths.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> doneCount = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < paths.size();) {
+            try {
+                loaded[i].exposure = LoadExposure(paths[i]);
+            } catch (...) {
+                loaded[i].failure = std::current_exception();
+            }
+            if (progress) progress(static_cast<double>(++doneCount) / static_cast<double>(paths.size()));
+        }
+    };
+    {
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        std::vector<std::jthread> threads(std::clamp<std::size_t>(paths.size(), 1, cores) - 1);
+        for (std::jthread& thread : threads)
+            thread = std::jthread{work};
+        work();
+    }
+    return loaded;
+}
+
+std::vector<Exposure> LoadFiles(const Options& options, const ProgressSink& progress) {
+    std::vector<Loaded> loaded = LoadSideBySide(options.images, progress);
     std::vector<Exposure> bracket;
-    for (const CallerPath& path : options.images) {
-        const Exposure& exposure = bracket.emplace_back(LoadExposure(path));
+    // The first file in their order that is wrong is named, as when they are read one after another.
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        const CallerPath& path = options.images[i];
+        const Exposure& exposure = bracket.emplace_back(loaded[i].Take());
         const ImageFormat& format = exposure.image->GetFormat();
         const ImageFormat& firstFormat = bracket.front().image->GetFormat();
         if (format != firstFormat) {
@@ -69,10 +113,10 @@ bool AreEquallyExposed(std::span<const Exposure> bracket) {
 
 }  // namespace
 
-std::vector<Exposure> LoadBracket(const Options& options) {
+std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& progress) {
     const bool isSample = options.images.empty();
     std::vector<Exposure> bracket =
-        isSample ? PhotographBracket(RenderSampleScene(kSampleWidth, kSampleHeight)) : LoadFiles(options);
+        isSample ? PhotographBracket(RenderSampleScene(kSampleWidth, kSampleHeight)) : LoadFiles(options, progress);
 
     for (std::size_t i = 0; i < options.times.size(); ++i) {
         bracket.at(i).data.seconds = options.times[i];

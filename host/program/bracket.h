@@ -2,11 +2,12 @@
 
 #include "host/images/exposure.h"
 #include "host/program/options.h"
+#include "host/system/sinks.h"
 
 namespace StandIn {
 
 /// The images that the options name, or the sample bracket, with complete exposure data.
-/// Throws BadInput unless they can be merged without asking the user.
-std::vector<Exposure> LoadBracket(const Options& options);
+/// Throws BadInput unless they can be merged without asking the user. `progress` hears of each file decoded.
+std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& progress = {});
 
 }  // namespace StandIn

@@ -3,8 +3,17 @@
 #include "core/platform/win32.h"
 #include "host/system/text.h"
 
+#include <cmath>
+
 namespace StandIn {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A step that ends sooner shows nothing.
+constexpr auto kQuietTime = 1s;
+constexpr auto kRedrawTime = 100ms;
+constexpr double kPercent = 100;
 
 void Write(DWORD standardHandle, std::string_view text) {
     const HANDLE stream = ::GetStdHandle(standardHandle);
@@ -26,6 +35,69 @@ void Print(std::string_view text) {
 
 void Complain(std::string message) {
     Write(STD_ERROR_HANDLE, "tonefuse: " + ToOneLine(std::move(message)) + '\n');
+}
+
+bool IsErrorTerminal() {
+    DWORD mode = 0;
+    if (::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode)) return true;
+    wchar_t value[2] = {};
+    return ::GetEnvironmentVariableW(kTerminalVariable, value, 2) == 1 && value[0] == L'1';
+}
+
+ProgressLine::ProgressLine(bool isShown) : fIsShown(isShown) {
+    if (fIsShown) fThread = std::thread{[this] { Show(); }};
+}
+
+ProgressLine::~ProgressLine() {
+    if (!fIsShown) return;
+    {
+        const std::scoped_lock lock{fLock};
+        fIsEnding = true;
+    }
+    fWake.notify_all();
+    fThread.join();
+    Erase();
+}
+
+void ProgressLine::Begin(std::string name) {
+    const std::scoped_lock lock{fLock};
+    Erase();
+    fName = std::move(name);
+    fDone = -1;
+    fStart = std::chrono::steady_clock::now();
+}
+
+void ProgressLine::End() {
+    const std::scoped_lock lock{fLock};
+    Erase();
+    fName.clear();
+}
+
+void ProgressLine::Show() {
+    std::unique_lock lock{fLock};
+    while (!fWake.wait_for(lock, kRedrawTime, [this] { return fIsEnding; })) {
+        const auto elapsed = std::chrono::steady_clock::now() - fStart;
+        if (fName.empty() || elapsed < kQuietTime) continue;
+        std::string text = "tonefuse: " + fName + "...";
+        if (const double done = fDone; done >= 0)
+            text += ' ' + std::to_string(static_cast<int>(std::floor(std::min(done, 1.0) * kPercent))) + '%';
+        text += ' ' + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count()) + " s";
+        Draw(text);
+    }
+}
+
+/// Over what was shown before, with blanks where that was longer.
+void ProgressLine::Draw(const std::string& text) {
+    std::string line = '\r' + text;
+    if (text.size() < fShownSize) line.append(fShownSize - text.size(), ' ');
+    Write(STD_ERROR_HANDLE, line);
+    fShownSize = text.size();
+}
+
+void ProgressLine::Erase() {
+    if (fShownSize == 0) return;
+    Write(STD_ERROR_HANDLE, '\r' + std::string(fShownSize, ' ') + '\r');
+    fShownSize = 0;
 }
 
 }  // namespace StandIn

@@ -41,8 +41,9 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
   --help               Show this text.
   --                   Take all that follows as images.
 
-The path written is printed. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
-or input.
+The path written is printed. On a terminal, a step that takes longer than a second shows
+its progress on standard error. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
+or input, or a result that cannot be written (the file that was there stays as it was).
 )";
 
 constexpr std::string_view kFloatMapExtension = ".pfm";

@@ -1,5 +1,6 @@
 #include "host/program/program.h"
 
+#include "host/images/encoder.h"
 #include "host/program/bracket.h"
 #include "host/program/console.h"
 #include "host/program/toned_output.h"
@@ -7,6 +8,9 @@
 #include "host/session/plugin_library.h"
 #include "host/session/session.h"
 #include "host/system/stopwatch.h"
+
+#include <functional>
+#include <optional>
 
 namespace StandIn {
 namespace {
@@ -26,8 +30,8 @@ void CheckWritable(const CallerPath& path) {
     path.Use<BadInput>([](const std::wstring& native) { const PendingFile trial{native}; });
 }
 
-Command MakeCommand(const Options& options) {
-    Command command{LoadBracket(options)};
+Command MakeCommand(const Options& options, const ProgressSink& progress) {
+    Command command{LoadBracket(options, progress)};
     command.playMode = options.isSilent ? Lumetra::PlayMode::Silent : Lumetra::PlayMode::WithDialog;
     command.parameters.Put(Lumetra::kKey_OutputDepth, options.depth);
     if (options.ghostReference) command.parameters.Put(Lumetra::kKey_GhostReference, *options.ghostReference);
@@ -52,46 +56,72 @@ bool WasCancelled(const Session& session, Result result) {
            std::get<std::int32_t>(*reason) == Lumetra::kResult_UserCanceled;
 }
 
-Result RunPlugin(Session& session) {
-    const Result result = session.Run();
+/// Says what went wrong in the plug-in's run, if anything did.
+void ReportRun(const Session& session, Result result) {
     for (const std::string& alert : session.GetAlerts()) {
         Complain(alert);
     }
     if (result != Lumetra::kResult_NoError && session.GetAlerts().empty()) {
         Complain(DescribeFailure(WasCancelled(session, result) ? Lumetra::kResult_UserCanceled : result));
     }
-    return result;
 }
 
-Result SaveRadiance(const Session& session, const CallerPath& path) {
-    try {
-        path.Use<Failure>([&](const std::wstring& native) {
-            PendingFile output{native};
-            CopyFloatMapFlipped(session.GetResultPath(), output.GetFile());
-            output.Commit();
-        });
-        return Lumetra::kResult_NoError;
-    } catch (const Failure& failure) {
-        Complain(failure.what());
-        return Lumetra::kResult_WriteFailed;
-    }
+/// The output could not be written.
+class OutputFailure : public Failure {
+public:
+    using Failure::Failure;
+};
+
+/// Writes the file through `write`, which is given the draft, and throws OutputFailure, which names the file.
+void WriteOutput(const CallerPath& path, const std::function<void(File&)>& write) {
+    path.Use<OutputFailure>([&](const std::wstring& native) {
+        PendingFile output{native};
+        write(output.GetFile());
+        output.Commit();
+    });
 }
 
-Result SaveToned(const Session& session, int depth, const CallerPath& path) {
+void SaveRadiance(const Session& session, const CallerPath& path, ProgressLine& progress) {
+    ProgressStep writing{progress, "writing " + path.text};
+    WriteOutput(path, [&](File& file) {
+        CopyFloatMapFlipped(session.GetResultPath(), file, [&](double done) { writing.SetDone(done); });
+    });
+}
+
+/// The picture, toned from the radiance, which is given back before the picture is written.
+Picture Tone(const Session& session, int depth, ProgressLine& progress) {
+    const ProgressStep toning{progress, "toning"};
+    const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
+    const Lumetra::ToningParams params = ReadToningParams(session.GetResults(), radiance.width, radiance.height);
+    return ToneRadiance(RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get()), params,
+                        depth == 8 ? Depth::Bits8 : Depth::Bits16);
+}
+
+void SaveToned(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
+    const Picture toned = Tone(session, depth, progress);
+    ProgressStep writing{progress, "writing " + path.text};
+    WriteOutput(path, [&](File& file) {
+        WritePicture(
+            toned, GetPictureKind(path.text), [&](std::string_view bytes) { file.Append(bytes); },
+            [&](double done) { writing.SetDone(done); });
+    });
+}
+
+/// Writes the result. What goes wrong is said in one line, and the file that was there stays.
+Result Save(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
     try {
-        const FloatMap radiance = session.ReadRadiance();
-        const Lumetra::ToningParams params = ReadToningParams(session.GetResults(), radiance.width, radiance.height);
-        const Image toned = ToneRadiance(radiance, params, depth == 8 ? Depth::Bits8 : Depth::Bits16);
-        const std::string bytes = EncodePicture(toned, path.text);
-        path.Use<Failure>([&](const std::wstring& native) {
-            PendingFile output{native};
-            output.GetFile().Append(bytes);
-            output.Commit();
-        });
+        if (depth == 32) {
+            SaveRadiance(session, path, progress);
+        } else {
+            SaveToned(session, depth, path, progress);
+        }
         return Lumetra::kResult_NoError;
-    } catch (const Failure& failure) {
+    } catch (const OutputFailure& failure) {
         Complain(failure.what());
         return Lumetra::kResult_WriteFailed;
+    } catch (const Failure& failure) {
+        Complain(failure.what());
+        return Lumetra::kResult_Failed;
     }
 }
 
@@ -118,10 +148,14 @@ std::string MakeReport(const Session& session, const Outcome& outcome) {
 ExitCode Merge(const Options& options) {
     const OleScope ole;
     CheckWritable(options.output);
+    ProgressLine progress;
 
     Outcome outcome;
     const Stopwatch loading;
-    const Command command = MakeCommand(options);
+    Command command = [&] {
+        ProgressStep reading{progress, "reading the images"};
+        return MakeCommand(options, [&](double done) { reading.SetDone(done); });
+    }();
     outcome.loadSeconds = loading.GetSeconds();
 
     std::optional<File> report;
@@ -132,18 +166,30 @@ ExitCode Merge(const Options& options) {
 
     const PluginLibrary plugin;
     Session session{plugin.GetEntryPoint(), command};
-    outcome.result = RunPlugin(session);
+    {
+        // A run with the dialog shows its own progress, and the time that the user takes is no step of the command.
+        std::optional<ProgressStep> merging;
+        if (options.isSilent) merging.emplace(progress, "merging");
+        outcome.result = session.Run();
+    }
+    ReportRun(session, outcome.result);
+    session.ReleaseSources();
+    command.layers = {};
+
     CallerPath written = options.output;
+    bool isWriteFailure = false;
     if (outcome.result == Lumetra::kResult_NoError) {
         const Stopwatch saving;
         const int depth = GetChosenDepth(session, options);
         written = {GetOutputPath(options.output.text, depth)};
-        outcome.result = depth == 32 ? SaveRadiance(session, written) : SaveToned(session, depth, written);
+        outcome.result = Save(session, depth, written, progress);
+        isWriteFailure = outcome.result == Lumetra::kResult_WriteFailed;
         outcome.saveSeconds = saving.GetSeconds();
     }
 
     if (report)
         options.report->Use<Failure>([&](const std::wstring&) { report->Append(MakeReport(session, outcome)); });
+    if (isWriteFailure) return ExitCode::BadInput;
     if (outcome.result != Lumetra::kResult_NoError) return ExitCode::Failed;
     Print(written.text + '\n');
     return ExitCode::Done;

@@ -1,8 +1,6 @@
 #include "host/program/toned_output.h"
 
 #include "core/host_interface/command_keys.h"
-#include "host/images/encoder.h"
-#include "host/toning/tone_mapper.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,27 +109,12 @@ ToningParams ReadToningParams(const Descriptor& results, int width, int height) 
     return params;
 }
 
-Image ToneRadiance(const FloatMap& radiance, const ToningParams& params, Depth depth) {
-    Image toned{{radiance.width, radiance.height, Colors::Rgb, depth}};
-    std::vector<float> planes[3];
-    for (int channel = 0; channel < 3; ++channel) {
-        planes[channel].resize(radiance.pixels.size());
-        std::ranges::transform(radiance.pixels, planes[channel].begin(),
-                               [&](const Radiance& pixel) { return pixel[channel]; });
-    }
-    const RadianceSamples source =
-        RadianceSamples::Planar(radiance.width, radiance.height, planes[0].data(), planes[1].data(), planes[2].data());
-    std::array<void*, 3> destination{};
-    for (int channel = 0; channel < 3; ++channel) {
-        destination[channel] = toned.VisitPlane(channel, [](auto plane) { return static_cast<void*>(plane.data()); });
-    }
-    if (depth == Depth::Bits8) {
-        const auto at = [&](int channel) { return static_cast<std::uint8_t*>(destination[channel]); };
-        ToneMap(params, 1, source, Toned8Samples::Planar(radiance.width, radiance.height, at(0), at(1), at(2)));
-    } else {
-        const auto at = [&](int channel) { return static_cast<std::uint16_t*>(destination[channel]); };
-        ToneMap(params, 1, source, Toned16Samples::Planar(radiance.width, radiance.height, at(0), at(1), at(2)));
-    }
+Picture ToneRadiance(const RadianceSamples& radiance, const ToningParams& params, Depth depth) {
+    Picture toned{{radiance.width, radiance.height, Colors::Rgb, depth}};
+    toned.VisitSamples([&]<class Sample>(std::span<Sample> samples) {
+        ToneMap(params, 1, radiance,
+                ImageSamples<Sample>::Interleaved(radiance.width, radiance.height, samples.data()));
+    });
     return toned;
 }
 
@@ -149,8 +132,8 @@ std::string GetOutputPath(const std::string& requested, int depth) {
     return IsFloatMapName(requested) ? stem + ".png" : requested;
 }
 
-std::string EncodePicture(const Image& image, std::string_view path) {
-    return EncodeImage(image, HasExtension(path, ".png") ? ImageFileKind::Png : ImageFileKind::Tiff);
+ImageFileKind GetPictureKind(std::string_view path) {
+    return HasExtension(path, ".png") ? ImageFileKind::Png : ImageFileKind::Tiff;
 }
 
 }  // namespace StandIn

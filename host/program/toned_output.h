@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/host_interface/toning_suite.h"
+#include "host/images/encoder.h"
 #include "host/images/float_map.h"
-#include "host/images/image.h"
+#include "host/images/picture.h"
 #include "host/scripting/descriptor.h"
+#include "host/toning/tone_mapper.h"
 
 #include <string>
 
@@ -14,7 +16,7 @@ namespace StandIn {
 Lumetra::ToningParams ReadToningParams(const Descriptor& results, int width, int height);
 
 /// The radiance toned at 8 or 16 bits.
-Image ToneRadiance(const FloatMap& radiance, const Lumetra::ToningParams& params, Depth depth);
+Picture ToneRadiance(const RadianceSamples& radiance, const Lumetra::ToningParams& params, Depth depth);
 
 /// The path that suits the depth: a .pfm for 32 bits, else the path as given, or the .png of the same name when it
 /// names a .pfm.
@@ -24,7 +26,7 @@ std::string GetOutputPath(const std::string& requested, int depth);
 bool IsPictureName(std::string_view path);
 bool IsFloatMapName(std::string_view path);
 
-/// The bytes of a PNG or TIFF file, chosen by the extension.
-std::string EncodePicture(const Image& image, std::string_view path);
+/// A PNG file for a name that ends in .png, else a TIFF file.
+ImageFileKind GetPictureKind(std::string_view path);
 
 }  // namespace StandIn

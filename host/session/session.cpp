@@ -79,6 +79,10 @@ Lumetra::Result Session::Run() {
     return Lumetra::kResult_NoError;
 }
 
+void Session::ReleaseSources() {
+    if (!fIsRunOpen) fSuites.ports.RemoveIf([](const Channel&) { return true; });
+}
+
 Lumetra::Result Session::Call(Selector selector) {
     std::optional<AlertCatcher> catcher;
     if (fDescriptorParams.playMode == Lumetra::PlayMode::Silent) catcher.emplace(fAlerts);

@@ -36,6 +36,9 @@ public:
 
     /// Parameters to Finish, stopping at the first result that is not 0.
     Lumetra::Result Run();
+    /// Lets go of the sources' pixels, which a plug-in no longer reads once its run is over. The command's copies of
+    /// them are its own.
+    void ReleaseSources();
     Lumetra::Result Call(Lumetra::Selector selector);
     /// How long the selector's last call took; 0 before the first.
     double GetSeconds(Lumetra::Selector selector) const;

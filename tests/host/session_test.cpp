@@ -42,6 +42,21 @@ TEST(Session, NamesALayerByTheFirst63CodePointsOfTheFileName) {
     EXPECT_EQ(session.GetBlock().document->layers->next->name, std::string(62, 'a') + "€");
 }
 
+TEST(Session, LetsGoOfTheSourcesOnlyOnceTheRunIsOver) {
+    gStart = [](Lumetra::FilterBlock&) { return Result{0}; };
+    Command command{{MakeExposure("a.jpg")}};
+    const std::weak_ptr<Image> pixels = command.layers.front().image;
+    Session session{EntryPoint, command};
+    command.layers.clear();
+    ASSERT_EQ(session.Call(Selector::Parameters), 0);
+    ASSERT_EQ(session.Call(Selector::Prepare), 0);
+    session.ReleaseSources();
+    EXPECT_FALSE(pixels.expired()) << "released while the plug-in may read them";
+    ASSERT_EQ(session.Run(), 0);
+    session.ReleaseSources();
+    EXPECT_TRUE(pixels.expired());
+}
+
 TEST(Session, CountsWhatIsHeldAndWhatIsMisused) {
     Session session{EntryPoint, Command{{}}};
     const void* suite = nullptr;

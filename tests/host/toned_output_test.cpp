@@ -85,14 +85,20 @@ TEST(TonedOutput, WritesPicturesThatDecodeAtTheirDepth) {
     for (const char* path : {"x.png", "x.tif"}) {
         for (const Depth depth : {Depth::Bits8, Depth::Bits16}) {
             SCOPED_TRACE(std::string{path} + " " + std::to_string(static_cast<int>(depth)));
-            const Image toned = ToneRadiance(radiance, params, depth);
-            const Image decoded = DecodeImage(EncodePicture(toned, path));
+            const Picture toned = ToneRadiance(
+                RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels.front().data()), params,
+                depth);
+            std::string file;
+            WritePicture(toned, GetPictureKind(path), [&](std::string_view bytes) { file += bytes; });
+            const Image decoded = DecodeImage(file);
             ASSERT_EQ(decoded.GetFormat(), (ImageFormat{24, 6, Colors::Rgb, depth}));
-            for (const int x : {0, 5, 23}) {
-                for (int channel = 0; channel < 3; ++channel) {
-                    EXPECT_EQ(decoded.GetLevel(x, 3, channel), toned.GetLevel(x, 3, channel));
+            toned.VisitSamples([&](auto samples) {
+                for (const int x : {0, 5, 23}) {
+                    for (int channel = 0; channel < 3; ++channel) {
+                        EXPECT_EQ(decoded.GetLevel(x, 3, channel), samples[(3 * 24 + x) * 3 + channel]);
+                    }
                 }
-            }
+            });
             EXPECT_LT(decoded.GetLevel(0, 0, 0), decoded.GetLevel(23, 0, 0));
             EXPECT_GE(decoded.GetLevel(23, 0, 0), decoded.GetLevel(23, 0, 2));
         }

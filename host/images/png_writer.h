@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/images/encoder.h"
+
+namespace StandIn {
+
+/// A PNG file of the picture, made in pieces of rows that are filtered and compressed side by side, one thread for
+/// each, and joined into one stream in their order as they are done.
+void WritePng(const Picture& picture, const ByteSink& sink, const ProgressSink& progress);
+
+}  // namespace StandIn

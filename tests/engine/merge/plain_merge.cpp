@@ -82,6 +82,15 @@ std::array<float, 256> PlainMerge::MakeWeights(int k, const std::array<float, 25
         }
         weights[v] = w;
     }
+    if (k == fReference) {
+        // The reference keeps a weight where the fade leaves it none: just enough to count where it is lost in noise,
+        // and a tenth of its largest where it is clipped.
+        const float clipped = std::max(0.000105f, 0.1f * *std::max_element(weights.begin(), weights.end()));
+        for (int v = 0; v < 256; ++v) {
+            if (v <= lo) weights[v] = std::max(weights[v], 0.000105f);
+            if (v >= hi) weights[v] = std::max(weights[v], clipped);
+        }
+    }
     return weights;
 }
 
@@ -114,7 +123,8 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels) const {
     for (int c = 0; fReference >= 0 && c < fChannels; ++c) {
         const int level = levelOf(fReference, c);
         const auto [lo, hi] = fImages[fReference].usable;
-        trusted[c] = fLevels[level] * fFactors[fReference];
+        // Below its usable levels the reference is held to the radiance of its least usable level.
+        trusted[c] = fLevels[std::max(level, fDeep ? lo * 128 : lo)] * fFactors[fReference];
         position[c] = static_cast<float>((fDeep ? level >> 7 : level) - lo) / (hi - lo);
     }
 

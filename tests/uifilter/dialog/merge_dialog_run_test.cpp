@@ -214,6 +214,18 @@ TEST_F(MergeDialogRun, CancelAndEscapeEndTheCommandWithoutAResult) {
     }
 }
 
+TEST_F(MergeDialogRun, AQuitForTheHostCancelsTheCommandAndIsLeftForTheHostsLoop) {
+    EXPECT_EQ(Run(Steps{[] { ::PostQuitMessage(3); }},
+                  [](WatchedSession& session) {
+                      EXPECT_EQ(session.GetResults().Get<std::int32_t>('QhRS'), -128);
+                      EXPECT_TRUE(session.GetResultPath().empty());
+                  }),
+              1);
+    MSG message{};
+    ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 3u) << "with its exit code";
+}
+
 TEST_F(MergeDialogRun, ValuesTypedIntoTheSlidersFieldsReachTheResultAndReturnKeepsTheDialogOpen) {
     Steps steps;
     Append(steps, Enter([this] { return Field(DialogWindows::kLocalExposure); }, L"1.25"));

@@ -140,6 +140,19 @@ TEST_F(ProgressDialog, EscapeCancelsToo) {
     dialog.End();
 }
 
+TEST_F(ProgressDialog, AQuitCancelsTheWorkAndIsLeftForTheLoopOutside) {
+    CProgressDialog dialog{CurrentProcess(), kTitle, kMessage, 0, false, true};
+    dialog.Begin();
+    Settle();
+    ::PostQuitMessage(4);
+    EXPECT_FALSE(WorkUntil(dialog, [] { return false; }));
+    EXPECT_TRUE(dialog.IsCancelRequested());
+    dialog.End();
+    MSG message{};
+    ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 4u);
+}
+
 TEST_F(ProgressDialog, WithoutCancelTheBarReachesAcross) {
     const struct {
         bool cancellable;

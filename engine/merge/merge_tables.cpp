@@ -74,20 +74,14 @@ LevelWeights WeighLevels(const PLevelResponse& response, const WeightWindow& win
     return weights;
 }
 
-/// The ghost reference says what the scene shows, so it keeps a weight where the fade leaves it none: at the ends of
-/// its usable levels and beyond. Else the images that disagree with it, however far their weights are scaled down,
-/// would be all that is left, and the ghosts would come back.
-///
-/// Lost in noise, it needs only to count: an image that agrees with it outweighs it, one that disagrees by far does
-/// not. Clipped, it needs more, as beside a clipped reference even a far darker image keeps some hundredths of its
-/// weight; an image that agrees still keeps some seven tenths, and so still outweighs it.
-void KeepReferenceWeights(LevelWeights& weights, LevelRange usable) {
-    const float clippedWeight = std::max(kLeastWeight, kClippedReferenceShare * std::ranges::max(weights));
-    for (int level = 0; level <= usable.low; ++level) {
-        weights[level] = std::max(weights[level], kLeastWeight);
-    }
+/// The ghost reference says what the scene shows, so where it is clipped it keeps a weight that the fade would take
+/// from it, at the end of its usable levels and beyond. Else the images that disagree with it would be all that is
+/// left, however far their weights are scaled down: beside a clipped reference even a far darker image keeps some
+/// hundredths of its weight. An image that agrees keeps some seven tenths of its own, and so still outweighs it.
+void KeepClippedReferenceWeights(LevelWeights& weights, LevelRange usable) {
+    const float kept = std::max(kLeastWeight, kClippedReferenceShare * std::ranges::max(weights));
     for (int level = usable.high; level <= kMaxLevel; ++level) {
-        weights[level] = std::max(weights[level], clippedWeight);
+        weights[level] = std::max(weights[level], kept);
     }
 }
 
@@ -127,7 +121,7 @@ PMergeTables::PMergeTables(const PResponsePolynomial& curve, std::span<const Exp
         LevelWeights weights = WeighLevels(response, {.levels = {low, image.usable.high},
                                                       .fadesIntoShadows = &image != &images.front(),
                                                       .fadesIntoHighlights = &image != &images.back()});
-        if (index == reference) KeepReferenceWeights(weights, image.usable);
+        if (index == reference) KeepClippedReferenceWeights(weights, image.usable);
         fImageTables.push_back(Tabulate<WeightedRadiance>(
             exposures, image, [&](int level) { return weights[std::min(level, kMaxLevel)]; }));
         brighterReach = GetReach(response, image);

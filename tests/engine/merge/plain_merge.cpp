@@ -83,12 +83,10 @@ std::array<float, 256> PlainMerge::MakeWeights(int k, const std::array<float, 25
         weights[v] = w;
     }
     if (k == fReference) {
-        // The reference keeps a weight where the fade leaves it none: just enough to count where it is lost in noise,
-        // and a tenth of its largest where it is clipped.
+        // Where it is clipped, the reference keeps a tenth of its largest weight.
         const float clipped = std::max(0.000105f, 0.1f * *std::max_element(weights.begin(), weights.end()));
-        for (int v = 0; v < 256; ++v) {
-            if (v <= lo) weights[v] = std::max(weights[v], 0.000105f);
-            if (v >= hi) weights[v] = std::max(weights[v], clipped);
+        for (int v = hi; v < 256; ++v) {
+            weights[v] = std::max(weights[v], clipped);
         }
     }
     return weights;
@@ -164,7 +162,15 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels) const {
         }
     }
 
-    if (!(std::ranges::max(weightSum) > 0.0001f)) return {fallback, true};
+    if (!(std::ranges::max(weightSum) > 0.0001f)) {
+        // With a reference, every other image shows a ghost here, and the reference what is there.
+        if (fReference < 0) return {fallback, true};
+        Radiance own{};
+        for (int c = 0; c < fChannels; ++c) {
+            own[c] = fLevels[levelOf(fReference, c)] * fFactors[fReference];
+        }
+        return {own, true};
+    }
     return {{sum[0] / weightSum[0], sum[1] / weightSum[1], sum[2] / weightSum[2]}, false};
 }
 

@@ -153,10 +153,7 @@ TEST(RadianceMerge, AgreesWithThePlainDefinition) {
                     ExpectPlainResult(bracket, MakeRandomPixels(bracket, 1200 / width * width, random), width,
                                       fallbacks);
                 }
-                // A reference always counts beyond its usable levels, so only a merge without one falls back often.
-                if (!ghosts) {
-                    EXPECT_GT(fallbacks, 50) << "the pixels are too tame";
-                }
+                EXPECT_GT(fallbacks, 50) << "the pixels are too tame";
             }
         }
     }

@@ -143,6 +143,13 @@ void CExecutable::RunModal() {
     const ScopedValue current{gCurrentExecutable, self};
     while (CProcess* process = CurrentProcess()) {
         process->ProcessEventStep();
+        if (CProcess* const stepped = CurrentProcess(); stepped && stepped->GetTakenQuit()) {
+            // The loop outside is asked to end, which it cannot while this run goes on: it ends as if cancelled,
+            // whatever it would say, and leaves the quit to the loop outside.
+            if (self) Stop();
+            stepped->RepostQuit();
+            return;
+        }
         if (!self) return;
         bool pending = IsStopPending();
         if (!GoOn(pending)) return;

@@ -49,8 +49,13 @@ public:
     // The event loop. A step reports what is thrown inside it, and lets nothing out.
 
     /// Runs one task or dispatches one native message. False when the step was idle: there was no message, or only a
-    /// timer or paint message, and the polled timers have fired.
+    /// timer or paint message, and the polled timers have fired; false too when it took a quit.
     bool ProcessEventStep(StepFlags flags = {});
+    /// The exit code of a quit that a step took from the thread's queue. The quit is meant for the loop outside the
+    /// framework's, so each modal loop that finds one ends as a cancel and posts it again as it leaves.
+    std::optional<int> GetTakenQuit() const { return fTakenQuit; }
+    /// Posts the quit that a step took again, if any, and forgets it.
+    void RepostQuit();
     /// The step of a mouse drag. It never waits, and leaves all but input, paint and timer messages in the queue.
     /// False when it was idle.
     bool TrackingEventStep(ITracker& tracker);
@@ -155,6 +160,7 @@ private:
     bool fAppActive = true;
     std::optional<bool> fTranslationDisabled;
     MSG fLastEvent{};
+    std::optional<int> fTakenQuit;
     CTaskQueue fTasks;
     /// Keeps a waiting step from sleeping through the polled timers and the tasks.
     CTimer fWakeTimer;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Orvix {
 namespace {
@@ -37,10 +38,11 @@ std::optional<MSG> Peek(MessageRange range, UINT removal) {
     return message;
 }
 
+/// A quit comes as a message too.
 std::optional<MSG> Fetch(StepFlags flags) {
     if (flags.Has(kStep_NoWait)) return Peek(kAllMessages, PM_REMOVE);
     MSG message{};
-    if (::GetMessageW(&message, nullptr, 0, 0) <= 0) return std::nullopt;
+    if (::GetMessageW(&message, nullptr, 0, 0) < 0) return std::nullopt;
     return message;
 }
 
@@ -107,6 +109,10 @@ bool CProcess::ProcessEventStep(StepFlags flags) {
     // A nested loop overwrites fLastEvent, so the step keeps to its own copy.
     const std::optional message = Fetch(flags);
     if (!message) return RunIdlePass();
+    if (message->message == WM_QUIT) {
+        fTakenQuit = static_cast<int>(message->wParam);
+        return false;
+    }
     fLastEvent = *message;
     // A timer's or paint message moves neither the pointer nor a key: when it finds the pointer where the step routed
     // it, routing it again would only ask the system for the same window, keys and cursor, which is most of what an
@@ -182,6 +188,10 @@ bool CProcess::TrackingEventStep(ITracker& tracker) {
     if (!changed && tracker.WantsIdleSteps()) RunGuarded([&] { tracker.TrackIdle(event.fTime); });
     RunGuarded([&] { RunTask(); });
     return RunIdlePass();
+}
+
+void CProcess::RepostQuit() {
+    if (const std::optional code = std::exchange(fTakenQuit, std::nullopt)) ::PostQuitMessage(*code);
 }
 
 bool CProcess::HasPendingInput() const {

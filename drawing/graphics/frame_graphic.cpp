@@ -6,6 +6,7 @@
 #include "drawing/tools/draw_tools.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orvix {
 namespace {
@@ -191,9 +192,14 @@ std::optional<CFill> GetBrightnessDividerFill(FrameKind kind) {
 CColor GetDividerGray(float brightness) {
     constexpr float kDarkBelow = 0.47f;
     constexpr float kContrast = 0.24f;
+    constexpr float kLevelCount = 256;
     const float gray = brightness < kDarkBelow ? brightness + kContrast : brightness - kContrast;
-    const auto level = static_cast<std::uint8_t>(gray * UINT8_MAX);
-    return {level, level, level};
+    // The low eight bits of the level truncated toward zero, for any brightness: a float that does not fit a byte
+    // cannot be converted to one. The remainder is exact, and negative below 0.
+    float level = std::fmod(std::trunc(gray * UINT8_MAX), kLevelCount);
+    if (level < 0) level += kLevelCount;
+    const auto byte = static_cast<std::uint8_t>(std::isfinite(level) ? level : 0);
+    return {byte, byte, byte};
 }
 
 }  // namespace Orvix

@@ -42,6 +42,10 @@ SectionInfo DescribeSection(IntPoint size, int bitsPerPixel, bool usesPalette) {
 CDisplayPixmap::CDisplayPixmap(int bitsPerPixel, IntPoint size)
     : CBasicPixmap(bitsPerPixel, size, 1, kSectionRowAlignment) {}
 
+CDisplayPixmap::~CDisplayPixmap() {
+    SetPort(nullptr);
+}
+
 void CDisplayPixmap::SetPort(CImagePort* port) {
     if (port == fPort) return;
 

@@ -12,6 +12,10 @@ class CImagePort;
 class CDisplayPixmap final : public CBasicPixmap {
 public:
     CDisplayPixmap(int bitsPerPixel, IntPoint size);
+    /// Detaches the port first: a section cannot be deleted while a context holds it.
+    ~CDisplayPixmap() override;
+    CDisplayPixmap(const CDisplayPixmap&) = delete;
+    CDisplayPixmap& operator=(const CDisplayPixmap&) = delete;
 
     /// The port is borrowed; null detaches it. When no section can be made, this throws and no port is attached.
     void SetPort(CImagePort* port);

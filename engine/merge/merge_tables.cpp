@@ -19,6 +19,8 @@ constexpr float kLeastWeight = 0.000105f;
 static_assert(kLeastWeight > kNegligibleWeight);
 /// How far inside their ranges two adjacent exposures must still overlap, in levels.
 constexpr int kOverlapMargin = 12;
+/// Of its largest weight, what the ghost reference keeps where it is clipped.
+constexpr float kClippedReferenceShare = 0.1f;
 
 /// The levels at which an image counts. Its weight fades out towards each end that another image takes over.
 struct WeightWindow {
@@ -72,6 +74,26 @@ LevelWeights WeighLevels(const PLevelResponse& response, const WeightWindow& win
     return weights;
 }
 
+/// The ghost reference says what the scene shows, so where it is clipped it keeps a weight that the fade would take
+/// from it, at the end of its usable levels and beyond. Else the images that disagree with it would be all that is
+/// left, however far their weights are scaled down: beside a clipped reference even a far darker image keeps some
+/// hundredths of its weight. An image that agrees keeps some seven tenths of its own, and so still outweighs it.
+void KeepClippedReferenceWeights(LevelWeights& weights, LevelRange usable) {
+    const float kept = std::max(kLeastWeight, kClippedReferenceShare * std::ranges::max(weights));
+    for (int level = usable.high; level <= kMaxLevel; ++level) {
+        weights[level] = std::max(weights[level], kept);
+    }
+}
+
+/// Below its usable levels the reference tells only that the scene is no brighter than its least usable level shows,
+/// so the other images are held against that. Noise that darkens one of its samples then makes no image a ghost.
+void BoundNoisyReference(std::vector<ReferenceRadiance>& table, LevelRange usable) {
+    const std::size_t least = static_cast<std::size_t>(usable.low) * (table.size() / kLevelCount);
+    for (std::size_t entry = 0; entry < least; ++entry) {
+        table[entry].radiance = table[least].radiance;
+    }
+}
+
 /// Pairs the radiance of each level with what `describe` says of the 8-bit level, which is 256 for the deep 32768.
 template <class Entry, class Describe>
 std::vector<Entry> Tabulate(const std::vector<float>& exposures, const ExposureProfile& image, Describe describe) {
@@ -96,9 +118,10 @@ PMergeTables::PMergeTables(const PResponsePolynomial& curve, std::span<const Exp
     for (int index = 0; index < std::ssize(images); ++index) {
         const ExposureProfile& image = images[index];
         const int low = index == reference ? image.usable.low : FindLowestNeededLevel(response, image, brighterReach);
-        const LevelWeights weights = WeighLevels(response, {.levels = {low, image.usable.high},
-                                                            .fadesIntoShadows = &image != &images.front(),
-                                                            .fadesIntoHighlights = &image != &images.back()});
+        LevelWeights weights = WeighLevels(response, {.levels = {low, image.usable.high},
+                                                      .fadesIntoShadows = &image != &images.front(),
+                                                      .fadesIntoHighlights = &image != &images.back()});
+        if (index == reference) KeepClippedReferenceWeights(weights, image.usable);
         fImageTables.push_back(Tabulate<WeightedRadiance>(
             exposures, image, [&](int level) { return weights[std::min(level, kMaxLevel)]; }));
         brighterReach = GetReach(response, image);
@@ -108,6 +131,7 @@ PMergeTables::PMergeTables(const PResponsePolynomial& curve, std::span<const Exp
         const ExposureProfile& image = images[*reference];
         fReferenceTable =
             Tabulate<ReferenceRadiance>(exposures, image, [&](int level) { return image.usable.GetPosition(level); });
+        BoundNoisyReference(fReferenceTable, image.usable);
     }
 }
 

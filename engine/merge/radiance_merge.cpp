@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,7 +141,12 @@ private:
             ForEachChannel<kChannels>([&](std::size_t c) { mean.Get(c).template Store<kGroupWidth>(rows[c] + x); });
             if (const Mask4 defined = mean.IsDefined(); !defined.IsAll()) [[unlikely]] {
                 for (int lane = 0; lane < kGroupWidth; ++lane) {
-                    if (!defined.IsSet(lane)) EstimateUnweightedPixel({x + lane, start.y});
+                    if (defined.IsSet(lane)) continue;
+                    if (const std::optional reference = fTables.GetReference()) {
+                        TakeReferencePixel(*reference, {x + lane, start.y});
+                    } else {
+                        EstimateUnweightedPixel({x + lane, start.y});
+                    }
                 }
             }
             x += kGroupWidth;
@@ -163,6 +169,15 @@ private:
             }
         }
         ForEachChannel<kChannels>([&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = estimate[c]; });
+    }
+
+    /// Where no image counts though there is a ghost reference, every other image has been found to show a ghost, and
+    /// the reference shows what is there, lost in noise as it may be.
+    [[gnu::noinline]] void TakeReferencePixel(int reference, IntPoint pixel) {
+        const Rows samples = GetRows(reference, pixel);
+        const std::span table = fTables.GetImageTable(reference);
+        ForEachChannel<kChannels>(
+            [&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = table[ToLevel(*samples[c])].radiance; });
     }
 
     Rows GetRows(int image, IntPoint start) const {

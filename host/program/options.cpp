@@ -78,7 +78,11 @@ void SetDepth(Options& options, std::string_view text) {
 }
 
 void SetGhostReference(Options& options, std::string_view text) {
-    options.ghostReference = ParseNumber<int>(text).value_or(-1);
+    options.ghostReference = ParseNumber<int>(text);
+    if (!options.ghostReference) {
+        throw BadInput{"--ghost-reference: '" + std::string{text} +
+                       "' is no number; give an image's place, 0 for the brightest"};
+    }
 }
 
 struct ValueOption {

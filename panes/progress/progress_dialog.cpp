@@ -79,6 +79,11 @@ bool CProgressDialog::Poll(StepFlags flags) {
     fLastPollTime = now;
     while (!fCancelRequested && process->ProcessEventStep(flags)) {
     }
+    // A quit cancels the work, and is left to the loop outside.
+    if (process->GetTakenQuit()) {
+        fCancelRequested = true;
+        process->RepostQuit();
+    }
     return !fCancelRequested;
 }
 

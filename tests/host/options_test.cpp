@@ -68,7 +68,8 @@ TEST(Options, RefusesBadArgumentsByName) {
         {"a b --times 1,inf", "--times: 'inf'"},
         {"a b --times 1,,2", "--times: ''"},
         {"a b --ghost-reference 2", "--ghost-reference: "},
-        {"a b --ghost-reference first", "--ghost-reference: "},
+        {"a b --ghost-reference first", "--ghost-reference: 'first' is no number"},
+        {"a b --ghost-reference -1", "--ghost-reference: there is no such image"},
         {"a b --report b", "b: "},
     };
     for (const auto& c : cases) {

@@ -151,6 +151,24 @@ TEST_F(Executable, QuitEndsEveryNestedRunAndAFailingHandlerEndsNone) {
     EXPECT_EQ(CurrentExecutable(), nullptr);
 }
 
+TEST_F(Executable, AQuitFromTheQueueEndsEachNestedRunAndIsLeftForTheLoopOutside) {
+    Runner dialog{log, "dialog", &root};
+    Runner alert{log, "alert", &dialog};
+    dialog.fCanStop = alert.fCanStop = [] { return false; };
+    PostTask([&] {
+        PostTask([] { ::PostQuitMessage(7); });
+        alert.Execute();
+        log.Add("answered");
+    });
+
+    dialog.Execute();
+    EXPECT_EQ(log.Take(), "dialog.start alert.start alert.stop alert.ran answered dialog.stop dialog.ran");
+    MSG message{};
+    ASSERT_TRUE(::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(message.wParam, 7u) << "with its exit code";
+}
+
 TEST_F(Executable, AnExceptionThatEndsARunLeavesItStopped) {
     root.fCanStop = []() -> bool { throw CError{}; };
     PostTask([&] { root.SetStopRequest(true); });

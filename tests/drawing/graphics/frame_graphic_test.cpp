@@ -5,6 +5,8 @@
 #include "tests/drawing/look_fixtures.h"
 #include "tests/support/scoped_look.h"
 
+#include <cmath>
+
 namespace Orvix {
 namespace {
 
@@ -102,6 +104,14 @@ TEST(FrameGraphic, AThemedDividerHasItsLineOnTheOuterEdge) {
 TEST(FrameGraphic, TheDividerGrayStandsOutAtAnyBrightness) {
     EXPECT_EQ(GetDividerGray(0.2f), (CColor{112, 112, 112}));
     EXPECT_EQ(GetDividerGray(0.47f), (CColor{58, 58, 58}));
+    // Beyond 0 to 1 the grey is the low byte of the level, which is negative below -0.24.
+    const struct {
+        float brightness;
+        std::uint8_t gray;
+    } outside[] = {{2, 192}, {100, 94}, {-0.5f, 190}, {-1, 63}, {NAN, 0}, {INFINITY, 0}};
+    for (const auto& c : outside) {
+        EXPECT_EQ(GetDividerGray(c.brightness), (CColor{c.gray, c.gray, c.gray})) << c.brightness;
+    }
     EXPECT_EQ(GetBrightnessDividerFill(kDividerTopUIB).value().GetColor(), (CColor{193, 193, 193}));
     EXPECT_FALSE(GetBrightnessDividerFill(kDividerTop));
 }

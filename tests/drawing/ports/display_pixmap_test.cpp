@@ -40,6 +40,20 @@ TEST(DisplayPixmap, SharesItsBytesWithGdiAcrossResizesAndPorts) {
     EXPECT_EQ(pixmap.GetBaseAddress(), nullptr);
 }
 
+TEST(DisplayPixmap, DestroyedWhileAttachedLeavesThePortAsItBegan) {
+    CImagePort port{PaletteKind::None, 32};
+    const HGDIOBJ blank = SelectedBitmap(port);
+    HBITMAP section = nullptr;
+    {
+        CDisplayPixmap pixmap{32, {4, 4}};
+        pixmap.SetPort(&port);
+        section = pixmap.GetSection();
+    }
+    EXPECT_EQ(SelectedBitmap(port), blank);
+    EXPECT_EQ(::GetObjectType(section), 0u) << "the section is deleted, not leaked";
+    EXPECT_TRUE(port.GetPixmapBounds().IsEmpty()) << "the port has forgotten the pixmap";
+}
+
 TEST(DisplayPixmap, TakesTheColoursOfAShallowPortFromItsPalette) {
     CImagePort port{PaletteKind::InvertedGray, 8};
     CDisplayPixmap pixmap{8, {3, 2}};

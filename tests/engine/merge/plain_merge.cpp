@@ -82,6 +82,13 @@ std::array<float, 256> PlainMerge::MakeWeights(int k, const std::array<float, 25
         }
         weights[v] = w;
     }
+    if (k == fReference) {
+        // Where it is clipped, the reference keeps a tenth of its largest weight.
+        const float clipped = std::max(0.000105f, 0.1f * *std::max_element(weights.begin(), weights.end()));
+        for (int v = hi; v < 256; ++v) {
+            weights[v] = std::max(weights[v], clipped);
+        }
+    }
     return weights;
 }
 
@@ -114,7 +121,8 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels) const {
     for (int c = 0; fReference >= 0 && c < fChannels; ++c) {
         const int level = levelOf(fReference, c);
         const auto [lo, hi] = fImages[fReference].usable;
-        trusted[c] = fLevels[level] * fFactors[fReference];
+        // Below its usable levels the reference is held to the radiance of its least usable level.
+        trusted[c] = fLevels[std::max(level, fDeep ? lo * 128 : lo)] * fFactors[fReference];
         position[c] = static_cast<float>((fDeep ? level >> 7 : level) - lo) / (hi - lo);
     }
 
@@ -154,7 +162,15 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels) const {
         }
     }
 
-    if (!(std::ranges::max(weightSum) > 0.0001f)) return {fallback, true};
+    if (!(std::ranges::max(weightSum) > 0.0001f)) {
+        // With a reference, every other image shows a ghost here, and the reference what is there.
+        if (fReference < 0) return {fallback, true};
+        Radiance own{};
+        for (int c = 0; c < fChannels; ++c) {
+            own[c] = fLevels[levelOf(fReference, c)] * fFactors[fReference];
+        }
+        return {own, true};
+    }
     return {{sum[0] / weightSum[0], sum[1] / weightSum[1], sum[2] / weightSum[2]}, false};
 }
 

@@ -192,6 +192,31 @@ TEST(RadianceMerge, TrustsTheReferenceOverAnImageThatDisagrees) {
     EXPECT_NEAR(MergeGrey(bracket, passerByInTheLast), truth, truth / 100);
 }
 
+TEST(RadianceMerge, TheReferenceDecidesBeyondItsUsableLevelsAndTheImagesThatAgreeRefineIt) {
+    // On x squared, with the middle image, usable from 5 to 250, as the reference; the shadows below level 19 follow
+    // the line through 0 with slope 19.5 / 256.
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    const auto line = [](double level) { return 19.5 / 256 * (level + 0.5) / 256; };
+    const struct {
+        const char* why;
+        std::vector<int> levels;
+        double expected;
+        double stops;
+    } cases[] = {
+        // The others show a floor far brighter than anything that the reference can lose in noise.
+        {"something dark before a bright floor", {200, 3, 100}, line(3), 1e-6},
+        {"something bright before a dark floor", {60, 255, 30}, squared(255), 0.15},
+        // The darkest image sees plainly what the clipped reference can only bound.
+        {"a highlight that only the darkest image sees", {255, 255, 232}, 2 * squared(232), 0.25},
+        // Noise took the reference's level down to 0; the brighter image sees what lies just under its usable levels.
+        {"noise in the reference's shadows", {9, 0, 2}, line(9) / 2, 0.5},
+    };
+    const Bracket bracket{.images = {Image(1), Image(0), Image(-1)}, .reference = 1};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(std::log2(MergeGrey(bracket, c.levels) / c.expected), 0, c.stops) << c.why;
+    }
+}
+
 TEST(RadianceMerge, WritesEveryPixelUnderAHostileCurve) {
     constexpr float kHuge = std::numeric_limits<float>::max();
     const struct {

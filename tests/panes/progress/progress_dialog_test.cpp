@@ -90,21 +90,29 @@ TEST_F(ProgressDialog, PollsRunTheLoopAtMostEveryQuarterSecond) {
     ASSERT_TRUE(dialog.IsRunning()) << "a delay of 0 opens the window at once";
     Settle();
 
-    // Polls until one has taken the probe, and answers when.
+    // Polls until one has taken the probe. Answers when it was taken, and when the poll before it began, which left
+    // the probe waiting.
+    struct Loop {
+        double taken;
+        double lastRefused;
+    };
     const auto pollUntilTaken = [&] {
         ::PostMessageW(dialog.GetWindowHandle(), kProbe, 0, 0);
         const double start = GetTickTime();
-        while (IsStillQueued(dialog, kProbe) && GetTickTime() - start < 10) {
+        double lastRefused = start;
+        for (double before = start; IsStillQueued(dialog, kProbe) && before - start < 10; before = GetTickTime()) {
             EXPECT_TRUE(dialog.Poll(kStep_NoWait));
+            if (IsStillQueued(dialog, kProbe)) lastRefused = before;
         }
         EXPECT_FALSE(IsStillQueued(dialog, kProbe));
-        return GetTickTime();
+        return Loop{GetTickTime(), lastRefused};
     };
-    const double firstLoop = pollUntilTaken();
-    const double secondLoop = pollUntilTaken();
-    // The tick clock moves in steps of a few milliseconds.
-    EXPECT_GT(secondLoop - firstLoop, CProgressDialog::kPollSeconds - 0.02);
-    EXPECT_LT(secondLoop - firstLoop, 1.0);
+    const Loop first = pollUntilTaken();
+    const Loop second = pollUntilTaken();
+    // However slowly the polls come, the first that comes after the quarter second runs the loop. The tick clock moves
+    // in steps of a few milliseconds.
+    EXPECT_GT(second.taken - first.taken, CProgressDialog::kPollSeconds - 0.02);
+    EXPECT_LT(second.lastRefused - first.taken, CProgressDialog::kPollSeconds + 0.02);
     dialog.End();
 }
 
@@ -138,6 +146,19 @@ TEST_F(ProgressDialog, EscapeCancelsToo) {
     while (!user.IsDone())
         CurrentProcess()->ProcessEventStep();
     dialog.End();
+}
+
+TEST_F(ProgressDialog, AQuitCancelsTheWorkAndIsLeftForTheLoopOutside) {
+    CProgressDialog dialog{CurrentProcess(), kTitle, kMessage, 0, false, true};
+    dialog.Begin();
+    Settle();
+    ::PostQuitMessage(4);
+    EXPECT_FALSE(WorkUntil(dialog, [] { return false; }));
+    EXPECT_TRUE(dialog.IsCancelRequested());
+    dialog.End();
+    MSG message{};
+    ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 4u);
 }
 
 TEST_F(ProgressDialog, WithoutCancelTheBarReachesAcross) {

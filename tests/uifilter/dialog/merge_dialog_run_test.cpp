@@ -8,6 +8,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/user_script.h"
 #include "tests/support/user_steps.h"
+#include "tests/uifilter/held_export.h"
 #include "tests/uifilter/loaded_module.h"
 #include "tests/uifilter/watched_session.h"
 
@@ -214,6 +215,18 @@ TEST_F(MergeDialogRun, CancelAndEscapeEndTheCommandWithoutAResult) {
     }
 }
 
+TEST_F(MergeDialogRun, AQuitForTheHostCancelsTheCommandAndIsLeftForTheHostsLoop) {
+    EXPECT_EQ(Run(Steps{[] { ::PostQuitMessage(3); }},
+                  [](WatchedSession& session) {
+                      EXPECT_EQ(session.GetResults().Get<std::int32_t>('QhRS'), -128);
+                      EXPECT_TRUE(session.GetResultPath().empty());
+                  }),
+              1);
+    MSG message{};
+    ASSERT_TRUE(::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(message.wParam, 3u) << "with its exit code";
+}
+
 TEST_F(MergeDialogRun, ValuesTypedIntoTheSlidersFieldsReachTheResultAndReturnKeepsTheDialogOpen) {
     Steps steps;
     Append(steps, Enter([this] { return Field(DialogWindows::kLocalExposure); }, L"1.25"));
@@ -321,16 +334,18 @@ TEST_F(MergeDialogRun, AFailedWriteEndsTheDialogWithTheErrorAndLeavesNoFile) {
 }
 
 TEST_F(MergeDialogRun, CancellingTheWriteAfterOKCancelsTheCommand) {
-    // Large enough that writing the file takes well over the progress window's delay of a second.
-    const FloatMap scene = RenderSampleScene(3000, 2000);
-    std::vector<Exposure> exposures;
-    for (int step = 0; step < 16; ++step)
-        exposures.push_back(Camera{}.Photograph(scene, 4 * std::exp2(-step / 3.0)));
+    // Large enough to be written in bands, which the hold needs.
+    const std::vector<Exposure> exposures = PhotographBracket(RenderSampleScene(2400, 1600));
     fCommand.layers = exposures;
     fCommand.parameters.Put(Lumetra::kKey_Sources, DescribeSources(exposures));
 
     std::optional<Orvix::CancelClicker> user;
-    Steps steps{[&] { user.emplace(::GetCurrentThreadId(), L"Tonefuse"); }};
+    ExportHold hold{L"Tonefuse", [&] { return user && user->HasClicked(); }};
+    fPrepare = [&](WatchedSession& session) { session.GetCalls().SetJudge(hold.GetJudge()); };
+    Steps steps{[&] {
+        user.emplace(::GetCurrentThreadId(), L"Tonefuse");
+        hold.Arm();
+    }};
     Append(steps, PressOK());
     EXPECT_EQ(Run(std::move(steps),
                   [](WatchedSession& session) {

@@ -2,9 +2,10 @@
 #include "host/sample/sample_scene.h"
 #include "host/session/plugin_library.h"
 #include "tests/support/cancel_clicker.h"
+#include "tests/uifilter/held_export.h"
 #include "tests/uifilter/watched_session.h"
 
-#include <cmath>
+#include <optional>
 
 namespace Project {
 namespace {
@@ -13,17 +14,19 @@ using namespace StandIn;
 
 TEST(ProgressDialogRun, ASilentMergeOfALargeBracketShowsItsExportAndCancelLeavesNoFile) {
     const PluginLibrary library;
-    // Large enough that writing the file takes well over the dialog's delay of a second.
-    const FloatMap scene = RenderSampleScene(3000, 2000);
-    std::vector<Exposure> exposures;
-    for (int step = 0; step < 16; ++step) {
-        exposures.push_back(Camera{}.Photograph(scene, 4 * std::exp2(-step / 3.0)));
-    }
-    const Command command{exposures};
+    // Large enough to be written in bands, which the hold needs.
+    const Command command{PhotographBracket(RenderSampleScene(2400, 1600))};
     WatchedSession session{library.GetEntryPoint(), command};
-    const Orvix::CancelClicker user{::GetCurrentThreadId(), L"Tonefuse"};
-    EXPECT_NE(session.Run(), 0);
-    EXPECT_TRUE(user.HasClicked()) << "the export ran for " << session.GetSeconds(Lumetra::Selector::Start) << " s";
+    std::optional<Orvix::CancelClicker> user;
+    ExportHold hold{L"Tonefuse", [&] { return user && user->HasClicked(); }};
+    session.GetCalls().SetJudge(hold.GetJudge());
+    // A silent run reads the sources only to export them, once Prepare has merged its copies.
+    ASSERT_EQ(session.Call(Lumetra::Selector::Parameters), 0);
+    ASSERT_EQ(session.Call(Lumetra::Selector::Prepare), 0);
+    user.emplace(::GetCurrentThreadId(), L"Tonefuse");
+    hold.Arm();
+    EXPECT_NE(session.Call(Lumetra::Selector::Start), 0);
+    EXPECT_TRUE(user->HasClicked());
     EXPECT_EQ(session.GetResults().Get<std::int32_t>('QhRS'), -128) << "cancelled";
     EXPECT_TRUE(session.GetResultPath().empty());
     EXPECT_TRUE(session.GetAlerts().empty());

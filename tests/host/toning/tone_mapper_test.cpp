@@ -1,6 +1,7 @@
 #include "host/toning/tone_mapper.h"
 
 #include "host/images/luminance.h"
+#include "host/suites/toning_presets.h"
 #include "host/system/failure.h"
 #include "host/toning/toning_curve.h"
 
@@ -609,6 +610,52 @@ TEST(LocalAdaptation, KeepsTheOrderOfTonesAtBothEndsOfEverySlider) {
             ExpectTonesInOrder(Tone(params, interior.scene));
         }
     }
+}
+
+double GetSaturation(const Toned& toned, const Interior::Region& patch) {
+    std::array<double, 3> linear{};
+    for (int c = 0; c < 3; ++c)
+        linear[c] = MeanLinear(toned, patch, c);
+    const auto [least, most] = std::ranges::minmax(linear);
+    return (most - least) / most;
+}
+
+TEST(BuiltInPresets, EachLooksLikeItsName) {
+    Interior interior;
+    const auto contrast = [](const Toned& t) {
+        return std::log2(MeanLuminance(t, Interior::kWhiteCard) / MeanLuminance(t, Interior::kShadow));
+    };
+    const auto colour = [](const Toned& t) { return GetSaturation(t, Interior::kPatches[0]); };
+    const auto texture = [](const Toned& t) { return t.FineContrast(84, 112, 84, 124); };
+    const auto shadows = [](const Toned& t) { return MeanLuminance(t, Interior::kShadow); };
+    using Measure = std::function<double(const Toned&)>;
+    const struct {
+        const char* name;
+        Measure measure;
+        bool rises;
+    } cases[] = {
+        {"Soft Light", contrast, false},   {"Soft Light", shadows, true}, {"Vivid", colour, true},
+        {"High Contrast", contrast, true}, {"Monochrome", colour, false}, {"Dramatic", texture, true},
+        {"Dramatic", shadows, true},
+    };
+    const ToningParams natural = MakeParams(ToningMethod::LocalAdaptation);
+    const Toned before = Tone(natural, interior.scene);
+    const std::vector<std::string> names = GetBuiltInPresetNames();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToningParams params = natural;
+        ApplyBuiltInPreset(static_cast<int>(std::ranges::find(names, c.name) - names.begin()), params);
+        const Toned after = Tone(params, interior.scene);
+        if (c.rises) {
+            EXPECT_GT(c.measure(after), c.measure(before) * 1.1);
+        } else {
+            EXPECT_LT(c.measure(after), c.measure(before) * 0.9);
+        }
+        ExpectTonesInOrder(after);
+    }
+    ToningParams grey = natural;
+    ApplyBuiltInPreset(static_cast<int>(std::ranges::find(names, "Monochrome") - names.begin()), grey);
+    EXPECT_LT(colour(Tone(grey, interior.scene)), 0.01);
 }
 
 }  // namespace

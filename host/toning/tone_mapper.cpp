@@ -27,9 +27,10 @@ using Lumetra::ToningParams;
 constexpr float kMiddleGrey = 0.18f;
 /// Where the brightest pixels are placed, before the shoulder rolls them off.
 constexpr float kWhite = 1.0f;
-/// Where the toe brings the darkest tones of a wide scene: level 6 of 255, so that their colour stays dark too.
-constexpr float kBlack = 0.0018f;
-/// The shares of pixels that count as a scene's darkest and brightest tones, and as its brightest light.
+/// Where the toe brings the darkest tones of a wide scene: level 5 of 255, so that their colour stays dark too.
+constexpr float kBlack = 0.0015f;
+/// The shares of pixels that count as a scene's darkest and brightest tones, and as the brightest light of a global
+/// curve.
 constexpr double kDarkestShare = 0.005;
 constexpr double kBrightestShare = 0.995;
 constexpr double kTopShare = 0.999;
@@ -38,10 +39,14 @@ constexpr float kMostBlackPoint = 0.012f;
 /// Scenes of up to the first range, in stops, keep their shadows as they are; from the second the toe is whole.
 constexpr float kNarrowSceneStops = 6.0f;
 constexpr float kWideSceneStops = 7.0f;
-/// The display level above which luminance and the brightest channel roll off towards white.
+/// The display level above which luminance and the brightest channel roll off towards white, and the level that
+/// they near but never reach: the last level but one, so that only the curve can make a flat white.
 constexpr float kShoulderKnee = 0.8f;
+constexpr float kShoulderTop = 0.995f;
 /// How far below the key, in stops, local adaptation lets the darkest tones of the base lie before the toe.
 constexpr float kStopsBelowKey = 5.0f;
+/// The most by which the base's shadows of a wide scene may be steepened, when they end short of those stops.
+constexpr float kMostShadowStretch = 1.5f;
 /// Stops on either side of the key across which the compression of the shadows gives way to that of the lights.
 constexpr float kKeyBlendStops = 1.0f;
 /// A range narrower than this counts as this, so that an even scene is not divided by zero.
@@ -63,7 +68,7 @@ constexpr float kMostExposure = 5.0f;
 /// What is left of the compression that fits a scene, at the end of the strength slider.
 constexpr float kStrongestShare = 0.3f;
 /// The base is never flattened nor steepened beyond these, so that the large-scale order of tones always holds.
-constexpr float kLeastCompression = 0.05f;
+constexpr float kLeastCompression = 0.1f;
 constexpr float kMostCompression = 2.0f;
 /// The share of the base's range on the display by which the shadow and highlight sliders bend it at 100 percent.
 /// Both together keep at least 1 - 2 times this of its slope.
@@ -322,11 +327,10 @@ std::vector<float> SampleLogs(const Plane& logs) {
     return PixelSample{logs.GetCount()}.Collect([&](std::size_t i) { return logs[i]; });
 }
 
-/// Places tones given in stops so that their mean lands on middle grey, unless that would put the brightest pixels
-/// above white, and sets the toe from their darkest share.
+/// Places tones given in stops from the scene's key so that the key lands on middle grey, and sets the toe from
+/// their darkest share.
 DisplayPlacement PlaceTones(std::span<const float> tones, float toeShare) {
-    const float shift = std::min(std::log2(kMiddleGrey) - GetMean(tones),
-                                 std::log2(kWhite) - GetQuantile({tones.begin(), tones.end()}, kTopShare));
+    const float shift = std::log2(kMiddleGrey);
     const float darkest = std::exp2(GetQuantile({tones.begin(), tones.end()}, kDarkestShare) + shift);
     return {shift, darkest, kBlack, toeShare};
 }
@@ -403,24 +407,26 @@ void EqualizeHistogram(WorkImage& image) {
 
 /// The base layer's tones on the display, in stops from the scene's key: below the key and above it each part is
 /// compressed as little as brings its far end within reach, the darkest tones a few stops under middle grey and the
-/// brightest at white. Strength raises both compressions to a power and gamma divides them. Near the key one
-/// compression gives way to the other smoothly, so that no crease shows in a gradient.
+/// brightest at white. Strength raises both compressions to a power and gamma divides them by its square root. Near the
+/// key one compression gives way to the other smoothly, so that no crease shows in a gradient.
 class BaseCurve {
 public:
-    BaseCurve(const ToningParams& params, float key, float darkest, float brightest) : fKey(key) {
-        const float above = std::log2(kWhite / kMiddleGrey) / std::max(brightest - key, kLeastStops);
-        const float below = kStopsBelowKey / std::max(key - darkest, kLeastStops);
+    /// `stretch` from 0 to 1: how far shadows that end short of the display's black may be stretched down to it.
+    BaseCurve(const ToningParams& params, float key, float darkest, float brightest, float stretch) : fKey(key) {
+        const float above = std::min(std::log2(kWhite / kMiddleGrey) / std::max(brightest - key, kLeastStops), 1.0f);
+        const float below =
+            std::min(kStopsBelowKey / std::max(key - darkest, kLeastStops), 1 + (kMostShadowStretch - 1) * stretch);
         const float strength = std::clamp(params.threshold, kLeastStrength, kMostStrength);
         const float gamma = std::clamp(params.contrast, kLeastGamma, kMostGamma);
         // Up to its rest, strength raises the compression that fits the scene to a power; above, it goes on
         // compressing in proportion, up to a few times more at its end, so that every step of the slider shows.
         const auto compress = [&](float fit) {
-            const float stops = std::log2(std::min(fit, 1.0f));
+            const float stops = std::log2(fit);
             const float compressed = strength <= kDefaultStrength
                                          ? stops * strength / kDefaultStrength
                                          : stops + std::log2(kStrongestShare) * (strength - kDefaultStrength) /
                                                        (kMostStrength - kDefaultStrength);
-            return std::clamp(std::exp2(compressed) / gamma, kLeastCompression, kMostCompression);
+            return std::clamp(std::exp2(compressed) / std::sqrt(gamma), kLeastCompression, kMostCompression);
         };
         fBelow = compress(below);
         fAbove = compress(above);
@@ -455,12 +461,14 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const std::vector<float> sceneLogs = SampleLogs(logs);
     const std::vector<float> bases = SampleLogs(base);
     const float key = GetMean(bases);
-    const BaseCurve curve{params, key, GetQuantile(bases, kDarkestShare), GetQuantile(bases, kTopShare)};
-    // The base's tones at the settings at rest place the picture, and the sliders move it from there. Its detail
-    // is left out: a preview, which sees less of it, is placed as the whole image is.
+    const float toeShare = GetToeShare(sceneLogs);
+    const BaseCurve curve{params, key, GetQuantile(bases, kDarkestShare), GetQuantile(bases, kBrightestShare),
+                          toeShare};
+    // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
+    // is left out: a preview, which sees less of it, gets the toe of the whole image.
     std::vector<float> tones(bases.size());
     std::ranges::transform(bases, tones.begin(), curve);
-    const DisplayPlacement placement = PlaceTones(tones, GetToeShare(sceneLogs));
+    const DisplayPlacement placement = PlaceTones(tones, toeShare);
     const float low = GetQuantile(tones, kDarkestShare);
     const float range = std::max(GetQuantile(tones, kBrightestShare) - low, kLeastStops);
 
@@ -526,11 +534,12 @@ std::array<float, 3> GetColourRatios(const std::array<float, 3>& rgb, bool isGre
     return ratios;
 }
 
-/// A display level from 0 up, rolled off above the knee so that it nears white without reaching it.
+/// A display level from 0 up, rolled off above the knee so that it nears the shoulder's top without reaching it.
 float RollOff(float level) {
     if (level <= kShoulderKnee) return level;
     const float over = level - kShoulderKnee;
-    return kShoulderKnee + (1 - kShoulderKnee) * over / (over + (1 - kShoulderKnee));
+    constexpr float kRoom = kShoulderTop - kShoulderKnee;
+    return kShoulderKnee + kRoom * over / (over + kRoom);
 }
 
 /// Display levels from 0 to 1. The luminance rolls off towards white above the shoulder's knee, and so does the

@@ -1,11 +1,13 @@
 // Tones a merged radiance as the host would, writes the picture, and prints what a photographer would check in it.
 //
-//     toning-figures IN.pfm OUT.png [--darkest SOURCE | --sample] [--preset N] [--time] [name=value...]
+//     toning-figures IN.pfm OUT.png [--darkest SOURCE | --sample] [--preset N] [name=value...]
+//     toning-figures --time
 //
 // IN.pfm is bottom-up, as the host writes it. SOURCE is the darkest photograph of the bracket: where it is clipped
 // the merge could not tell the light, and white there is no fault. --sample marks what the generated sample's
-// darkest shot clips. Names are those of the toning record: method, exposure, gamma, radius, threshold, contrast,
-// detail, shadow, highlights, saturation, vibrance, localExposure, smooth.
+// darkest shot clips. --time tones the generated scene at 24 megapixels instead, and prints the time. Names are those
+// of the toning record: method, exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation,
+// vibrance, localExposure, smooth.
 #include "host/images/decoder.h"
 #include "host/images/encoder.h"
 #include "host/images/float_map.h"

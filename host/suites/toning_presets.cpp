@@ -68,7 +68,7 @@ constexpr BuiltIn kBuiltIns[] = {
      1.0f,
      0.6f,
      0.9f,
-     35,
+     40,
      0,
      40,
      20,

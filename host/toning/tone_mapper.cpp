@@ -25,8 +25,9 @@ using Lumetra::ToningParams;
 
 /// The display-linear level that a scene's key, its typical tone, is given.
 constexpr float kMiddleGrey = 0.18f;
-/// Where the brightest pixels are placed, before the shoulder rolls them off.
-constexpr float kWhite = 1.0f;
+/// Where local adaptation places the brightest tones of the base: at the shoulder's knee, so that only the
+/// brightest half percent and the detail on them are rolled off, and bright colours keep their saturation.
+constexpr float kWhite = 0.8f;
 /// Where the toe brings the darkest tones of a wide scene: level 5 of 255, so that their colour stays dark too.
 constexpr float kBlack = 0.0015f;
 /// The shares of pixels that count as a scene's darkest and brightest tones, and as the brightest light of a global
@@ -407,8 +408,8 @@ void EqualizeHistogram(WorkImage& image) {
 
 /// The base layer's tones on the display, in stops from the scene's key: below the key and above it each part is
 /// compressed as little as brings its far end within reach, the darkest tones a few stops under middle grey and the
-/// brightest at white. Strength raises both compressions to a power and gamma divides them by its square root. Near the
-/// key one compression gives way to the other smoothly, so that no crease shows in a gradient.
+/// brightest at the shoulder's knee. Strength raises both compressions to a power and gamma divides them by its square
+/// root. Near the key one compression gives way to the other smoothly, so that no crease shows in a gradient.
 class BaseCurve {
 public:
     /// `stretch` from 0 to 1: how far shadows that end short of the display's black may be stretched down to it.

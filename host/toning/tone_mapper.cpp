@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <numeric>
 #include <optional>
 
@@ -23,29 +23,64 @@ namespace {
 using Lumetra::ToningMethod;
 using Lumetra::ToningParams;
 
-/// The luminance that a scene's typical tone is given on the display.
+/// The display-linear level that a scene's key, its typical tone, is given.
 constexpr float kMiddleGrey = 0.18f;
-/// Stops between the deepest shadow and white that local adaptation leaves in the base layer.
-constexpr float kTargetStops = 5.5f;
+/// Where local adaptation places the brightest tones of the base: at the shoulder's knee, so that only the
+/// brightest half percent and the detail on them are rolled off, and bright colours keep their saturation.
+constexpr float kWhite = 0.8f;
+/// Where the toe brings the darkest tones of a wide scene: level 5 of 255, so that their colour stays dark too.
+constexpr float kBlack = 0.0015f;
+/// The shares of pixels that count as a scene's darkest and brightest tones, and as the brightest light of a global
+/// curve.
+constexpr double kDarkestShare = 0.005;
+constexpr double kBrightestShare = 0.995;
+constexpr double kTopShare = 0.999;
+/// The toe subtracts at most this from display-linear levels, which darkens middle grey by a tenth of a stop.
+constexpr float kMostBlackPoint = 0.012f;
+/// Scenes of up to the first range, in stops, keep their shadows as they are; from the second the toe is whole.
+constexpr float kNarrowSceneStops = 6.0f;
+constexpr float kWideSceneStops = 7.0f;
+/// The display level above which luminance and the brightest channel roll off towards white, and the level that
+/// they near but never reach: the last level but one, so that only the curve can make a flat white.
+constexpr float kShoulderKnee = 0.8f;
+constexpr float kShoulderTop = 0.995f;
+/// How far below the key, in stops, local adaptation lets the darkest tones of the base lie before the toe.
+constexpr float kStopsBelowKey = 5.0f;
+/// The most by which the base's shadows of a wide scene may be steepened, when they end short of those stops.
+constexpr float kMostShadowStretch = 1.5f;
+/// Stops on either side of the key across which the compression of the shadows gives way to that of the lights.
+constexpr float kKeyBlendStops = 1.0f;
+/// A range narrower than this counts as this, so that an even scene is not divided by zero.
+constexpr float kLeastStops = 0.01f;
 /// Steps larger than this, in stops, are edges that the base layer keeps.
 constexpr float kEdgeStops = 1.0f;
 /// The radius and edge of the light smoothing that the edge-smoothness box applies to boosted detail.
 constexpr float kDetailSmoothingRadius = 3.0f;
 constexpr float kDetailSmoothingStops = 0.5f;
-/// How far, in stops, the shadow and highlight sliders move their tones at 100 percent.
-constexpr float kShadowHighlightStops = 2.0f;
-/// Colour ratios are kept a little short of their scene values: compressed tones look overcoloured otherwise.
-constexpr float kColourRetention = 0.85f;
+/// The strength at rest, and the ranges of the settings: beyond them a damaged record is taken as their ends.
+constexpr float kDefaultStrength = 0.23f * std::numbers::ln10_v<float>;
+constexpr float kLeastStrength = 0.1f;
+constexpr float kMostStrength = 4.0f;
+constexpr float kLeastGamma = 0.01f;
+constexpr float kMostGamma = 9.99f;
+constexpr float kLeastDetail = -100.0f;
+constexpr float kMostDetail = 300.0f;
+constexpr float kMostExposure = 5.0f;
+/// What is left of the compression that fits a scene, at the end of the strength slider.
+constexpr float kStrongestShare = 0.3f;
+/// The base is never flattened nor steepened beyond these, so that the large-scale order of tones always holds.
+constexpr float kLeastCompression = 0.1f;
+constexpr float kMostCompression = 2.0f;
+/// The share of the base's range on the display by which the shadow and highlight sliders bend it at 100 percent.
+/// Both together keep at least 1 - 2 times this of its slope.
+constexpr float kShadowHighlightShare = 0.2f;
 constexpr float kPercent = 100.0f;
-/// Shares of the base layer's tones that count as its deepest shadow and its brightest light.
-constexpr double kLowShare = 0.01;
-constexpr double kHighShare = 0.99;
 constexpr std::size_t kHistogramBins = 256;
 /// The most that one bin of the equalized histogram may hold, as a multiple of the average bin.
 constexpr double kBinCeiling = 3.0;
 constexpr float kCurveTop = 255.0f;
 /// Darker luminances than this share of the brightest are taken as this share, so that logarithms stay finite.
-constexpr float kDarkestShare = 1e-7f;
+constexpr float kFloorShare = 1e-7f;
 /// Too few pixels to be worth a thread of their own.
 constexpr std::size_t kLeastPixelsPerBand = 1 << 14;
 
@@ -208,7 +243,7 @@ WorkImage ReadSource(const RadianceSamples& source) {
 
 Plane GetLogLuminance(const WorkImage& image) {
     const float brightest = GetLargest(image.luminance.GetSamples());
-    const float darkest = std::max(brightest * kDarkestShare, std::numeric_limits<float>::min());
+    const float darkest = std::max(brightest * kFloorShare, std::numeric_limits<float>::min());
     Plane logs{image.luminance.GetCount()};
     ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
@@ -217,78 +252,111 @@ Plane GetLogLuminance(const WorkImage& image) {
     return logs;
 }
 
-struct Quantiles {
-    float low = 0;
-    float high = 0;
+/// Every so many pixels of an image, enough to find its tones' shares and mean, for speed.
+class PixelSample {
+public:
+    static constexpr std::size_t kEnoughSamples = 1 << 18;
+
+    explicit PixelSample(std::size_t pixelCount)
+        : fStep(std::max<std::size_t>(1, pixelCount / kEnoughSamples)), fCount(pixelCount) {}
+
+    /// `valueOf(i)` for each pixel i of the sample.
+    std::vector<float> Collect(auto&& valueOf) const {
+        std::vector<float> values;
+        values.reserve(fCount / fStep + 1);
+        for (std::size_t i = 0; i < fCount; i += fStep)
+            values.push_back(valueOf(i));
+        return values;
+    }
+
+private:
+    std::size_t fStep;
+    std::size_t fCount;
 };
 
-/// Orders floats by their bits as their values order them, negative zero just below zero.
-std::uint32_t GetOrderKey(float value) {
-    constexpr std::uint32_t kSign = 0x8000'0000;
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    return (bits & kSign) != 0 ? ~bits : bits | kSign;
+/// The value below which `share` of the values lie; 0 for none.
+float GetQuantile(std::vector<float> values, double share) {
+    if (values.empty()) return 0;
+    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, nth);
+    return *nth;
 }
 
-/// The values below which `lowShare` and `highShare` of the samples lie, found on every so many samples for speed.
-/// A count of the samples by the top of their order keys finds the few samples among which each of the two lies.
-Quantiles GetQuantiles(std::span<const float> values, double lowShare, double highShare) {
-    constexpr std::size_t kEnoughSamples = 1 << 18;
-    constexpr int kLowKeyBits = 16;
-    const std::size_t step = std::max<std::size_t>(1, values.size() / kEnoughSamples);
-    const std::size_t count = (values.size() + step - 1) / step;
-    if (count == 0) return {};
-    const auto bucketOf = [](float value) { return GetOrderKey(value) >> kLowKeyBits; };
-
-    std::vector<std::uint32_t> bucketCounts(std::size_t{1} << (32 - kLowKeyBits));
-    for (std::size_t i = 0; i < values.size(); i += step)
-        ++bucketCounts[bucketOf(values[i])];
-    // The bucket of the sample of each rank, and the rank within it.
-    struct Place {
-        std::size_t rank;
-        std::uint32_t bucket = 0;
-        std::size_t within = 0;
-    };
-    std::array<Place, 2> places{{{static_cast<std::size_t>(lowShare * static_cast<double>(count - 1))},
-                                 {static_cast<std::size_t>(highShare * static_cast<double>(count - 1))}}};
-    for (Place& place : places) {
-        std::size_t below = 0;
-        std::uint32_t bucket = 0;
-        while (below + bucketCounts[bucket] <= place.rank)
-            below += bucketCounts[bucket++];
-        place.bucket = bucket;
-        place.within = place.rank - below;
-    }
-
-    std::array<float, 2> found{};
-    for (std::size_t p = 0; p < places.size(); ++p) {
-        std::vector<float> inBucket;
-        inBucket.reserve(bucketCounts[places[p].bucket]);
-        for (std::size_t i = 0; i < values.size(); i += step)
-            if (bucketOf(values[i]) == places[p].bucket) inBucket.push_back(values[i]);
-        const auto nth = inBucket.begin() + static_cast<std::ptrdiff_t>(places[p].within);
-        std::ranges::nth_element(inBucket, nth);
-        found[p] = *nth;
-    }
-    return {found[0], found[1]};
+float GetMean(std::span<const float> values) {
+    if (values.empty()) return 0;
+    return static_cast<float>(std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size()));
 }
 
-// The methods. Each replaces the work image's luminances by display-linear ones from 0 to 1.
+/// What the tones of a scene, in stops, become on the display: a shift that places them, then a toe that takes the
+/// deepest shadows down to black, smoothly, so that a wide scene has true blacks and no grey veil over them.
+class DisplayPlacement {
+public:
+    /// The shift, in stops, and the display-linear level that the darkest tones of the scene land on before the toe;
+    /// the toe brings those to `black`. A scene whose range is narrow keeps its shadows: `toeShare` runs from 0,
+    /// no toe, to 1, the whole way.
+    DisplayPlacement(float shift, float darkest, float black, float toeShare) : fShift(shift) {
+        const float wanted =
+            std::exp2((1 - toeShare) * std::log2(std::max(darkest, black)) + toeShare * std::log2(black));
+        if (!(darkest > wanted) || wanted <= 0) return;
+        // Above twice the black point the toe subtracts it; below, a parabola that meets zero with no slope.
+        fBlackPoint = darkest - wanted <= darkest / 2 ? darkest - wanted : darkest * darkest / (4 * wanted);
+        // A picture flattened on purpose keeps its greys: the toe is for shadows, and spares the middle tones.
+        fBlackPoint = std::min(fBlackPoint, kMostBlackPoint);
+    }
 
-/// A global curve that leaves dark tones linear and bends the brightest tone of the scene exactly to white.
+    /// `stops` placed and bent by the toe, display-linear: 1 is white, and above it lies the shoulder's work.
+    float operator()(float stops) const {
+        const float linear = Exp2(stops + fShift);
+        if (fBlackPoint <= 0) return linear;
+        const float toed = linear < 2 * fBlackPoint ? linear * linear / (4 * fBlackPoint) : linear - fBlackPoint;
+        return toed / (1 - fBlackPoint);
+    }
+
+private:
+    float fShift = 0;
+    float fBlackPoint = 0;
+};
+
+/// The scene's range from its darkest to its brightest share of pixels, in stops, and how far the toe should go.
+float GetToeShare(std::span<const float> sceneLogs) {
+    const std::vector<float> logs{sceneLogs.begin(), sceneLogs.end()};
+    const float range = GetQuantile(logs, kBrightestShare) - GetQuantile(logs, kDarkestShare);
+    return std::clamp((range - kNarrowSceneStops) / (kWideSceneStops - kNarrowSceneStops), 0.0f, 1.0f);
+}
+
+std::vector<float> SampleLogs(const Plane& logs) {
+    return PixelSample{logs.GetCount()}.Collect([&](std::size_t i) { return logs[i]; });
+}
+
+/// Places tones given in stops from the scene's key so that the key lands on middle grey, and sets the toe from
+/// their darkest share.
+DisplayPlacement PlaceTones(std::span<const float> tones, float toeShare) {
+    const float shift = std::log2(kMiddleGrey);
+    const float darkest = std::exp2(GetQuantile({tones.begin(), tones.end()}, kDarkestShare) + shift);
+    return {shift, darkest, kBlack, toeShare};
+}
+
+// The methods. Each replaces the work image's luminances by display-linear ones, from 0 for black up: above 1 is
+// brighter than white, and the shoulder that writes the colours rolls it off.
+
+/// A global curve: the scene's key at middle grey, and a shoulder that bends the brightest pixels to white.
 void CompressHighlights(WorkImage& image) {
     const Plane logs = GetLogLuminance(image);
-    const std::span<const float> logSamples = logs.GetSamples();
-    const double meanLog = logSamples.empty() ? 0
-                                              : std::accumulate(logSamples.begin(), logSamples.end(), 0.0) /
-                                                    static_cast<double>(logSamples.size());
-    const float scale = kMiddleGrey / static_cast<float>(std::exp2(meanLog));
-    const float brightest = GetLargest(image.luminance.GetSamples()) * scale;
-    // A scene that fits the display already is left linear.
-    const float whiteSquared = std::max(brightest, 1.0f) * std::max(brightest, 1.0f);
+    const std::vector<float> sceneLogs = SampleLogs(logs);
+    const float scale = kMiddleGrey / std::exp2(GetMean(sceneLogs));
+    // The brightest pixels come out white; a scene that fits the display already is left linear.
+    const float white = std::max(std::exp2(GetQuantile(sceneLogs, kTopShare)) * scale, 1.0f);
+    const float whiteSquared = white * white;
+    const auto curve = [&](float luminance) {
+        const float scaled = luminance * scale;
+        return scaled * (1 + scaled / whiteSquared) / (1 + scaled);
+    };
+    const float darkest = curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare)));
+    const DisplayPlacement toe{0, darkest, kBlack, GetToeShare(sceneLogs)};
     ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
-            const float scaled = image.luminance[i] * scale;
-            image.luminance[i] = scaled * (1 + scaled / whiteSquared) / (1 + scaled);
+            if (image.luminance[i] <= 0) continue;
+            image.luminance[i] = toe(Log2(curve(image.luminance[i])));
         }
     });
 }
@@ -338,6 +406,51 @@ void EqualizeHistogram(WorkImage& image) {
     });
 }
 
+/// The base layer's tones on the display, in stops from the scene's key: below the key and above it each part is
+/// compressed as little as brings its far end within reach, the darkest tones a few stops under middle grey and the
+/// brightest at the shoulder's knee. Strength raises both compressions to a power and gamma divides them by its square
+/// root. Near the key one compression gives way to the other smoothly, so that no crease shows in a gradient.
+class BaseCurve {
+public:
+    /// `stretch` from 0 to 1: how far shadows that end short of the display's black may be stretched down to it.
+    BaseCurve(const ToningParams& params, float key, float darkest, float brightest, float stretch) : fKey(key) {
+        const float above = std::min(std::log2(kWhite / kMiddleGrey) / std::max(brightest - key, kLeastStops), 1.0f);
+        const float below =
+            std::min(kStopsBelowKey / std::max(key - darkest, kLeastStops), 1 + (kMostShadowStretch - 1) * stretch);
+        const float strength = std::clamp(params.threshold, kLeastStrength, kMostStrength);
+        const float gamma = std::clamp(params.contrast, kLeastGamma, kMostGamma);
+        // Up to its rest, strength raises the compression that fits the scene to a power; above, it goes on
+        // compressing in proportion, up to a few times more at its end, so that every step of the slider shows.
+        const auto compress = [&](float fit) {
+            const float stops = std::log2(fit);
+            const float compressed = strength <= kDefaultStrength
+                                         ? stops * strength / kDefaultStrength
+                                         : stops + std::log2(kStrongestShare) * (strength - kDefaultStrength) /
+                                                       (kMostStrength - kDefaultStrength);
+            return std::clamp(std::exp2(compressed) / std::sqrt(gamma), kLeastCompression, kMostCompression);
+        };
+        fBelow = compress(below);
+        fAbove = compress(above);
+    }
+
+    float operator()(float base) const {
+        const float d = base - fKey;
+        const float change = fAbove - fBelow;
+        if (d < -kKeyBlendStops)
+            return -fBelow * kKeyBlendStops - change * kKeyBlendStops / 4 + fBelow * (d + kKeyBlendStops);
+        if (d > kKeyBlendStops)
+            return fBelow * kKeyBlendStops + change * kKeyBlendStops * 3 / 4 + fAbove * (d - kKeyBlendStops);
+        // The slope runs straight from one compression to the other across the blend.
+        return fBelow * d + change * ((d + kKeyBlendStops) * (d + kKeyBlendStops) - kKeyBlendStops * kKeyBlendStops) /
+                                (4 * kKeyBlendStops);
+    }
+
+private:
+    float fKey;
+    float fBelow = 1;
+    float fAbove = 1;
+};
+
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
 void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
@@ -345,14 +458,20 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const float radius = std::max(0.0f, params.radius);
     Plane base = CopyPlane(logs);
     SmoothPreservingEdges(base.GetSamples(), logs.GetSamples(), image.width, image.height, radius, kEdgeStops);
-    const auto [low, high] = GetQuantiles(base.GetSamples(), kLowShare, kHighShare);
-    const float centre = (low + high) / 2;
-    const float range = high - low;
-    const float strength = std::max(params.threshold, 0.0f);
-    const float fit = range > kTargetStops ? kTargetStops / range : 1.0f;
-    const float compression = std::pow(fit, strength / 0.5f) / std::max(params.contrast, 0.01f);
-    const float halfTarget = kTargetStops / 2;
-    const float centreOut = std::log2(kMiddleGrey) + params.localExposure;
+
+    const std::vector<float> sceneLogs = SampleLogs(logs);
+    const std::vector<float> bases = SampleLogs(base);
+    const float key = GetMean(bases);
+    const float toeShare = GetToeShare(sceneLogs);
+    const BaseCurve curve{params, key, GetQuantile(bases, kDarkestShare), GetQuantile(bases, kBrightestShare),
+                          toeShare};
+    // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
+    // is left out: a preview, which sees less of it, gets the toe of the whole image.
+    std::vector<float> tones(bases.size());
+    std::ranges::transform(bases, tones.begin(), curve);
+    const DisplayPlacement placement = PlaceTones(tones, toeShare);
+    const float low = GetQuantile(tones, kDarkestShare);
+    const float range = std::max(GetQuantile(tones, kBrightestShare) - low, kLeastStops);
 
     std::optional<Plane> smoothedLogs;
     if (params.smoothsEdges) {
@@ -360,26 +479,25 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
         SmoothPreservingEdges(smoothedLogs->GetSamples(), logs.GetSamples(), image.width, image.height,
                               kDetailSmoothingRadius * std::min(pixelScale, 1.0f), kDetailSmoothingStops);
     }
-    const float detailGain = params.detail / kPercent;
-    const float shadow = params.shadow / kPercent * kShadowHighlightStops;
-    const float highlight = params.highlights / kPercent * kShadowHighlightStops;
-    // The shoulder brings the brightest tone the base can reach to white.
-    const float white = std::exp2(std::log2(kMiddleGrey) + halfTarget);
-    const float whiteSquared = white * white;
+    const float detailGain = std::clamp(params.detail, kLeastDetail, kMostDetail) / kPercent;
+    // Shadow and highlight bend the base's tones by a share of their range, which keeps their order whatever both
+    // are set to.
+    const float shadow = std::clamp(params.shadow, -kPercent, kPercent) / kPercent * kShadowHighlightShare * range;
+    const float highlight =
+        std::clamp(params.highlights, -kPercent, kPercent) / kPercent * kShadowHighlightShare * range;
+    const float exposure = std::exp2(std::clamp(params.localExposure, -kMostExposure, kMostExposure));
 
     ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
             if (image.luminance[i] <= 0) continue;
-            const float tone = std::clamp((base[i] - centre) * fit / halfTarget, -1.0f, 1.0f);
-            const float shadowWeight = (1 - tone) / 2 * ((1 - tone) / 2);
-            const float highlightWeight = (1 + tone) / 2 * ((1 + tone) / 2);
+            const float baseTone = curve(base[i]);
+            const float tone = std::clamp((baseTone - low) / range, 0.0f, 1.0f);
             const float detail = logs[i] - base[i];
             const float boosted = smoothedLogs ? (*smoothedLogs)[i] - base[i] : detail;
-            const float log = centreOut + (base[i] - centre) * compression + shadow * shadowWeight +
-                              highlight * highlightWeight + detail + detailGain * boosted;
-            const float linear = Exp2(log);
-            image.luminance[i] = linear * (1 + linear / whiteSquared) / (1 + linear);
+            const float stops =
+                baseTone + shadow * (1 - tone) * (1 - tone) + highlight * tone * tone + detail + detailGain * boosted;
+            image.luminance[i] = placement(stops) * exposure;
         }
     });
 }
@@ -403,10 +521,12 @@ std::array<float, 3> GetColourRatios(const std::array<float, 3>& rgb, bool isGre
         const auto [least, most] = std::ranges::minmax(rgb);
         colourfulness = most > 0 ? (most - least) / most : 0;
     }
-    const float power = std::max(
-        0.0f, kColourRetention * (1 + adjustment.saturation) * (1 + adjustment.vibrance * (1 - colourfulness)));
+    if (adjustment.saturation == 0 && adjustment.vibrance == 0) return ratios;
+    const float power = (1 + adjustment.saturation) * (1 + adjustment.vibrance * (1 - colourfulness));
+    // Without colour every channel is the luminance, an empty channel too.
+    if (!(power > 0)) return {1, 1, 1};
     for (float& ratio : ratios)
-        ratio = Power(std::max(ratio, 0.0f), power);
+        ratio = ratio > 0 ? Power(ratio, power) : 0;
     // Raising the ratios to a power shifts their weighted mean: bring it back to 1, or the tone would move.
     const float mean = GetLuminance(ratios[0], ratios[1], ratios[2]);
     if (mean > 0)
@@ -415,15 +535,28 @@ std::array<float, 3> GetColourRatios(const std::array<float, 3>& rgb, bool isGre
     return ratios;
 }
 
-/// Display levels from 0 to 1: a colour too bright for the display loses saturation rather than its hue.
+/// A display level from 0 up, rolled off above the knee so that it nears the shoulder's top without reaching it.
+float RollOff(float level) {
+    if (level <= kShoulderKnee) return level;
+    const float over = level - kShoulderKnee;
+    constexpr float kRoom = kShoulderTop - kShoulderKnee;
+    return kShoulderKnee + kRoom * over / (over + kRoom);
+}
+
+/// Display levels from 0 to 1. The luminance rolls off towards white above the shoulder's knee, and so does the
+/// brightest channel: a colour too bright for the display loses some saturation, never its hue nor its tone.
 std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& ratios) {
-    const float luminance = std::clamp(toned, 0.0f, 1.0f);
+    const float scene = std::max(toned, 0.0f);
+    const float luminance = RollOff(scene);
     std::array<float, 3> rgb;
     for (int c = 0; c < 3; ++c)
         rgb[c] = luminance * ratios[c];
-    const float most = std::ranges::max(rgb);
-    if (most > 1) {
-        const float keep = (1 - luminance) / (most - luminance);
+    // The brightest channel is never below the luminance, their weighted mean, so neither is its roll-off.
+    const float mostRatio = std::ranges::max(ratios);
+    const float most = luminance * mostRatio;
+    const float rolled = RollOff(scene * mostRatio);
+    if (most > rolled && most > luminance) {
+        const float keep = std::clamp((rolled - luminance) / (most - luminance), 0.0f, 1.0f);
         for (float& value : rgb)
             value = luminance + (value - luminance) * keep;
     }
@@ -432,9 +565,22 @@ std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& r
     return rgb;
 }
 
-/// Exposure then the display's encoding, each channel on its own; gamma bends the encoded levels.
+/// The scene's key, its log-average luminance; 0 for a black scene.
+float GetKey(const RadianceSamples& source) {
+    const bool isGrey = source.IsGrey();
+    std::vector<float> logs = PixelSample{source.GetPixelCount()}.Collect([&](std::size_t i) {
+        const float luminance = GetPixelLuminance(ReadPixel(source, i), isGrey);
+        return luminance > 0 ? Log2(luminance) : std::numeric_limits<float>::quiet_NaN();
+    });
+    std::erase_if(logs, [](float log) { return std::isnan(log); });
+    return logs.empty() ? 0 : std::exp2(GetMean(logs));
+}
+
+/// Exposure then the display's encoding, each channel on its own; gamma bends the encoded levels. At exposure 0 the
+/// scene's key is middle grey.
 void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& source, auto&& store) {
-    const float gain = std::exp2(params.exposure);
+    const float key = GetKey(source);
+    const float gain = (key > 0 ? kMiddleGrey / key : 1) * std::exp2(params.exposure);
     const float inverseGamma = 1 / std::max(params.gamma, 0.01f);
     const DisplayEncoding& encoding = GetDisplayEncoding();
     ForEachPixelBand(source.GetPixelCount(), [&](std::size_t first, std::size_t last) {

@@ -1,10 +1,14 @@
 #include "host/toning/tone_mapper.h"
 
+#include "host/images/luminance.h"
+#include "host/suites/toning_presets.h"
 #include "host/system/failure.h"
 #include "host/toning/toning_curve.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -127,33 +131,44 @@ TEST(ToningCurve, BendsSmoothlyThroughASmoothPointAndKeepsSixteen) {
     EXPECT_NEAR(ToningCurve{many}.Evaluate(200), 150, 1e-3);  // the sixteenth point is the last one
 }
 
-TEST(ExposureAndGamma, GivesTheLevelsWorkedOutByHand) {
+TEST(ExposureAndGamma, PutsTheKeyAtMiddleGreyAndGivesTheLevelsWorkedOutByHand) {
+    // Three tones two stops apart: the middle one is the scene's log-average, whatever the scale of the radiance.
     const struct {
-        float radiance;
         float exposure;
         float gamma;
-        int expected8;
-        int expected16;
+        std::array<int, 3> expected8;
     } cases[] = {
-        {0.25f, 2, 1, 255, 32768},                      // four times a quarter is white
-        {0.0025f, 0, 1, 8, 1058},                       // the linear toe of the display encoding: 0.0025 x 12.92
-        {0.18f, 0, 2, 173, 22256},                      // the square root of the encoded 0.4613
-        {0.18f, -20, 1, 0, 0},       {-3, 0, 1, 0, 0},  // a negative radiance is black
-        {std::nanf(""), 0, 1, 0, 0},
+        {0, 1, {60, 118, 221}},   // 0.045, 0.18 and 0.72 encoded for the display
+        {1, 1, {85, 162, 255}},   // each twice as bright, and 1.44 is white
+        {0, 2, {124, 173, 237}},  // the square roots of the encoded levels
+        {-20, 1, {0, 0, 0}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.radiance);
-        ToningParams params = MakeParams(ToningMethod::ExposureAndGamma);
-        params.exposure = c.exposure;
-        params.gamma = c.gamma;
-        const float plane[] = {c.radiance};
-        std::uint8_t toned8 = 99;
-        std::uint16_t toned16 = 99;
-        ToneMap(params, 1, RadianceSamples::Grey(1, 1, plane), Toned8Samples::Grey(1, 1, &toned8));
-        ToneMap(params, 1, RadianceSamples::Grey(1, 1, plane), Toned16Samples::Grey(1, 1, &toned16));
-        EXPECT_EQ(toned8, c.expected8);
-        EXPECT_NEAR(toned16, c.expected16, 2);
+    for (const float scale : {0.001f, 1.0f, 3000.0f}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "scale " << scale << ", exposure " << c.exposure << ", gamma " << c.gamma);
+            ToningParams params = MakeParams(ToningMethod::ExposureAndGamma);
+            params.exposure = c.exposure;
+            params.gamma = c.gamma;
+            const float plane[] = {scale / 4, scale, scale * 4};
+            std::uint8_t toned8[3] = {};
+            std::uint16_t toned16[3] = {};
+            ToneMap(params, 1, RadianceSamples::Grey(3, 1, plane), Toned8Samples::Grey(3, 1, toned8));
+            ToneMap(params, 1, RadianceSamples::Grey(3, 1, plane), Toned16Samples::Grey(3, 1, toned16));
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(toned8[i], c.expected8[i], 1) << i;
+                EXPECT_NEAR(toned16[i] / 32768.0 * 255, c.expected8[i], 1) << i;
+            }
+        }
     }
+    // A negative radiance and NaN are black, and do not move the key.
+    ToningParams params = MakeParams(ToningMethod::ExposureAndGamma);
+    const float plane[] = {-3, std::nanf(""), 1};
+    std::uint8_t toned[3] = {99, 99, 99};
+    ToneMap(params, 1, RadianceSamples::Grey(3, 1, plane), Toned8Samples::Grey(3, 1, toned));
+    EXPECT_EQ(toned[0], 0);
+    EXPECT_EQ(toned[1], 0);
+    EXPECT_EQ(toned[2], 118);
 }
 
 TEST(HighlightCompression, GivesAnEvenSceneMiddleGreyAndBendsTheBrightestToWhite) {
@@ -165,13 +180,14 @@ TEST(HighlightCompression, GivesAnEvenSceneMiddleGreyAndBendsTheBrightestToWhite
     Scene bright = MakeFlat(4, 1, 0.01f);
     bright.At(3, 0)[0] = bright.At(3, 0)[1] = bright.At(3, 0)[2] = 1000;
     const Toned compressed = Tone(MakeParams(ToningMethod::HighlightCompression), bright);
-    EXPECT_EQ(compressed.At(3, 0, 1), 255);
+    EXPECT_GE(compressed.At(3, 0, 1), 250);
     EXPECT_GT(compressed.At(0, 0, 1), 0);
 }
 
 TEST(EqualizeHistogram, SharesTheLevelsOutByThePixelsAtEachTone) {
     // Thirds at 1, 4 and 16: each bin may hold three times the average, and the rest is spread evenly, so the
-    // middle tone, at bin 128 of 256, has below it 3/256 + 128 x 247/65536 of the pixels: 0.49414, level 126.
+    // middle tone, at bin 128 of 256, has below it 3/256 + 128 x 247/65536 of the pixels: 0.49414, level 126. The
+    // brightest is white before the shoulder, which rolls it off to 0.9: level 243.
     std::vector<float> plane;
     for (float value : {1.0f, 4.0f, 16.0f})
         plane.insert(plane.end(), 100, value);
@@ -180,7 +196,7 @@ TEST(EqualizeHistogram, SharesTheLevelsOutByThePixelsAtEachTone) {
             Toned8Samples::Grey(300, 1, toned.data()));
     EXPECT_EQ(toned[0], 0);
     EXPECT_EQ(toned[150], 126);
-    EXPECT_EQ(toned[299], 255);
+    EXPECT_EQ(toned[299], 243);
 }
 
 TEST(ToneMap, KeepsAGreySceneGreyAndRefusesMismatchedSizes) {
@@ -254,7 +270,7 @@ TEST(LocalAdaptation, CastsNoHaloBesideAStrongEdge) {
 }
 
 /// A scene of twelve stops: a dark room with a textured wall and a bright window with a textured sky, and two
-/// coloured patches in the middle tones, one muted and one vivid. The wall also has a wave 32 pixels long.
+/// coloured patches in the middle tones, one muted and one vivid. Wall and sky also have a wave 32 pixels long.
 Scene MakeRoomWithWindow(int width = 128, int height = 96) {
     Scene scene = MakeFlat(width, height, 0);
     for (int y = 0; y < height; ++y)
@@ -262,7 +278,7 @@ Scene MakeRoomWithWindow(int width = 128, int height = 96) {
             const bool window = x >= width * 5 / 8 && y < height * 5 / 8;
             const float texture = 1 + 0.3f * static_cast<float>(std::sin(x * 1.3) * std::cos(y * 0.9));
             const float gradient = 1 + static_cast<float>(y) / height;
-            const float wave = window ? 1 : 1 + 0.35f * static_cast<float>(std::sin(2 * std::numbers::pi * x / 32));
+            const float wave = 1 + 0.35f * static_cast<float>(std::sin(2 * std::numbers::pi * x / 32));
             const float value = (window ? 40.0f : 0.02f) * texture * gradient * wave;
             float* p = scene.At(x, y);
             p[0] = p[1] = p[2] = value;
@@ -302,8 +318,9 @@ TEST(LocalAdaptation, EachSettingMovesThePictureAsItsLabelSays) {
     const auto sky = [](const Toned& t) { return t.Mean(84, 124, 4, 56); };
     const auto wallTexture = [](const Toned& t) { return t.FineContrast(4, 60, 4, 60); };
     const auto skyTexture = [](const Toned& t) { return t.FineContrast(84, 124, 4, 56); };
+    // The wave's crests and troughs in the sky, which is compressed the most.
     const auto wave = [](const Toned& t) {
-        return t.Mean(8, 9, 4, 60) + t.Mean(40, 41, 4, 60) - t.Mean(24, 25, 4, 60) - t.Mean(56, 57, 4, 60);
+        return 2 * t.Mean(104, 105, 4, 56) - t.Mean(88, 89, 4, 56) - t.Mean(120, 121, 4, 56);
     };
     const auto range = [&](const Toned& t) { return sky(t) - wall(t); };
     const auto muted = [](const Toned& t) { return Colourfulness(t, 17, 31, 73, 83); };
@@ -417,6 +434,228 @@ TEST(LocalAdaptation, ThePreviewAtItsScaledRadiusLooksLikeTheReducedResult) {
             }
         EXPECT_LT(difference / (64 * 48), 3.0);
     }
+}
+
+/// An interior of fourteen stops at the arbitrary scale of a merge: a textured wall, a corner in deep shadow, a grey
+/// card and a white card, a row of coloured patches and a bright, bluish window. Each region is an even tone on which
+/// the figures are read.
+struct Interior {
+    static constexpr int kWidth = 192;
+    static constexpr int kHeight = 128;
+    struct Region {
+        const char* name;
+        int x0, x1, y0, y1;
+        std::array<float, 3> rgb;
+    };
+    // By rising luminance, the wall's and the window's before their texture.
+    static constexpr float kScale = 0.004f;
+    static constexpr Region kShadow{"deep shadow", 0, 48, 100, 128, {0.03f, 0.03f, 0.03f}};
+    static constexpr Region kWall{"wall", 84, 112, 84, 124, {1, 1, 1}};
+    static constexpr Region kGreyCard{"grey card", 16, 40, 16, 40, {3.6f, 3.6f, 3.6f}};
+    static constexpr Region kWhiteCard{"white card", 48, 72, 16, 40, {18, 18, 18}};
+    static constexpr Region kWindow{"window", 124, 184, 8, 72, {720, 800, 1000}};
+    static constexpr Region kPatches[] = {
+        {"red", 16, 28, 56, 80, {6, 1.2f, 1}},     {"green", 28, 40, 56, 80, {1.5f, 4, 1.2f}},
+        {"blue", 40, 52, 56, 80, {1.2f, 1.8f, 7}}, {"yellow", 52, 64, 56, 80, {4.5f, 4, 0.8f}},
+        {"cyan", 64, 76, 56, 80, {1, 3.4f, 4.4f}}, {"magenta", 76, 88, 56, 80, {4.4f, 1.4f, 4.4f}},
+    };
+
+    Scene scene = MakeFlat(kWidth, kHeight, 0);
+
+    Interior() {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const bool inWindow = Inside(kWindow, x, y);
+                const float texture = 1 + 0.15f * static_cast<float>(std::sin(x * 1.3) * std::cos(y * 0.9));
+                const Region& region = inWindow ? kWindow : kWall;
+                for (int c = 0; c < 3; ++c)
+                    scene.At(x, y)[c] = region.rgb[c] * kScale * texture;
+            }
+        for (const Region& region : {kShadow, kGreyCard, kWhiteCard})
+            Paint(region);
+        for (const Region& region : kPatches)
+            Paint(region);
+    }
+
+    static bool Inside(const Region& region, int x, int y) {
+        return x >= region.x0 && x < region.x1 && y >= region.y0 && y < region.y1;
+    }
+    void Paint(const Region& region) {
+        for (int y = region.y0; y < region.y1; ++y)
+            for (int x = region.x0; x < region.x1; ++x)
+                for (int c = 0; c < 3; ++c)
+                    scene.At(x, y)[c] = region.rgb[c] * kScale;
+    }
+};
+
+double DecodeLevel(double level) {
+    const double encoded = level / 255;
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+/// The mean display-linear channel of a region, inset by two pixels from its edges.
+double MeanLinear(const Toned& toned, const Interior::Region& region, int c) {
+    double sum = 0;
+    int count = 0;
+    for (int y = region.y0 + 2; y < region.y1 - 2; ++y)
+        for (int x = region.x0 + 2; x < region.x1 - 2; ++x, ++count)
+            sum += DecodeLevel(toned.At(x, y, c));
+    return sum / count;
+}
+
+double MeanLuminance(const Toned& toned, const Interior::Region& region) {
+    return 0.2126 * MeanLinear(toned, region, 0) + 0.7152 * MeanLinear(toned, region, 1) +
+           0.0722 * MeanLinear(toned, region, 2);
+}
+
+/// The regions of the interior by rising luminance in the scene.
+std::vector<Interior::Region> GetRegionsByLuminance() {
+    std::vector<Interior::Region> regions{Interior::kShadow, Interior::kWall, Interior::kGreyCard, Interior::kWhiteCard,
+                                          Interior::kWindow};
+    regions.insert(regions.end(), std::begin(Interior::kPatches), std::end(Interior::kPatches));
+    std::ranges::sort(regions, {},
+                      [](const Interior::Region& r) { return GetLuminance(r.rgb[0], r.rgb[1], r.rgb[2]); });
+    return regions;
+}
+
+/// A region half a stop or more brighter in the scene never comes out darker; two may meet only where both are
+/// crushed or rolled off.
+void ExpectTonesInOrder(const Toned& toned) {
+    const std::vector<Interior::Region> regions = GetRegionsByLuminance();
+    const auto sceneLuminance = [](const Interior::Region& r) { return GetLuminance(r.rgb[0], r.rgb[1], r.rgb[2]); };
+    for (std::size_t k = 0; k < regions.size(); ++k)
+        for (std::size_t j = k + 1; j < regions.size(); ++j) {
+            if (sceneLuminance(regions[j]) < sceneLuminance(regions[k]) * std::numbers::sqrt2) continue;
+            const double dimmer = MeanLuminance(toned, regions[k]);
+            const double brighter = MeanLuminance(toned, regions[j]);
+            const bool bothAtAnEnd = (dimmer < 0.003 && brighter < 0.003) || (dimmer > 0.85 && brighter > 0.85);
+            if (!bothAtAnEnd) {
+                EXPECT_GT(brighter, dimmer) << regions[j].name << " against " << regions[k].name;
+            }
+        }
+}
+
+TEST(ToneMap, GivesEveryMethodAtItsDefaultsTrueBlacksUnclippedWhitesAndNoCast) {
+    Interior interior;
+    for (const ToningMethod method :
+         {ToningMethod::HighlightCompression, ToningMethod::EqualizeHistogram, ToningMethod::LocalAdaptation}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        const Toned toned = Tone(MakeParams(method), interior.scene);
+        // The darkest half percent of the pixels at or below level 10, and no pixel at 255 in any channel: nothing
+        // in the scene is clipped.
+        std::vector<int> darkness;
+        int white = 0;
+        for (std::size_t i = 0; i < toned.rgb.size(); i += 3) {
+            darkness.push_back(std::max({toned.rgb[i], toned.rgb[i + 1], toned.rgb[i + 2]}));
+            white += darkness.back() == 255;
+        }
+        std::ranges::nth_element(darkness, darkness.begin() + static_cast<std::ptrdiff_t>(darkness.size() / 200));
+        EXPECT_LE(darkness[darkness.size() / 200], 10);
+        EXPECT_LE(white, static_cast<int>(darkness.size() / 1000));
+        // The white card and the window stay apart and below white: the brightest tones roll off.
+        EXPECT_GT(MeanLuminance(toned, Interior::kWindow), MeanLuminance(toned, Interior::kWhiteCard) * 1.1);
+        EXPECT_LT(MeanLinear(toned, Interior::kWindow, 2), 0.99);
+        // Neutral surfaces stay neutral.
+        for (const Interior::Region& card : {Interior::kGreyCard, Interior::kWhiteCard}) {
+            EXPECT_NEAR(MeanLinear(toned, card, 0), MeanLinear(toned, card, 1), 0.004) << card.name;
+            EXPECT_NEAR(MeanLinear(toned, card, 2), MeanLinear(toned, card, 1), 0.004) << card.name;
+        }
+        ExpectTonesInOrder(toned);
+    }
+}
+
+TEST(LocalAdaptation, KeepsTheSceneColoursAndFollowsOneCurveAcrossTheWindowsEdge) {
+    Interior interior;
+    const Toned toned = Tone(MakeParams(ToningMethod::LocalAdaptation), interior.scene);
+    // Each patch's saturation, (most - least) / most in linear light, about as the scene has it.
+    for (const Interior::Region& patch : Interior::kPatches) {
+        const auto [least, most] = std::ranges::minmax(patch.rgb);
+        const double scene = (most - least) / most;
+        std::array<double, 3> linear{};
+        for (int c = 0; c < 3; ++c)
+            linear[c] = MeanLinear(toned, patch, c);
+        const auto [leastOut, mostOut] = std::ranges::minmax(linear);
+        EXPECT_NEAR((mostOut - leastOut) / mostOut / scene, 1, 0.15) << patch.name;
+    }
+    // The wall beside the window, where a halo would brighten or darken it, is the wall far from it, to a tenth of
+    // a stop.
+    const Interior::Region beside{"beside the window", 116, 122, 12, 68, {}};
+    const Interior::Region distant{"far from the window", 90, 110, 12, 68, {}};
+    EXPECT_NEAR(std::log2(MeanLuminance(toned, beside) / MeanLuminance(toned, distant)), 0, 0.1);
+}
+
+TEST(LocalAdaptation, KeepsTheOrderOfTonesAtBothEndsOfEverySlider) {
+    Interior interior;
+    const struct {
+        const char* name;
+        float ToningParams::*field;
+        float least;
+        float most;
+    } sliders[] = {
+        {"radius", &ToningParams::radius, 1, 500},
+        {"strength", &ToningParams::threshold, 0.1f, 4},
+        {"gamma", &ToningParams::contrast, 0.01f, 9.99f},
+        {"exposure", &ToningParams::localExposure, -5, 5},
+        {"detail", &ToningParams::detail, -100, 300},
+        {"shadow", &ToningParams::shadow, -100, 100},
+        {"highlight", &ToningParams::highlights, -100, 100},
+        {"vibrance", &ToningParams::vibrance, -100, 100},
+        {"saturation", &ToningParams::saturation, -100, 100},
+    };
+    for (const auto& slider : sliders) {
+        for (const float value : {slider.least, slider.most}) {
+            SCOPED_TRACE(testing::Message() << slider.name << " " << value);
+            ToningParams params = MakeParams(ToningMethod::LocalAdaptation);
+            params.*slider.field = value;
+            ExpectTonesInOrder(Tone(params, interior.scene));
+        }
+    }
+}
+
+double GetSaturation(const Toned& toned, const Interior::Region& patch) {
+    std::array<double, 3> linear{};
+    for (int c = 0; c < 3; ++c)
+        linear[c] = MeanLinear(toned, patch, c);
+    const auto [least, most] = std::ranges::minmax(linear);
+    return (most - least) / most;
+}
+
+TEST(BuiltInPresets, EachLooksLikeItsName) {
+    Interior interior;
+    const auto contrast = [](const Toned& t) {
+        return std::log2(MeanLuminance(t, Interior::kWhiteCard) / MeanLuminance(t, Interior::kShadow));
+    };
+    const auto colour = [](const Toned& t) { return GetSaturation(t, Interior::kPatches[0]); };
+    const auto texture = [](const Toned& t) { return t.FineContrast(84, 112, 84, 124); };
+    const auto shadows = [](const Toned& t) { return MeanLuminance(t, Interior::kShadow); };
+    using Measure = std::function<double(const Toned&)>;
+    const struct {
+        const char* name;
+        Measure measure;
+        bool rises;
+    } cases[] = {
+        {"Soft Light", contrast, false},   {"Soft Light", shadows, true}, {"Vivid", colour, true},
+        {"High Contrast", contrast, true}, {"Monochrome", colour, false}, {"Dramatic", texture, true},
+        {"Dramatic", shadows, true},
+    };
+    const ToningParams natural = MakeParams(ToningMethod::LocalAdaptation);
+    const Toned before = Tone(natural, interior.scene);
+    const std::vector<std::string> names = GetBuiltInPresetNames();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToningParams params = natural;
+        ApplyBuiltInPreset(static_cast<int>(std::ranges::find(names, c.name) - names.begin()), params);
+        const Toned after = Tone(params, interior.scene);
+        if (c.rises) {
+            EXPECT_GT(c.measure(after), c.measure(before) * 1.1);
+        } else {
+            EXPECT_LT(c.measure(after), c.measure(before) * 0.9);
+        }
+        ExpectTonesInOrder(after);
+    }
+    ToningParams grey = natural;
+    ApplyBuiltInPreset(static_cast<int>(std::ranges::find(names, "Monochrome") - names.begin()), grey);
+    EXPECT_LT(colour(Tone(grey, interior.scene)), 0.01);
 }
 
 }  // namespace

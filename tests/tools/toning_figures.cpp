@@ -1,0 +1,331 @@
+// Tones a merged radiance as the host would, writes the picture, and prints what a photographer would check in it.
+//
+//     toning-figures IN.pfm OUT.png [--darkest SOURCE | --sample] [--preset N] [name=value...]
+//     toning-figures --time
+//
+// IN.pfm is bottom-up, as the host writes it. SOURCE is the darkest photograph of the bracket: where it is clipped
+// the merge could not tell the light, and white there is no fault. --sample marks what the generated sample's
+// darkest shot clips. --time tones the generated scene at 24 megapixels instead, and prints the time. Names are those
+// of the toning record: method, exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation,
+// vibrance, localExposure, smooth.
+#include "host/images/decoder.h"
+#include "host/images/encoder.h"
+#include "host/images/float_map.h"
+#include "host/images/luminance.h"
+#include "host/sample/sample_scene.h"
+#include "host/suites/toning_presets.h"
+#include "host/system/com.h"
+#include "host/system/file.h"
+#include "host/system/stopwatch.h"
+#include "host/system/text.h"
+#include "host/toning/tone_mapper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace StandIn {
+namespace {
+
+using Lumetra::ToningMethod;
+using Lumetra::ToningParams;
+
+/// As the merge dialog opens.
+ToningParams MakeDialogDefaults(int width, int height) {
+    const float side = static_cast<float>(std::min(width, height));
+    return {.method = ToningMethod::LocalAdaptation,
+            .gamma = 1,
+            .radius = 0.03f * side,
+            .threshold = 0.23f * 2.302585f,
+            .contrast = 1,
+            .curvePointCount = 2,
+            .curvePoints = {{0, 0}, {255, 255}},
+            .smoothsEdges = true};
+}
+
+void SetField(ToningParams& params, const std::string& name, float value) {
+    static const std::map<std::string, float ToningParams::*> fields = {
+        {"exposure", &ToningParams::exposure},
+        {"gamma", &ToningParams::gamma},
+        {"radius", &ToningParams::radius},
+        {"threshold", &ToningParams::threshold},
+        {"contrast", &ToningParams::contrast},
+        {"detail", &ToningParams::detail},
+        {"shadow", &ToningParams::shadow},
+        {"highlights", &ToningParams::highlights},
+        {"saturation", &ToningParams::saturation},
+        {"vibrance", &ToningParams::vibrance},
+        {"localExposure", &ToningParams::localExposure}};
+    if (name == "method") {
+        params.method = static_cast<ToningMethod>(static_cast<int>(value));
+    } else if (name == "smooth") {
+        params.smoothsEdges = value != 0;
+    } else if (const auto found = fields.find(name); found != fields.end()) {
+        params.*found->second = value;
+    } else {
+        throw std::runtime_error("no setting " + name);
+    }
+}
+
+std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance) {
+    std::vector<std::uint8_t> toned(radiance.pixels.size() * 3);
+    ToneMap(params, pixelScale,
+            RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels[0].data()),
+            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()));
+    return toned;
+}
+
+FloatMap Reduce(const FloatMap& full, int factor) {
+    FloatMap reduced{full.width / factor, full.height / factor, {}};
+    reduced.pixels.resize(static_cast<std::size_t>(reduced.width) * reduced.height);
+    for (int y = 0; y < reduced.height; ++y)
+        for (int x = 0; x < reduced.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += full.At(x * factor + dx, y * factor + dy)[c];
+                reduced.At(x, y)[c] = sum / static_cast<float>(factor * factor);
+            }
+    return reduced;
+}
+
+double Quantile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, nth);
+    return *nth;
+}
+
+double DisplayLinear(std::uint8_t level) {
+    const double encoded = level / 255.0;
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+struct Figures {
+    double spanStops = 0;
+    double blackLevel = 0;
+    double whiteShare = 0;
+    double topLevel = 0;
+    double haloStops = 0;
+    double reversedShare = 0;
+    double cast = 0;
+    double saturation = 0;
+    double previewDifference = 0;
+};
+
+/// Blocks of 16 pixels: the scene's log luminance against the picture's, for the large-scale figures.
+void MeasureBlocks(const FloatMap& radiance, const std::vector<std::uint8_t>& toned, Figures& figures) {
+    constexpr int kBlock = 16;
+    struct Block {
+        double in;
+        double out;
+    };
+    std::vector<Block> blocks;
+    for (int by = 0; by + kBlock <= radiance.height; by += kBlock)
+        for (int bx = 0; bx + kBlock <= radiance.width; bx += kBlock) {
+            double in = 0;
+            double out = 0;
+            for (int y = by; y < by + kBlock; ++y)
+                for (int x = bx; x < bx + kBlock; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * radiance.width + x;
+                    in += GetLuminance(radiance.pixels[i]);
+                    out += GetLuminance(DisplayLinear(toned[i * 3]), DisplayLinear(toned[i * 3 + 1]),
+                                        DisplayLinear(toned[i * 3 + 2]));
+                }
+            // Tones crushed to black or rolled off to white have no order left to measure.
+            out /= kBlock * kBlock;
+            if (in > 0 && out > 0.002 && out < 0.95) blocks.push_back({std::log2(in), std::log2(out)});
+        }
+    if (blocks.empty()) return;
+    // One global curve: the median output of the blocks in each quarter stop of input.
+    std::map<int, std::vector<double>> bins;
+    for (const Block& block : blocks)
+        bins[static_cast<int>(std::floor(block.in * 4))].push_back(block.out);
+    std::map<int, double> curve;
+    for (auto& [bin, outs] : bins)
+        curve[bin] = Quantile(outs, 0.5);
+    std::vector<double> deviations;
+    for (const Block& block : blocks)
+        deviations.push_back(std::abs(block.out - curve[static_cast<int>(std::floor(block.in * 4))]));
+    figures.haloStops = Quantile(deviations, 0.99);
+    // Pairs a stop or more apart in the scene that come out the other way round, by more than a tenth of a stop.
+    std::ranges::sort(blocks, {}, &Block::in);
+    std::size_t pairs = 0, reversed = 0;
+    const std::size_t step = std::max<std::size_t>(1, blocks.size() / 3000);
+    for (std::size_t i = 0; i < blocks.size(); i += step)
+        for (std::size_t j = i + 1; j < blocks.size(); j += step)
+            if (blocks[j].in - blocks[i].in >= 1) {
+                ++pairs;
+                if (blocks[j].out < blocks[i].out - 0.1) ++reversed;
+            }
+    figures.reversedShare = pairs ? 100.0 * static_cast<double>(reversed) / static_cast<double>(pairs) : 0;
+}
+
+Figures Measure(const FloatMap& radiance, const std::vector<std::uint8_t>& toned, const std::vector<bool>& clipped) {
+    Figures figures;
+    std::vector<double> luminances, darkness, tops, casts, saturations;
+    std::size_t unclipped = 0, white = 0;
+    double castRed = 0, castBlue = 0;
+    std::size_t neutral = 0;
+    for (std::size_t i = 0; i < radiance.pixels.size(); ++i) {
+        const Radiance& rgb = radiance.pixels[i];
+        const double luminance = GetLuminance(rgb);
+        if (luminance > 0) luminances.push_back(luminance);
+        const std::uint8_t* level = &toned[i * 3];
+        const int most = std::max({level[0], level[1], level[2]});
+        darkness.push_back(most);
+        if (!clipped[i]) {
+            ++unclipped;
+            if (most == 255) ++white;
+            tops.push_back(most);
+        }
+        const float sceneMost = std::max({rgb[0], rgb[1], rgb[2]});
+        const float sceneLeast = std::min({rgb[0], rgb[1], rgb[2]});
+        if (sceneMost <= 0 || most >= 250 || most <= 20) continue;
+        const double sceneSaturation = (sceneMost - sceneLeast) / sceneMost;
+        if (sceneSaturation < 0.03) {
+            castRed += level[0] - level[1];
+            castBlue += level[2] - level[1];
+            ++neutral;
+        } else if (sceneSaturation > 0.15) {
+            const double r = DisplayLinear(level[0]), g = DisplayLinear(level[1]), b = DisplayLinear(level[2]);
+            const double outMost = std::max({r, g, b}), outLeast = std::min({r, g, b});
+            saturations.push_back((outMost - outLeast) / outMost / sceneSaturation);
+        }
+    }
+    figures.spanStops = std::log2(Quantile(luminances, 0.995) / Quantile(luminances, 0.005));
+    figures.blackLevel = Quantile(darkness, 0.005);
+    figures.whiteShare = unclipped ? 100.0 * static_cast<double>(white) / static_cast<double>(unclipped) : 0;
+    figures.topLevel = Quantile(tops, 0.999);
+    figures.cast = neutral ? std::max(std::abs(castRed), std::abs(castBlue)) / static_cast<double>(neutral) : 0;
+    figures.saturation = Quantile(saturations, 0.5);
+    MeasureBlocks(radiance, toned, figures);
+    return figures;
+}
+
+/// The preview tones a copy reduced to a quarter of the side at a quarter of the radius: its mean difference in
+/// levels from the full result reduced likewise.
+double MeasurePreview(const ToningParams& params, const FloatMap& radiance, const std::vector<std::uint8_t>& toned) {
+    constexpr int kFactor = 4;
+    const FloatMap reduced = Reduce(radiance, kFactor);
+    ToningParams previewParams = params;
+    previewParams.radius /= kFactor;
+    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced);
+    double difference = 0;
+    for (int y = 0; y < reduced.height; ++y)
+        for (int x = 0; x < reduced.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int dy = 0; dy < kFactor; ++dy)
+                    for (int dx = 0; dx < kFactor; ++dx)
+                        sum +=
+                            toned[((static_cast<std::size_t>(y) * kFactor + dy) * radiance.width + x * kFactor + dx) *
+                                      3 +
+                                  c];
+                difference += std::abs(sum / (kFactor * kFactor) -
+                                       preview[(static_cast<std::size_t>(y) * reduced.width + x) * 3 + c]);
+            }
+    return difference / (3.0 * reduced.width * reduced.height);
+}
+
+std::vector<bool> FindClipped(const std::string& darkest, const FloatMap& radiance) {
+    std::vector<bool> clipped(radiance.pixels.size(), false);
+    if (darkest.empty()) return clipped;
+    const Image image = DecodeImage(File{ToUtf16(darkest), File::Mode::Read}.ReadStart());
+    const ImageFormat& format = image.GetFormat();
+    const int white = GetWhiteLevel(format.depth);
+    for (int y = 0; y < std::min(format.height, radiance.height); ++y)
+        for (int x = 0; x < std::min(format.width, radiance.width); ++x)
+            for (int c = 0; c < format.GetChannelCount(); ++c)
+                if (image.GetLevel(x, y, c) >= white * 250 / 255)
+                    clipped[static_cast<std::size_t>(y) * radiance.width + x] = true;
+    return clipped;
+}
+
+std::vector<bool> FindSampleClipped(const FloatMap& radiance) {
+    const FloatMap scene = RenderSampleScene(radiance.width, radiance.height);
+    std::vector<bool> clipped(radiance.pixels.size());
+    const double darkestSeconds = kSampleTimes[std::size(kSampleTimes) - 1];
+    for (std::size_t i = 0; i < clipped.size(); ++i)
+        clipped[i] = std::ranges::max(scene.pixels[i]) * darkestSeconds >= 0.955;
+    return clipped;
+}
+
+void TimeFullSize() {
+    const FloatMap scene = RenderSampleScene(6000, 4000);
+    const ToningParams params = MakeDialogDefaults(scene.width, scene.height);
+    std::vector<double> seconds;
+    for (int round = 0; round < 5; ++round) {
+        const Stopwatch stopwatch;
+        Tone(params, 1, scene);
+        seconds.push_back(stopwatch.GetSeconds());
+    }
+    std::printf("toning 24 MP at the defaults: median %.3f s\n", Quantile(seconds, 0.5));
+}
+
+int Run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--time") {
+        TimeFullSize();
+        return 0;
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr,
+                     "toning-figures IN.pfm OUT.png [--darkest SOURCE | --sample] [--preset N] [name=value...]\n");
+        return 2;
+    }
+    const FloatMap radiance = ReadFloatMap(ToUtf16(args[0]), RowOrder::BottomUp);
+    ToningParams params = MakeDialogDefaults(radiance.width, radiance.height);
+    std::string darkest;
+    bool isSample = false;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--darkest") {
+            darkest = args.at(++i);
+        } else if (args[i] == "--sample") {
+            isSample = true;
+        } else if (args[i] == "--preset") {
+            ApplyBuiltInPreset(std::stoi(args.at(++i)), params);
+        } else {
+            const std::size_t equals = args[i].find('=');
+            SetField(params, args[i].substr(0, equals), std::stof(args[i].substr(equals + 1)));
+        }
+    }
+    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance);
+    Image picture{{radiance.width, radiance.height, Colors::Rgb, Depth::Bits8}};
+    for (int y = 0; y < radiance.height; ++y)
+        for (int x = 0; x < radiance.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                picture.SetLevel(x, y, c, toned[(static_cast<std::size_t>(y) * radiance.width + x) * 3 + c]);
+    {
+        File out{ToUtf16(args[1]), File::Mode::Overwrite};
+        out.Append(EncodeImage(picture, ImageFileKind::Png));
+    }
+    const std::vector<bool> clipped = isSample ? FindSampleClipped(radiance) : FindClipped(darkest, radiance);
+    Figures figures = Measure(radiance, toned, clipped);
+    figures.previewDifference = MeasurePreview(params, radiance, toned);
+    std::printf(
+        "span %.1f stops | black %.0f | white %.3f %% | top %.0f | halo %.2f stops | reversed %.2f %% | cast %.1f "
+        "| saturation %.2f | preview %.2f\n",
+        figures.spanStops, figures.blackLevel, figures.whiteShare, figures.topLevel, figures.haloStops,
+        figures.reversedShare, figures.cast, figures.saturation, figures.previewDifference);
+    return 0;
+}
+
+}  // namespace
+}  // namespace StandIn
+
+int main(int argc, char** argv) {
+    try {
+        // The system's imaging component, which decodes and encodes, lives in COM.
+        const StandIn::OleScope ole;
+        return StandIn::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "toning-figures: %s\n", error.what());
+        return 1;
+    }
+}

@@ -4,6 +4,7 @@
 #include "drawing/ports/port_state.h"
 #include "drawing/ports/text_fitting.h"
 #include "drawing/tools/draw_tools.h"
+#include "drawing/values/gdi_handles.h"
 
 #include <algorithm>
 #include <string>
@@ -26,7 +27,7 @@ T ByAlignment(TextAlign alignment, T atStart, T atCenter, T atEnd) {
     }
 }
 
-/// A text as ::DrawTextW takes it.
+/// A block of text as ::DrawTextW takes it, to be broken into lines at words.
 class FormattedText {
 public:
     FormattedText(CStr text, TextFlags flags) {
@@ -56,6 +57,59 @@ private:
     UINT fPrefixFormat;
 };
 
+/// One line of text as it is shown: with mnemonics, without their marks, and with the units of the character that
+/// the mark underlines (none when the range is empty).
+struct ShownLine {
+    ShownLine(const CStr& text, TextFlags flags) {
+        if (!flags.Has(kText_Mnemonics)) {
+            units = text.ToStdWString();
+            return;
+        }
+        CStr shown = text;
+        shown.StripMnemonics();
+        units = shown.ToStdWString();
+        if (!flags.Has(kText_HideMnemonics)) FindUnderlined(text);
+    }
+
+    std::wstring units;
+    std::size_t underlinedFrom = 0;
+    std::size_t underlinedTo = 0;
+
+private:
+    /// The character that the first single mark stands before, as CStr::GetMnemonic finds it.
+    void FindUnderlined(const CStr& text) {
+        for (CStrIterator position = text.Begin(); position.FindForward(U'&'); position.Next()) {
+            const char32_t marked = position.NextChar();
+            if (marked == U'&') continue;
+            if (marked == 0) return;
+            CStr before = text.Left(position);
+            before.StripMnemonics();
+            underlinedFrom = before.ToStdWString().size();
+            underlinedTo = underlinedFrom + (marked > 0xFFFF ? 2 : 1);
+            return;
+        }
+    }
+};
+
+/// How far each unit of the line moves the pen, as measuring reports it; empty when the system cannot tell.
+std::vector<INT> MeasureAdvances(HDC dc, const std::wstring& units) {
+    std::vector<INT> advances(units.size());
+    SIZE extent{};
+    if (units.empty() || !::GetTextExtentExPointW(dc, units.c_str(), static_cast<int>(units.size()), 0, nullptr,
+                                                  advances.data(), &extent))
+        return {};
+    for (std::size_t i = advances.size() - 1; i > 0; --i)
+        advances[i] -= advances[i - 1];
+    return advances;
+}
+
+int SumOf(const std::vector<INT>& advances, std::size_t from, std::size_t to) {
+    int sum = 0;
+    for (std::size_t i = from; i < std::min(to, advances.size()); ++i)
+        sum += advances[i];
+    return sum;
+}
+
 int FindBaseline(int y, TextAnchor anchor, const CFontInfo& font) {
     switch (anchor) {
         case TextAnchor::LineTop: return y + font.ascent + font.leading;
@@ -67,28 +121,26 @@ int FindBaseline(int y, TextAnchor anchor, const CFontInfo& font) {
     }
 }
 
-void DrawLabel(HDC dc, const FormattedText& text, IntPoint atTop, TextAlign alignX) {
-    const IntPoint size = text.MeasureLine(dc);
-    atTop.x -= ByAlignment(alignX, 0, size.x / 2, size.x);
-    text.Draw(dc, IntRect::At(atTop, size), alignX, DT_SINGLELINE);
-}
+/// Each unit of the line placed by the advances that measuring reports, so that the line is exactly as wide as it
+/// measures. Left to itself the system may spread the glyphs of a small face wider than it measures them, and the end
+/// of a label that was sized to fit would be clipped.
+void DrawTextLine(HDC dc, const ShownLine& line, IntPoint onBaseline, TextAlign alignX) {
+    const std::vector<INT> advances = MeasureAdvances(dc, line.units);
+    const int width = SumOf(advances, 0, advances.size());
+    const int left = onBaseline.x - ByAlignment(alignX, 0, width / 2, width);
 
-/// Each unit of the text placed by the advances that measuring reports. Left to itself the system may spread the glyphs
-/// of a bold face wider than it measures them, and the end of a label that was sized to fit would be clipped.
-void DrawPlainText(HDC dc, const std::wstring& text, IntPoint onBaseline, TextAlign alignX) {
-    const int count = static_cast<int>(text.size());
-    std::vector<INT> advances(text.size());
-    SIZE extent{};
-    if (count > 0 && ::GetTextExtentExPointW(dc, text.c_str(), count, 0, nullptr, advances.data(), &extent)) {
-        for (int i = count - 1; i > 0; --i)
-            advances[i] -= advances[i - 1];
-    } else {
-        advances.clear();
-    }
-    const UINT previous = ::SetTextAlign(dc, TA_BASELINE | ByAlignment(alignX, TA_LEFT, TA_CENTER, TA_RIGHT));
-    ::ExtTextOutW(dc, onBaseline.x, onBaseline.y, 0, nullptr, text.c_str(), static_cast<UINT>(count),
+    const UINT previous = ::SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+    ::ExtTextOutW(dc, left, onBaseline.y, 0, nullptr, line.units.c_str(), static_cast<UINT>(line.units.size()),
                   advances.empty() ? nullptr : advances.data());
     ::SetTextAlign(dc, previous);
+
+    if (line.underlinedTo <= line.underlinedFrom || advances.empty()) return;
+    // One pixel below the baseline, under the character's advance less the space that ends it.
+    const int from = left + SumOf(advances, 0, line.underlinedFrom);
+    const int to = from + std::max(SumOf(advances, line.underlinedFrom, line.underlinedTo) - 1, 1);
+    const RECT underline{from, onBaseline.y + 1, to, onBaseline.y + 2};
+    const UniqueBrush brush{::CreateSolidBrush(::GetTextColor(dc))};
+    ::FillRect(dc, &underline, brush.get());
 }
 
 }  // namespace
@@ -101,10 +153,9 @@ CFontInfo CSystemPort::GetFontInfo(const CFont& font) {
 }
 
 int CSystemPort::MeasureTextWith(const CStr& text, const CFont& font, TextFlags flags) {
-    if (flags.Has(kText_Mnemonics)) return MeasureTextBox(text, font, 0, flags.Without(kText_Wrap)).x;
-
+    // As the line is drawn: without the marks of its mnemonics.
     SetFont(font);
-    const std::wstring units = text.ToStdWString();
+    const std::wstring units = ShownLine{text, flags.Without(kText_HideMnemonics)}.units;
     SIZE extent{};
     ::GetTextExtentPoint32W(GetDeviceContext(), units.c_str(), static_cast<int>(units.size()), &extent);
     return extent.cx;
@@ -114,7 +165,8 @@ IntPoint CSystemPort::MeasureTextBox(const CStr& text, const CFont& font, int wi
     SetFont(font);
     const HDC dc = GetDeviceContext();
     const FormattedText formatted{text, flags};
-    return flags.Has(kText_Wrap) ? formatted.MeasureBlock(dc, widthLimit) : formatted.MeasureLine(dc);
+    if (flags.Has(kText_Wrap)) return formatted.MeasureBlock(dc, widthLimit);
+    return {MeasureTextWith(text, font, flags), formatted.MeasureLine(dc).y};
 }
 
 CStr CSystemPort::FitTextWith(const CStr& text, const CFont& font, int width, TextTrim trim, TextFlags flags) {
@@ -141,12 +193,7 @@ void CSystemPort::DrawTextAtWith(const CStr& text, IntPoint point, const CFont& 
     const CFontInfo metrics = GetFontInfo(font);
     ChooseTextColor(flags);
 
-    const int baseline = FindBaseline(point.y, anchorY, metrics);
-    if (flags.Has(kText_Mnemonics)) {
-        DrawLabel(dc, {text, flags}, {point.x, baseline - metrics.ascent}, alignX);
-    } else {
-        DrawPlainText(dc, text.ToStdWString(), {point.x, baseline}, alignX);
-    }
+    DrawTextLine(dc, {text, flags}, {point.x, FindBaseline(point.y, anchorY, metrics)}, alignX);
 }
 
 void CSystemPort::DrawTextInRectWith(const CStr& text, const IntRect& rect, const CFont& font, TextAlign alignX,

@@ -112,6 +112,51 @@ TEST_F(PortText, StaysWithinTheWidthItMeasures) {
     }
 }
 
+TEST_F(PortText, DrawsALineWithMnemonicsAsTheSameLineWithoutTheirMarks) {
+    // The system's own placement of a small face's glyphs runs past the measured advances, so that a label as wide as
+    // it measured lost its last character: "Shado&w:" read "Shadow".
+    const struct {
+        const char* label;
+        const char* shown;
+        const char* beforeMark;
+        const char* throughMark;
+    } cases[] = {
+        {"Shado&w:", "Shadow:", "Shado", "Shadow"},
+        {"&Highlight:", "Highlight:", "", "H"},
+        {"R&&D &first", "R&D first", "R&D ", "R&D f"},
+    };
+    for (const int size : {10, 11}) {
+        const CFont face{"Tahoma", size};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.label << " " << size);
+            const int width = canvas.MeasureTextWith(c.label, face, kText_Mnemonics);
+            EXPECT_EQ(width, canvas.MeasureTextWith(c.shown, face));
+            const IntRect rect = IntRect::At({10, 20}, {width, 40});
+            const auto draw = [&](Canvas& into, const char* text, TextFlags flags) {
+                into.EraseRect(into.GetLocalBounds());
+                into.DrawTextInRectWith(text, rect, face, kAlign_Left, kAlign_Top, flags);
+            };
+            Canvas plain{canvas.GetLocalBounds().GetSize()};
+            draw(plain, c.shown, {});
+            draw(canvas, c.label, kText_Mnemonics | kText_HideMnemonics);
+            EXPECT_EQ(canvas.Sketch(), plain.Sketch());
+
+            // Shown, the mark adds one row of ink under its character's advance, and nothing else.
+            draw(canvas, c.label, kText_Mnemonics);
+            IntRect added;
+            for (int y = 0; y < plain.GetLocalBounds().bottom; ++y) {
+                for (int x = 0; x < plain.GetLocalBounds().right; ++x) {
+                    if (canvas.At({x, y}) != plain.At({x, y})) added = added.Union(IntRect::At({x, y}, {1, 1}));
+                }
+            }
+            const CFontInfo info = canvas.GetFontInfo(face);
+            const int baseline = rect.top + info.ascent + info.leading;
+            EXPECT_EQ(added, (IntRect{rect.left + canvas.MeasureTextWith(c.beforeMark, face), baseline + 1,
+                                      rect.left + canvas.MeasureTextWith(c.throughMark, face) - 1, baseline + 2}));
+        }
+    }
+}
+
 TEST_F(PortText, InARectangleIsAlignedAndClippedToBothItAndTheClip) {
     const IntRect rect{20, 10, 120, 60};
     EXPECT_EQ(GetInk([&] { canvas.DrawTextInRect("Hg", rect, kAlign_Right, kAlign_Bottom); }),

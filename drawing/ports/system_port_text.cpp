@@ -1,13 +1,15 @@
 #include "drawing/ports/system_port.h"
 
-#include "core/geometry/native_geometry.h"
 #include "drawing/ports/port_state.h"
 #include "drawing/ports/text_fitting.h"
+#include "drawing/ports/text_lines.h"
 #include "drawing/tools/draw_tools.h"
 #include "drawing/values/gdi_handles.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvix {
@@ -27,40 +29,10 @@ T ByAlignment(TextAlign alignment, T atStart, T atCenter, T atEnd) {
     }
 }
 
-/// A block of text as ::DrawTextW takes it, to be broken into lines at words.
-class FormattedText {
-public:
-    FormattedText(CStr text, TextFlags flags) {
-        // Not every system heeds DT_HIDEPREFIX.
-        if (flags.Has(kText_Mnemonics | kText_HideMnemonics)) text.StripMnemonics();
-        const bool underlines = flags.Has(kText_Mnemonics) && !flags.Has(kText_HideMnemonics);
-        fPrefixFormat = underlines ? 0 : DT_NOPREFIX;
-        fUnits = text.ToStdWString();
-    }
-
-    IntPoint MeasureLine(HDC dc) const { return Format(dc, {}, DT_CALCRECT | DT_SINGLELINE).GetSize(); }
-    IntPoint MeasureBlock(HDC dc, int width) const {
-        return Format(dc, {.right = width}, DT_CALCRECT | DT_WORDBREAK).GetSize();
-    }
-    void Draw(HDC dc, const IntRect& rect, TextAlign alignX, UINT lineFormat) const {
-        Format(dc, rect, lineFormat | ByAlignment<UINT>(alignX, DT_LEFT, DT_CENTER, DT_RIGHT));
-    }
-
-private:
-    IntRect Format(HDC dc, const IntRect& rect, UINT format) const {
-        RECT native = ToNative(rect);
-        ::DrawTextW(dc, fUnits.c_str(), static_cast<int>(fUnits.size()), &native, format | fPrefixFormat);
-        return FromNative(native);
-    }
-
-    std::wstring fUnits;
-    UINT fPrefixFormat;
-};
-
-/// One line of text as it is shown: with mnemonics, without their marks, and with the units of the character that
-/// the mark underlines (none when the range is empty).
-struct ShownLine {
-    ShownLine(const CStr& text, TextFlags flags) {
+/// A text as it is shown: with mnemonics, without their marks, and with the units of the character that the mark
+/// underlines (none when the range is empty).
+struct ShownText {
+    ShownText(const CStr& text, TextFlags flags) {
         if (!flags.Has(kText_Mnemonics)) {
             units = text.ToStdWString();
             return;
@@ -71,11 +43,23 @@ struct ShownLine {
         if (!flags.Has(kText_HideMnemonics)) FindUnderlined(text);
     }
 
+    /// The units from `begin` to `end`, and what of the underline falls among them.
+    ShownText Part(std::size_t begin, std::size_t end) const {
+        ShownText part{units.substr(begin, end - begin)};
+        if (underlinedFrom >= begin && underlinedTo <= end) {
+            part.underlinedFrom = underlinedFrom - begin;
+            part.underlinedTo = underlinedTo - begin;
+        }
+        return part;
+    }
+
     std::wstring units;
     std::size_t underlinedFrom = 0;
     std::size_t underlinedTo = 0;
 
 private:
+    explicit ShownText(std::wstring units) : units(std::move(units)) {}
+
     /// The character that the first single mark stands before, as CStr::GetMnemonic finds it.
     void FindUnderlined(const CStr& text) {
         for (CStrIterator position = text.Begin(); position.FindForward(U'&'); position.Next()) {
@@ -90,6 +74,21 @@ private:
         }
     }
 };
+
+int MeasureUnits(HDC dc, std::wstring_view units) {
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, units.data(), static_cast<int>(units.size()), &extent);
+    return extent.cx;
+}
+
+/// The block's lines, broken as measuring and drawing both break it.
+std::vector<TextLineRange> BreakBlock(HDC dc, const ShownText& text, int width) {
+    return BreakIntoLines(text.units, width, [dc](std::wstring_view run) { return MeasureUnits(dc, run); });
+}
+
+int GetLineHeight(const CFontInfo& font) {
+    return font.ascent + font.descent;
+}
 
 /// How far each unit of the line moves the pen, as measuring reports it; empty when the system cannot tell.
 std::vector<INT> MeasureAdvances(HDC dc, const std::wstring& units) {
@@ -124,7 +123,7 @@ int FindBaseline(int y, TextAnchor anchor, const CFontInfo& font) {
 /// Each unit of the line placed by the advances that measuring reports, so that the line is exactly as wide as it
 /// measures. Left to itself the system may spread the glyphs of a small face wider than it measures them, and the end
 /// of a label that was sized to fit would be clipped.
-void DrawTextLine(HDC dc, const ShownLine& line, IntPoint onBaseline, TextAlign alignX) {
+void DrawTextLine(HDC dc, const ShownText& line, IntPoint onBaseline, TextAlign alignX) {
     const std::vector<INT> advances = MeasureAdvances(dc, line.units);
     const int width = SumOf(advances, 0, advances.size());
     const int left = onBaseline.x - ByAlignment(alignX, 0, width / 2, width);
@@ -155,18 +154,20 @@ CFontInfo CSystemPort::GetFontInfo(const CFont& font) {
 int CSystemPort::MeasureTextWith(const CStr& text, const CFont& font, TextFlags flags) {
     // As the line is drawn: without the marks of its mnemonics.
     SetFont(font);
-    const std::wstring units = ShownLine{text, flags.Without(kText_HideMnemonics)}.units;
-    SIZE extent{};
-    ::GetTextExtentPoint32W(GetDeviceContext(), units.c_str(), static_cast<int>(units.size()), &extent);
-    return extent.cx;
+    return MeasureUnits(GetDeviceContext(), ShownText{text, flags}.units);
 }
 
 IntPoint CSystemPort::MeasureTextBox(const CStr& text, const CFont& font, int widthLimit, TextFlags flags) {
-    SetFont(font);
+    const int lineHeight = GetLineHeight(GetFontInfo(font));
+    if (!flags.Has(kText_Wrap)) return {MeasureTextWith(text, font, flags), lineHeight};
+
     const HDC dc = GetDeviceContext();
-    const FormattedText formatted{text, flags};
-    if (flags.Has(kText_Wrap)) return formatted.MeasureBlock(dc, widthLimit);
-    return {MeasureTextWith(text, font, flags), formatted.MeasureLine(dc).y};
+    const ShownText shown{text, flags};
+    const std::vector<TextLineRange> lines = BreakBlock(dc, shown, widthLimit);
+    int width = 0;
+    for (const TextLineRange& line : lines)
+        width = std::max(width, MeasureUnits(dc, shown.Part(line.begin, line.end).units));
+    return {width, lineHeight * static_cast<int>(lines.size())};
 }
 
 CStr CSystemPort::FitTextWith(const CStr& text, const CFont& font, int width, TextTrim trim, TextFlags flags) {
@@ -210,11 +211,23 @@ void CSystemPort::DrawTextInRectWith(const CStr& text, const IntRect& rect, cons
 
 void CSystemPort::DrawWrappedTextWith(const CStr& text, const IntRect& rect, const CFont& font, const CFill& backFill,
                                       TextAlign alignX, TextFlags flags) {
+    if (rect.IsEmpty()) return;
+
+    const CPortState saved{*this};
+    IntersectClip(rect);
     const HDC dc = ResetDrawingState();
     SetBackFill(backFill);
-    SetFont(font);
+    const CFontInfo metrics = GetFontInfo(font);
     ChooseTextColor(flags);
-    FormattedText{text, flags}.Draw(dc, rect, alignX, DT_WORDBREAK);
+
+    const ShownText shown{text, flags};
+    const int x = ByAlignment(alignX, rect.left, (rect.left + rect.right) / 2, rect.right);
+    int top = rect.top;
+    for (const TextLineRange& line : BreakBlock(dc, shown, rect.GetWidth())) {
+        if (top >= rect.bottom) break;
+        DrawTextLine(dc, shown.Part(line.begin, line.end), {x, top + metrics.ascent}, alignX);
+        top += GetLineHeight(metrics);
+    }
 }
 
 }  // namespace Orvix

@@ -185,6 +185,24 @@ TEST_F(PortText, WrapsOnlyWhenAsked) {
     EXPECT_EQ(ink, firstLine.Union(firstLine.OffsetBy({0, lineHeight})));
 }
 
+TEST_F(PortText, DrawsAWrappedBlockWholeInTheRectangleThatItMeasures) {
+    // Small faces with many wide letters are where the system's own placement runs past the measured lines.
+    const CFont face{"Tahoma", 10};
+    const CStr text = "Shadow: window widow wow; Saturation: www mmm";
+    for (const int limit : {80, 120, 160, 200}) {
+        SCOPED_TRACE(limit);
+        const IntPoint block = canvas.MeasureTextBox(text, face, limit, kText_Wrap);
+        EXPECT_LE(block.x, limit);
+        // A little more room breaks the block alike, and so shows what the measured rectangle should.
+        ASSERT_EQ(canvas.MeasureTextBox(text, face, block.x + 8, kText_Wrap), block);
+        const auto inkIn = [&](IntPoint size) {
+            GetInk([&] { canvas.DrawWrappedTextWithFont(text, IntRect::At({10, 10}, size), face, kAlign_Left); });
+            return canvas.GetLocalBounds().GetWidth() * canvas.GetLocalBounds().GetHeight() - canvas.Count(kWhite);
+        };
+        EXPECT_EQ(inkIn(block), inkIn(block + IntPoint{8, 0}));
+    }
+}
+
 TEST_F(PortText, TakesTheColourOfTheFirstFlagThatIsSet) {
     font.SetColor(kBlue);
     canvas.SetFillAndPen(CFill{kRed}, CPen{kGreen});

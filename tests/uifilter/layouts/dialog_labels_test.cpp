@@ -211,6 +211,10 @@ protected:
         dialog->LoadLayoutResource(layout);
         dialog->ShowAndSelect();
         ActivateAndWait(*dialog);
+        // On the title bar, where no tip opens over a label.
+        RECT frame{};
+        ::GetWindowRect(dialog->GetWindowHandle(), &frame);
+        Perform({MoveTo({frame.left + 40, frame.top + 4}), AwaitDisplay()});
         return dialog;
     }
 

@@ -161,6 +161,7 @@ public:
                                  TextFlags flags = {}) {
         DrawWrappedTextWith(text, rect, font, GetBackFill(), alignX, flags);
     }
+    /// Broken into lines as MeasureTextBox breaks it for the rectangle's width, and clipped to the rectangle.
     void DrawWrappedTextWith(const CStr& text, const IntRect& rect, const CFont& font, const CFill& backFill,
                              TextAlign alignX, TextFlags flags = {});
 

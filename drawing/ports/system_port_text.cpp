@@ -1,12 +1,15 @@
 #include "drawing/ports/system_port.h"
 
-#include "core/geometry/native_geometry.h"
 #include "drawing/ports/port_state.h"
 #include "drawing/ports/text_fitting.h"
+#include "drawing/ports/text_lines.h"
 #include "drawing/tools/draw_tools.h"
+#include "drawing/values/gdi_handles.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvix {
@@ -26,35 +29,85 @@ T ByAlignment(TextAlign alignment, T atStart, T atCenter, T atEnd) {
     }
 }
 
-/// A text as ::DrawTextW takes it.
-class FormattedText {
-public:
-    FormattedText(CStr text, TextFlags flags) {
-        // Not every system heeds DT_HIDEPREFIX.
-        if (flags.Has(kText_Mnemonics | kText_HideMnemonics)) text.StripMnemonics();
-        const bool underlines = flags.Has(kText_Mnemonics) && !flags.Has(kText_HideMnemonics);
-        fPrefixFormat = underlines ? 0 : DT_NOPREFIX;
-        fUnits = text.ToStdWString();
+/// A text as it is shown: with mnemonics, without their marks, and with the units of the character that the mark
+/// underlines (none when the range is empty).
+struct ShownText {
+    ShownText(const CStr& text, TextFlags flags) {
+        if (!flags.Has(kText_Mnemonics)) {
+            units = text.ToStdWString();
+            return;
+        }
+        CStr shown = text;
+        shown.StripMnemonics();
+        units = shown.ToStdWString();
+        if (!flags.Has(kText_HideMnemonics)) FindUnderlined(text);
     }
 
-    IntPoint MeasureLine(HDC dc) const { return Format(dc, {}, DT_CALCRECT | DT_SINGLELINE).GetSize(); }
-    IntPoint MeasureBlock(HDC dc, int width) const {
-        return Format(dc, {.right = width}, DT_CALCRECT | DT_WORDBREAK).GetSize();
+    /// The units from `begin` to `end`, and what of the underline falls among them.
+    ShownText Part(std::size_t begin, std::size_t end) const {
+        ShownText part{units.substr(begin, end - begin)};
+        if (underlinedFrom >= begin && underlinedTo <= end) {
+            part.underlinedFrom = underlinedFrom - begin;
+            part.underlinedTo = underlinedTo - begin;
+        }
+        return part;
     }
-    void Draw(HDC dc, const IntRect& rect, TextAlign alignX, UINT lineFormat) const {
-        Format(dc, rect, lineFormat | ByAlignment<UINT>(alignX, DT_LEFT, DT_CENTER, DT_RIGHT));
-    }
+
+    std::wstring units;
+    std::size_t underlinedFrom = 0;
+    std::size_t underlinedTo = 0;
 
 private:
-    IntRect Format(HDC dc, const IntRect& rect, UINT format) const {
-        RECT native = ToNative(rect);
-        ::DrawTextW(dc, fUnits.c_str(), static_cast<int>(fUnits.size()), &native, format | fPrefixFormat);
-        return FromNative(native);
-    }
+    explicit ShownText(std::wstring units) : units(std::move(units)) {}
 
-    std::wstring fUnits;
-    UINT fPrefixFormat;
+    /// The character that the first single mark stands before, as CStr::GetMnemonic finds it.
+    void FindUnderlined(const CStr& text) {
+        for (CStrIterator position = text.Begin(); position.FindForward(U'&'); position.Next()) {
+            const char32_t marked = position.NextChar();
+            if (marked == U'&') continue;
+            if (marked == 0) return;
+            CStr before = text.Left(position);
+            before.StripMnemonics();
+            underlinedFrom = before.ToStdWString().size();
+            underlinedTo = underlinedFrom + (marked > 0xFFFF ? 2 : 1);
+            return;
+        }
+    }
 };
+
+int MeasureUnits(HDC dc, std::wstring_view units) {
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, units.data(), static_cast<int>(units.size()), &extent);
+    return extent.cx;
+}
+
+/// The block's lines, broken as measuring and drawing both break it.
+std::vector<TextLineRange> BreakBlock(HDC dc, const ShownText& text, int width) {
+    return BreakIntoLines(text.units, width, [dc](std::wstring_view run) { return MeasureUnits(dc, run); });
+}
+
+int GetLineHeight(const CFontInfo& font) {
+    return font.ascent + font.descent;
+}
+
+/// How far each unit of the line moves the pen, as measuring reports it; empty when the system cannot tell.
+std::vector<INT> MeasureAdvances(HDC dc, const std::wstring& units) {
+    std::vector<INT> advances(units.size());
+    SIZE extent{};
+    if (units.empty() || !::GetTextExtentExPointW(dc, units.c_str(), static_cast<int>(units.size()), 0, nullptr,
+                                                  advances.data(), &extent))
+        return {};
+    for (std::size_t i = advances.size() - 1; i > 0; --i)
+        advances[i] -= advances[i - 1];
+    return advances;
+}
+
+int SumOf(const std::vector<INT>& advances, std::size_t from, std::size_t to) {
+    int sum = 0;
+    for (std::size_t i = from; i < std::min(to, advances.size()); ++i)
+        sum += advances[i];
+    return sum;
+}
 
 int FindBaseline(int y, TextAnchor anchor, const CFontInfo& font) {
     switch (anchor) {
@@ -67,28 +120,26 @@ int FindBaseline(int y, TextAnchor anchor, const CFontInfo& font) {
     }
 }
 
-void DrawLabel(HDC dc, const FormattedText& text, IntPoint atTop, TextAlign alignX) {
-    const IntPoint size = text.MeasureLine(dc);
-    atTop.x -= ByAlignment(alignX, 0, size.x / 2, size.x);
-    text.Draw(dc, IntRect::At(atTop, size), alignX, DT_SINGLELINE);
-}
+/// Each unit of the line placed by the advances that measuring reports, so that the line is exactly as wide as it
+/// measures. Left to itself the system may spread the glyphs of a small face wider than it measures them, and the end
+/// of a label that was sized to fit would be clipped.
+void DrawTextLine(HDC dc, const ShownText& line, IntPoint onBaseline, TextAlign alignX) {
+    const std::vector<INT> advances = MeasureAdvances(dc, line.units);
+    const int width = SumOf(advances, 0, advances.size());
+    const int left = onBaseline.x - ByAlignment(alignX, 0, width / 2, width);
 
-/// Each unit of the text placed by the advances that measuring reports. Left to itself the system may spread the glyphs
-/// of a bold face wider than it measures them, and the end of a label that was sized to fit would be clipped.
-void DrawPlainText(HDC dc, const std::wstring& text, IntPoint onBaseline, TextAlign alignX) {
-    const int count = static_cast<int>(text.size());
-    std::vector<INT> advances(text.size());
-    SIZE extent{};
-    if (count > 0 && ::GetTextExtentExPointW(dc, text.c_str(), count, 0, nullptr, advances.data(), &extent)) {
-        for (int i = count - 1; i > 0; --i)
-            advances[i] -= advances[i - 1];
-    } else {
-        advances.clear();
-    }
-    const UINT previous = ::SetTextAlign(dc, TA_BASELINE | ByAlignment(alignX, TA_LEFT, TA_CENTER, TA_RIGHT));
-    ::ExtTextOutW(dc, onBaseline.x, onBaseline.y, 0, nullptr, text.c_str(), static_cast<UINT>(count),
+    const UINT previous = ::SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+    ::ExtTextOutW(dc, left, onBaseline.y, 0, nullptr, line.units.c_str(), static_cast<UINT>(line.units.size()),
                   advances.empty() ? nullptr : advances.data());
     ::SetTextAlign(dc, previous);
+
+    if (line.underlinedTo <= line.underlinedFrom || advances.empty()) return;
+    // One pixel below the baseline, under the character's advance less the space that ends it.
+    const int from = left + SumOf(advances, 0, line.underlinedFrom);
+    const int to = from + std::max(SumOf(advances, line.underlinedFrom, line.underlinedTo) - 1, 1);
+    const RECT underline{from, onBaseline.y + 1, to, onBaseline.y + 2};
+    const UniqueBrush brush{::CreateSolidBrush(::GetTextColor(dc))};
+    ::FillRect(dc, &underline, brush.get());
 }
 
 }  // namespace
@@ -101,20 +152,22 @@ CFontInfo CSystemPort::GetFontInfo(const CFont& font) {
 }
 
 int CSystemPort::MeasureTextWith(const CStr& text, const CFont& font, TextFlags flags) {
-    if (flags.Has(kText_Mnemonics)) return MeasureTextBox(text, font, 0, flags.Without(kText_Wrap)).x;
-
+    // As the line is drawn: without the marks of its mnemonics.
     SetFont(font);
-    const std::wstring units = text.ToStdWString();
-    SIZE extent{};
-    ::GetTextExtentPoint32W(GetDeviceContext(), units.c_str(), static_cast<int>(units.size()), &extent);
-    return extent.cx;
+    return MeasureUnits(GetDeviceContext(), ShownText{text, flags}.units);
 }
 
 IntPoint CSystemPort::MeasureTextBox(const CStr& text, const CFont& font, int widthLimit, TextFlags flags) {
-    SetFont(font);
+    const int lineHeight = GetLineHeight(GetFontInfo(font));
+    if (!flags.Has(kText_Wrap)) return {MeasureTextWith(text, font, flags), lineHeight};
+
     const HDC dc = GetDeviceContext();
-    const FormattedText formatted{text, flags};
-    return flags.Has(kText_Wrap) ? formatted.MeasureBlock(dc, widthLimit) : formatted.MeasureLine(dc);
+    const ShownText shown{text, flags};
+    const std::vector<TextLineRange> lines = BreakBlock(dc, shown, widthLimit);
+    int width = 0;
+    for (const TextLineRange& line : lines)
+        width = std::max(width, MeasureUnits(dc, shown.Part(line.begin, line.end).units));
+    return {width, lineHeight * static_cast<int>(lines.size())};
 }
 
 CStr CSystemPort::FitTextWith(const CStr& text, const CFont& font, int width, TextTrim trim, TextFlags flags) {
@@ -141,12 +194,7 @@ void CSystemPort::DrawTextAtWith(const CStr& text, IntPoint point, const CFont& 
     const CFontInfo metrics = GetFontInfo(font);
     ChooseTextColor(flags);
 
-    const int baseline = FindBaseline(point.y, anchorY, metrics);
-    if (flags.Has(kText_Mnemonics)) {
-        DrawLabel(dc, {text, flags}, {point.x, baseline - metrics.ascent}, alignX);
-    } else {
-        DrawPlainText(dc, text.ToStdWString(), {point.x, baseline}, alignX);
-    }
+    DrawTextLine(dc, {text, flags}, {point.x, FindBaseline(point.y, anchorY, metrics)}, alignX);
 }
 
 void CSystemPort::DrawTextInRectWith(const CStr& text, const IntRect& rect, const CFont& font, TextAlign alignX,
@@ -163,11 +211,23 @@ void CSystemPort::DrawTextInRectWith(const CStr& text, const IntRect& rect, cons
 
 void CSystemPort::DrawWrappedTextWith(const CStr& text, const IntRect& rect, const CFont& font, const CFill& backFill,
                                       TextAlign alignX, TextFlags flags) {
+    if (rect.IsEmpty()) return;
+
+    const CPortState saved{*this};
+    IntersectClip(rect);
     const HDC dc = ResetDrawingState();
     SetBackFill(backFill);
-    SetFont(font);
+    const CFontInfo metrics = GetFontInfo(font);
     ChooseTextColor(flags);
-    FormattedText{text, flags}.Draw(dc, rect, alignX, DT_WORDBREAK);
+
+    const ShownText shown{text, flags};
+    const int x = ByAlignment(alignX, rect.left, (rect.left + rect.right) / 2, rect.right);
+    int top = rect.top;
+    for (const TextLineRange& line : BreakBlock(dc, shown, rect.GetWidth())) {
+        if (top >= rect.bottom) break;
+        DrawTextLine(dc, shown.Part(line.begin, line.end), {x, top + metrics.ascent}, alignX);
+        top += GetLineHeight(metrics);
+    }
 }
 
 }  // namespace Orvix

@@ -16,7 +16,9 @@ struct Search {
 BOOL CALLBACK FindCancel(HWND window, LPARAM found) {
     auto& search = *reinterpret_cast<Search*>(found);
     wchar_t title[128]{};
-    ::GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+    // Not GetWindowTextW: it asks the window's thread, which answers only between the steps of its work, and the
+    // window could come and go while the question waits.
+    ::InternalGetWindowText(window, title, static_cast<int>(std::size(title)));
     if (!::IsWindowVisible(window) || std::wstring_view{title} != search.title) return TRUE;
     const HWND button = ::FindWindowExW(window, nullptr, L"BUTTON", L"Cancel");
     if (!button || !::IsWindowVisible(button)) return TRUE;

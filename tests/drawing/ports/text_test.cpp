@@ -112,6 +112,51 @@ TEST_F(PortText, StaysWithinTheWidthItMeasures) {
     }
 }
 
+TEST_F(PortText, DrawsALineWithMnemonicsAsTheSameLineWithoutTheirMarks) {
+    // The system's own placement of a small face's glyphs runs past the measured advances, so that a label as wide as
+    // it measured lost its last character: "Shado&w:" read "Shadow".
+    const struct {
+        const char* label;
+        const char* shown;
+        const char* beforeMark;
+        const char* throughMark;
+    } cases[] = {
+        {"Shado&w:", "Shadow:", "Shado", "Shadow"},
+        {"&Highlight:", "Highlight:", "", "H"},
+        {"R&&D &first", "R&D first", "R&D ", "R&D f"},
+    };
+    for (const int size : {10, 11}) {
+        const CFont face{"Tahoma", size};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.label << " " << size);
+            const int width = canvas.MeasureTextWith(c.label, face, kText_Mnemonics);
+            EXPECT_EQ(width, canvas.MeasureTextWith(c.shown, face));
+            const IntRect rect = IntRect::At({10, 20}, {width, 40});
+            const auto draw = [&](Canvas& into, const char* text, TextFlags flags) {
+                into.EraseRect(into.GetLocalBounds());
+                into.DrawTextInRectWith(text, rect, face, kAlign_Left, kAlign_Top, flags);
+            };
+            Canvas plain{canvas.GetLocalBounds().GetSize()};
+            draw(plain, c.shown, {});
+            draw(canvas, c.label, kText_Mnemonics | kText_HideMnemonics);
+            EXPECT_EQ(canvas.Sketch(), plain.Sketch());
+
+            // Shown, the mark adds one row of ink under its character's advance, and nothing else.
+            draw(canvas, c.label, kText_Mnemonics);
+            IntRect added;
+            for (int y = 0; y < plain.GetLocalBounds().bottom; ++y) {
+                for (int x = 0; x < plain.GetLocalBounds().right; ++x) {
+                    if (canvas.At({x, y}) != plain.At({x, y})) added = added.Union(IntRect::At({x, y}, {1, 1}));
+                }
+            }
+            const CFontInfo info = canvas.GetFontInfo(face);
+            const int baseline = rect.top + info.ascent + info.leading;
+            EXPECT_EQ(added, (IntRect{rect.left + canvas.MeasureTextWith(c.beforeMark, face), baseline + 1,
+                                      rect.left + canvas.MeasureTextWith(c.throughMark, face) - 1, baseline + 2}));
+        }
+    }
+}
+
 TEST_F(PortText, InARectangleIsAlignedAndClippedToBothItAndTheClip) {
     const IntRect rect{20, 10, 120, 60};
     EXPECT_EQ(GetInk([&] { canvas.DrawTextInRect("Hg", rect, kAlign_Right, kAlign_Bottom); }),
@@ -138,6 +183,24 @@ TEST_F(PortText, WrapsOnlyWhenAsked) {
     const IntRect firstLine = GetInkAt("HHH", {limit, 0}, kAlign_Right, TextAnchor::AscentTop);
     const IntRect ink = GetInk([&] { canvas.DrawWrappedText("HHH HHH", {0, 0, limit, 100}, kAlign_Right); });
     EXPECT_EQ(ink, firstLine.Union(firstLine.OffsetBy({0, lineHeight})));
+}
+
+TEST_F(PortText, DrawsAWrappedBlockWholeInTheRectangleThatItMeasures) {
+    // Small faces with many wide letters are where the system's own placement runs past the measured lines.
+    const CFont face{"Tahoma", 10};
+    const CStr text = "Shadow: window widow wow; Saturation: www mmm";
+    for (const int limit : {80, 120, 160, 200}) {
+        SCOPED_TRACE(limit);
+        const IntPoint block = canvas.MeasureTextBox(text, face, limit, kText_Wrap);
+        EXPECT_LE(block.x, limit);
+        // A little more room breaks the block alike, and so shows what the measured rectangle should.
+        ASSERT_EQ(canvas.MeasureTextBox(text, face, block.x + 8, kText_Wrap), block);
+        const auto inkIn = [&](IntPoint size) {
+            GetInk([&] { canvas.DrawWrappedTextWithFont(text, IntRect::At({10, 10}, size), face, kAlign_Left); });
+            return canvas.GetLocalBounds().GetWidth() * canvas.GetLocalBounds().GetHeight() - canvas.Count(kWhite);
+        };
+        EXPECT_EQ(inkIn(block), inkIn(block + IntPoint{8, 0}));
+    }
 }
 
 TEST_F(PortText, TakesTheColourOfTheFirstFlagThatIsSet) {

@@ -1,6 +1,9 @@
 #include "tests/support/cancel_clicker.h"
 
+#include "tests/support/held_input.h"
+
 #include <chrono>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -26,15 +29,14 @@ BOOL CALLBACK FindCancel(HWND window, LPARAM found) {
     return FALSE;
 }
 
+// The button is another thread's, so the press and the release carry the point: see MakeButtonInputAt.
 void Click(HWND button) {
     RECT frame{};
     ::GetWindowRect(button, &frame);
-    ::SetCursorPos((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
+    const POINT middle{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+    INPUT inputs[] = {MakeButtonInputAt(MOUSEEVENTF_LEFTDOWN, Stroke::Down, middle),
+                      MakeButtonInputAt(MOUSEEVENTF_LEFTDOWN, Stroke::Up, middle)};
+    ::SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
 }
 
 }  // namespace

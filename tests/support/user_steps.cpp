@@ -1,5 +1,8 @@
 #include "tests/support/user_steps.h"
 
+#include "tests/support/held_input.h"
+
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -23,14 +26,17 @@ bool TakeInTurn(UserSteps& steps, std::size_t& next) {
 }
 
 UserSteps ClickAt(std::function<POINT()> point) {
-    return {[point = std::move(point), move = std::optional<UserStep>{}]() mutable {
+    // The window may be another thread's, so the press and the release carry the point: see MakeButtonInputAt.
+    const auto at = std::make_shared<POINT>();
+    return {[point = std::move(point), at, move = std::optional<UserStep>{}]() mutable {
                 if (!move) {
-                    const POINT at = point();
-                    move = MoveTo({at.x, at.y});
+                    *at = point();
+                    move = MoveTo({at->x, at->y});
                 }
                 return move->fCondition();
             },
-            Press(), Release()};
+            [at] { SendButtonAt(MOUSEEVENTF_LEFTDOWN, Stroke::Down, *at); },
+            [at] { SendButtonAt(MOUSEEVENTF_LEFTDOWN, Stroke::Up, *at); }};
 }
 
 UserSteps ClickOn(std::function<HWND()> target) {

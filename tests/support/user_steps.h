@@ -23,7 +23,8 @@ void Append(UserSteps& steps, const UserSteps& more);
 ///     const UserScript user{[&] { return TakeInTurn(steps, next); }};
 bool TakeInTurn(UserSteps& steps, std::size_t& next);
 
-/// A click at a point, in screen coordinates, that is found only when the step is taken.
+/// A click at a point, in screen coordinates, that is found only when the step is taken. The press and the release
+/// carry the point, so they land there in the window of another thread too, which learns of the move late.
 UserSteps ClickAt(std::function<POINT()> point);
 /// A click in the middle of a window that is found only when the step is taken.
 UserSteps ClickOn(std::function<HWND()> target);

@@ -1,8 +1,6 @@
 #include "bench/camera_files.h"
 
-#include "host/system/com.h"
-
-#include <wincodec.h>
+#include "host/images/system_encoder.h"
 
 #include <climits>
 #include <cmath>
@@ -25,10 +23,6 @@ constexpr std::uint8_t kExifMarker = 0xE1;
 constexpr std::uint32_t kDenominator = 100000;
 constexpr std::size_t kHeaderSize = 8;
 constexpr std::size_t kFieldSize = 12;
-
-void Check(HRESULT result) {
-    if (FAILED(result)) throw Failure{"the bench's photographs cannot be encoded as JPEG"};
-}
 
 void Append(std::string& bytes, std::uint32_t number, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i)
@@ -99,38 +93,20 @@ std::string MakeExifSegment(const ExposureData& data) {
 
 std::string EncodeJpeg(const Image& image) {
     const ImageFormat& format = image.GetFormat();
-    std::vector<BYTE> pixels(image.GetIndex(0, format.height) * 3);
-    for (int channel = 0; channel < 3; ++channel) {
+    constexpr int kSamplesPerPixel = 3;
+    std::vector<std::uint8_t> pixels(image.GetIndex(0, format.height) * kSamplesPerPixel);
+    for (int channel = 0; channel < kSamplesPerPixel; ++channel) {
         image.VisitPlane(channel, [&](auto plane) {
             for (std::size_t i = 0; i < plane.size(); ++i)
-                pixels[i * 3 + 2 - channel] = static_cast<BYTE>(plane[i]);
+                pixels[i * kSamplesPerPixel + kSamplesPerPixel - 1 - channel] = static_cast<std::uint8_t>(plane[i]);
         });
     }
-    const OleScope ole;
-    ComPtr<IWICImagingFactory> factory;
-    Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)));
-    ComPtr<IStream> stream;
-    Check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream));
-    ComPtr<IWICBitmapEncoder> encoder;
-    Check(factory->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, &encoder));
-    Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
-    ComPtr<IWICBitmapFrameEncode> frame;
-    Check(encoder->CreateNewFrame(&frame, nullptr));
-    Check(frame->Initialize(nullptr));
-    Check(frame->SetSize(format.width, format.height));
-    GUID pixelFormat = GUID_WICPixelFormat24bppBGR;
-    Check(frame->SetPixelFormat(&pixelFormat));
-    const auto stride = static_cast<UINT>(format.width * 3);
-    Check(frame->WritePixels(format.height, stride, static_cast<UINT>(pixels.size()), pixels.data()));
-    Check(frame->Commit());
-    Check(encoder->Commit());
-
-    STATSTG status{};
-    Check(stream->Stat(&status, STATFLAG_NONAME));
-    std::string file(status.cbSize.QuadPart, '\0');
-    Check(stream->Seek({}, STREAM_SEEK_SET, nullptr));
-    Check(stream->Read(file.data(), static_cast<ULONG>(file.size()), nullptr));
-    return file;
+    return EncodeWithSystem({.container = GUID_ContainerFormatJpeg,
+                             .pixelFormat = GUID_WICPixelFormat24bppBGR,
+                             .width = format.width,
+                             .height = format.height,
+                             .pixels = pixels,
+                             .stride = static_cast<std::size_t>(format.width) * kSamplesPerPixel});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/images/decoder.h"
+#include "host/images/system_encoder.h"
+#include "host/system/failure.h"
 
-#include "host/system/com.h"
 #include "tests/host/tiff_builder.h"
 #include "tests/support/mutations.h"
 
@@ -15,47 +16,18 @@ using namespace std::string_literals;
 /// More than the decoder takes at a time.
 constexpr int kHeight = 70;
 
-void Check(HRESULT result) {
-    if (FAILED(result)) throw std::runtime_error{"encoding failed: " + std::to_string(result)};
-}
-
 /// A picture two pixels wide and kHeight high, all zeros but for its last row.
 std::string Encode(const GUID& container, const GUID& format, const std::string& lastRow) {
-    const OleScope ole;
-    ComPtr<IWICImagingFactory> factory;
-    Check(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)));
-    ComPtr<IStream> stream;
-    Check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream));
-    ComPtr<IWICBitmapEncoder> encoder;
-    Check(factory->CreateEncoder(container, nullptr, &encoder));
-    Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
-
-    ComPtr<IWICBitmapFrameEncode> frame;
-    Check(encoder->CreateNewFrame(&frame, nullptr));
-    Check(frame->Initialize(nullptr));
-    Check(frame->SetSize(2, kHeight));
-    GUID accepted = format;
-    Check(frame->SetPixelFormat(&accepted));
-    EXPECT_EQ(accepted, format);
-    if (format == GUID_WICPixelFormat8bppIndexed) {
-        WICColor colors[] = {0xFF000000, 0xFF010203, 0xFF040506};
-        ComPtr<IWICPalette> palette;
-        Check(factory->CreatePalette(&palette));
-        Check(palette->InitializeCustom(colors, std::size(colors)));
-        Check(frame->SetPalette(palette.Get()));
-    }
-
-    std::string pixels = std::string((kHeight - 1) * lastRow.size(), '\0') + lastRow;
-    Check(frame->WritePixels(kHeight, lastRow.size(), pixels.size(), reinterpret_cast<BYTE*>(pixels.data())));
-    Check(frame->Commit());
-    Check(encoder->Commit());
-
-    STATSTG status{};
-    Check(stream->Stat(&status, STATFLAG_NONAME));
-    std::string file(status.cbSize.QuadPart, '\0');
-    Check(stream->Seek({}, STREAM_SEEK_SET, nullptr));
-    Check(stream->Read(file.data(), file.size(), nullptr));
-    return file;
+    static constexpr WICColor kColors[] = {0xFF000000, 0xFF010203, 0xFF040506};
+    const std::string pixels = std::string((kHeight - 1) * lastRow.size(), '\0') + lastRow;
+    return EncodeWithSystem(
+        {.container = container,
+         .pixelFormat = format,
+         .width = 2,
+         .height = kHeight,
+         .pixels = {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size()},
+         .stride = lastRow.size(),
+         .palette = format == GUID_WICPixelFormat8bppIndexed ? kColors : std::span<const WICColor>{}});
 }
 
 std::vector<int> GetLastRow(const Image& image) {

@@ -79,18 +79,24 @@ std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, con
     return toned;
 }
 
+/// The mean of channel `c` over the block of `factor` x `factor` pixels whose reduced place is `x`, `y`.
+template <class SampleAt>
+double MeanOfBlock(const SampleAt& sampleAt, int x, int y, int c, int factor) {
+    double sum = 0;
+    for (int dy = 0; dy < factor; ++dy)
+        for (int dx = 0; dx < factor; ++dx)
+            sum += sampleAt(x * factor + dx, y * factor + dy, c);
+    return sum / (factor * factor);
+}
+
 FloatMap Reduce(const FloatMap& full, int factor) {
     FloatMap reduced{full.width / factor, full.height / factor, {}};
     reduced.pixels.resize(static_cast<std::size_t>(reduced.width) * reduced.height);
+    const auto sampleAt = [&](int x, int y, int c) { return full.At(x, y)[c]; };
     for (int y = 0; y < reduced.height; ++y)
         for (int x = 0; x < reduced.width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                float sum = 0;
-                for (int dy = 0; dy < factor; ++dy)
-                    for (int dx = 0; dx < factor; ++dx)
-                        sum += full.At(x * factor + dx, y * factor + dy)[c];
-                reduced.At(x, y)[c] = sum / static_cast<float>(factor * factor);
-            }
+            for (int c = 0; c < 3; ++c)
+                reduced.At(x, y)[c] = static_cast<float>(MeanOfBlock(sampleAt, x, y, c, factor));
     return reduced;
 }
 
@@ -216,20 +222,15 @@ double MeasurePreview(const ToningParams& params, const FloatMap& radiance, cons
     ToningParams previewParams = params;
     previewParams.radius /= kFactor;
     const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced);
+    const auto sampleAt = [&](int x, int y, int c) {
+        return toned[(static_cast<std::size_t>(y) * radiance.width + x) * 3 + c];
+    };
     double difference = 0;
     for (int y = 0; y < reduced.height; ++y)
         for (int x = 0; x < reduced.width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                double sum = 0;
-                for (int dy = 0; dy < kFactor; ++dy)
-                    for (int dx = 0; dx < kFactor; ++dx)
-                        sum +=
-                            toned[((static_cast<std::size_t>(y) * kFactor + dy) * radiance.width + x * kFactor + dx) *
-                                      3 +
-                                  c];
-                difference += std::abs(sum / (kFactor * kFactor) -
+            for (int c = 0; c < 3; ++c)
+                difference += std::abs(MeanOfBlock(sampleAt, x, y, c, kFactor) -
                                        preview[(static_cast<std::size_t>(y) * reduced.width + x) * 3 + c]);
-            }
     return difference / (3.0 * reduced.width * reduced.height);
 }
 

@@ -1,6 +1,7 @@
 #include "host/images/pixel_transfer.h"
 
 #include "host/images/area_sums.h"
+#include "host/system/bands.h"
 
 #include <algorithm>
 #include <bit>
@@ -87,29 +88,42 @@ private:
     std::uint64_t fReciprocal;
 };
 
-/// `area` counts from the destination's top left, as `topLeft` is the source's.
+/// Too little work to share among threads: samples read from the source, or bytes copied.
+constexpr std::size_t kLeastSamplesPerBand = std::size_t{1} << 16;
+
+/// `area` counts from the destination's top left, as `topLeft` is the source's. Bands of rows are averaged on all
+/// cores, each summing its columns from its own first row.
 template <class Sample>
 [[gnu::flatten]] void Average(const Sample* topLeft, const ImageFormat& format, const Axis& across, const Axis& down,
                               const Rect32& area, const Memory& memory) {
     const std::uint64_t white = GetWhiteLevel(memory.GetDepth());
     const Divisor sumOfWhite{across.sourceSize * down.sourceSize * GetWhiteLevel(format.depth)};
-
-    ColumnSums<Sample> columns{topLeft, static_cast<std::size_t>(format.width), across, down,
-                               static_cast<std::size_t>(area.top)};
     const ColumnWeights weights{across, static_cast<std::size_t>(area.left), static_cast<std::size_t>(GetWidth(area))};
-    for (int y = 0; y < GetHeight(area); ++y) {
-        weights.SumAcross(columns.SumNextRow(), [=](std::size_t x, std::uint64_t sum) {
-            memory.Store(x, y, static_cast<std::uint16_t>(std::min(sumOfWhite.DivideRounding(sum * white), white)));
-        });
-    }
+    const std::size_t samplesPerRow =
+        static_cast<std::size_t>(format.width) * (down.sourceSize / down.destinationSize + 1);
+    ForEachBand(static_cast<std::size_t>(GetHeight(area)), kLeastSamplesPerBand / samplesPerRow,
+                [&](std::size_t first, std::size_t last) {
+                    ColumnSums<Sample> columns{topLeft, static_cast<std::size_t>(format.width), across, down,
+                                               static_cast<std::size_t>(area.top) + first};
+                    for (std::size_t y = first; y < last; ++y) {
+                        weights.SumAcross(columns.SumNextRow(), [=](std::size_t x, std::uint64_t sum) {
+                            memory.Store(
+                                x, y,
+                                static_cast<std::uint16_t>(std::min(sumOfWhite.DivideRounding(sum * white), white)));
+                        });
+                    }
+                });
 }
 
 template <class Sample>
 void CopyRows(const Sample* topLeft, std::size_t stride, const Rect32& area, const Memory& memory) {
-    for (int y = 0; y < GetHeight(area); ++y) {
-        std::memcpy(memory.Locate(0, y), topLeft + (area.top + y) * stride + area.left,
-                    GetWidth(area) * sizeof(Sample));
-    }
+    const std::size_t rowBytes = GetWidth(area) * sizeof(Sample);
+    ForEachBand(static_cast<std::size_t>(GetHeight(area)), kLeastSamplesPerBand / rowBytes,
+                [&](std::size_t first, std::size_t last) {
+                    for (std::size_t y = first; y < last; ++y) {
+                        std::memcpy(memory.Locate(0, y), topLeft + (area.top + y) * stride + area.left, rowBytes);
+                    }
+                });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "host/toning/edge_aware_filter.h"
 
-#include "host/toning/bands.h"
+#include "host/system/bands.h"
 
 #include <algorithm>
 #include <cmath>

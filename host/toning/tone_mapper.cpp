@@ -2,8 +2,8 @@
 
 #include "host/images/luminance.h"
 #include "host/images/srgb_curve.h"
+#include "host/system/bands.h"
 #include "host/system/failure.h"
-#include "host/toning/bands.h"
 #include "host/toning/edge_aware_filter.h"
 #include "host/toning/exponentials.h"
 #include "host/toning/toning_curve.h"

@@ -1,4 +1,4 @@
-#include "host/toning/bands.h"
+#include "host/system/bands.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "host/images/float_map.h"
 
+#include "host/system/bands.h"
 #include "host/system/failure.h"
-#include "host/system/ordered_pieces.h"
 #include "host/system/text.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kMaxHeaderSize = 64;
 constexpr std::size_t kBandSize = 1 << 20;
+constexpr std::size_t kPageSize = 1 << 12;
 
 struct Header {
     std::string text;
@@ -77,8 +78,12 @@ RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path) {
             threads.emplace_back([&, t] {
                 try {
                     const std::size_t first = std::min(bytes.size(), t * share);
-                    const File file{path, File::Mode::Read};
-                    file.Read(header.text.size() + first, bytes.subspan(first, std::min(share, bytes.size() - first)));
+                    const std::span part = bytes.subspan(first, std::min(share, bytes.size() - first));
+                    // The system reads into memory that is already there several times as fast as into memory that
+                    // it must first give.
+                    for (std::size_t i = 0; i < part.size(); i += kPageSize)
+                        part[i] = 0;
+                    File{path, File::Mode::Read}.Read(header.text.size() + first, part);
                 } catch (...) {
                     failures[t] = std::current_exception();
                 }
@@ -91,29 +96,23 @@ RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path) {
     return buffer;
 }
 
-void CopyFloatMapFlipped(const std::wstring& path, File& destination, const ProgressSink& progress) {
+void FlipFloatMapRows(const std::wstring& path) {
     const Header header = ReadHeader(File{path, File::Mode::Read});
-    destination.Append(header.text);
-
-    // Bands from the bottom up, each read and flipped on a thread of its own and written in their order.
+    const FileView view{path};
     const std::size_t rowSize = header.GetRowSize();
-    const std::size_t rowsPerBand = kBandSize / rowSize + 1;
+    const std::span rows = view.GetBytes().subspan(header.text.size());
     const auto height = static_cast<std::size_t>(header.height);
-    const std::size_t bandCount = (height + rowsPerBand - 1) / rowsPerBand;
-    MakePiecesInOrder(
-        bandCount,
-        [&](std::size_t index) {
-            const std::size_t bottom = height - index * rowsPerBand;
-            const std::size_t top = bottom - std::min(bottom, rowsPerBand);
-            std::string band((bottom - top) * rowSize, '\0');
-            File{path, File::Mode::Read}.Read(header.text.size() + top * rowSize, band);
-            FlipRows(band, rowSize);
-            return band;
-        },
-        [&](std::size_t index, std::string&& band) {
-            destination.Append(band);
-            if (progress) progress(static_cast<double>(index + 1) / static_cast<double>(bandCount));
-        });
+    // Each row of the upper half trades places with its mirror in the lower half.
+    ForEachBand(height / 2, kBandSize / rowSize + 1, [&](std::size_t first, std::size_t last) {
+        std::vector<char> spare(rowSize);
+        for (std::size_t y = first; y < last; ++y) {
+            const std::span upper = rows.subspan(y * rowSize, rowSize);
+            const std::span lower = rows.subspan((height - 1 - y) * rowSize, rowSize);
+            std::ranges::copy(upper, spare.begin());
+            std::ranges::copy(lower, upper.begin());
+            std::ranges::copy(spare, lower.begin());
+        }
+    });
 }
 
 }  // namespace StandIn

@@ -40,7 +40,7 @@ struct RadianceSamplesBuffer {
 /// Reads the samples of a file with its rows in their order on all cores, into memory that each thread touches first
 /// where it reads: for a whole picture that takes a fraction of the time of one thread's ReadFloatMap.
 RadianceSamplesBuffer ReadRadianceSamples(const std::wstring& path);
-/// Copies the file with its rows in the opposite order, a few at a time.
-void CopyFloatMapFlipped(const std::wstring& path, File& destination, const ProgressSink& progress = {});
+/// Turns the file's rows upside down in place, on all cores. A damaged file is left as it is.
+void FlipFloatMapRows(const std::wstring& path);
 
 }  // namespace StandIn

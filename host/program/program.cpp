@@ -81,10 +81,17 @@ void WriteOutput(const CallerPath& path, const std::function<void(File&)>& write
     });
 }
 
+/// The plug-in's radiance file becomes the output, its rows turned the way that other programs read them. It is moved
+/// into place where it can be, and copied beside the output and renamed over it on another volume.
 void SaveRadiance(const Session& session, const CallerPath& path, ProgressLine& progress) {
     ProgressStep writing{progress, "writing " + path.text};
-    WriteOutput(path, [&](File& file) {
-        CopyFloatMapFlipped(session.GetResultPath(), file, [&](double done) { writing.SetDone(done); });
+    const std::wstring radiance = session.GetResultPath();
+    FlipFloatMapRows(radiance);
+    path.Use<OutputFailure>([&](const std::wstring& native) {
+        if (MoveFileOver(radiance, native)) return;
+        PendingFile output{native};
+        AppendCopy(radiance, output.GetFile(), [&](double done) { writing.SetDone(done); });
+        output.Commit();
     });
 }
 

@@ -8,6 +8,7 @@ namespace StandIn {
 namespace {
 
 constexpr std::size_t kMaxTransfer = 1 << 30;
+constexpr std::size_t kCopyBandSize = 1 << 20;
 
 std::string DescribeError(DWORD error) {
     switch (error) {
@@ -37,12 +38,17 @@ DWORD GetTransferSize(std::size_t remaining) {
     return static_cast<DWORD>(std::min(remaining, kMaxTransfer));
 }
 
-/// Throws for a path that a file could not replace.
-std::wstring MakeDraftPath(const std::wstring& path) {
+/// Throws for a path that a file could not replace: a folder or a read-only file, which a move would not refuse.
+void CheckReplaceable(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
         ThrowError(ERROR_ACCESS_DENIED);
     }
+}
+
+/// Throws for a path that a file could not replace.
+std::wstring MakeDraftPath(const std::wstring& path) {
+    CheckReplaceable(path);
     LARGE_INTEGER now{};
     ::QueryPerformanceCounter(&now);
     const std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
@@ -96,6 +102,22 @@ void File::Close() {
     Check(::CloseHandle(fHandle.release()));
 }
 
+FileView::FileView(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    Check(file != INVALID_HANDLE_VALUE);
+    fFile.reset(file);
+    LARGE_INTEGER size{};
+    Check(::GetFileSizeEx(fFile.get(), &size));
+    // An empty file cannot be mapped, and has nothing to change.
+    if (size.QuadPart == 0) return;
+    fMapping.reset(::CreateFileMappingW(fFile.get(), nullptr, PAGE_READWRITE, 0, 0, nullptr));
+    Check(fMapping != nullptr);
+    fView.reset(::MapViewOfFile(fMapping.get(), FILE_MAP_WRITE, 0, 0, 0));
+    Check(fView != nullptr);
+    fBytes = {static_cast<char*>(fView.get()), static_cast<std::size_t>(size.QuadPart)};
+}
+
 PendingFile::PendingFile(std::wstring path)
     : fPath(std::move(path)), fDraftPath(MakeDraftPath(fPath)), fFile(fDraftPath, File::Mode::CreateNew) {}
 
@@ -109,6 +131,27 @@ void PendingFile::Commit() {
     fFile.Close();
     Check(::MoveFileExW(fDraftPath.c_str(), fPath.c_str(), MOVEFILE_REPLACE_EXISTING));
     fDraftPath.clear();
+}
+
+bool MoveFileOver(const std::wstring& from, const std::wstring& path) {
+    CheckReplaceable(path);
+    if (::MoveFileExW(from.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_NOT_SAME_DEVICE) return false;
+    ThrowError(error);
+}
+
+void AppendCopy(const std::wstring& path, File& destination, const ProgressSink& progress) {
+    const File source{path, File::Mode::Read};
+    const std::uint64_t size = source.GetSize();
+    std::string band(kCopyBandSize, '\0');
+    for (std::uint64_t done = 0; done < size;) {
+        band.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBandSize, size - done)));
+        source.Read(done, band);
+        destination.Append(band);
+        done += band.size();
+        if (progress) progress(static_cast<double>(done) / static_cast<double>(size));
+    }
 }
 
 std::wstring GetTemporaryFolder() {

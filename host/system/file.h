@@ -2,6 +2,7 @@
 
 #include "core/platform/win32.h"
 #include "host/system/owned.h"
+#include "host/system/sinks.h"
 
 #include <cstdint>
 #include <span>
@@ -29,6 +30,20 @@ private:
     Owned<HANDLE, ::CloseHandle> fHandle;
 };
 
+/// The whole of an existing file, mapped into memory to be read and changed in place.
+class FileView {
+public:
+    explicit FileView(const std::wstring& path);
+
+    std::span<char> GetBytes() const { return fBytes; }
+
+private:
+    Owned<HANDLE, ::CloseHandle> fFile;
+    Owned<HANDLE, ::CloseHandle> fMapping;
+    Owned<void*, ::UnmapViewOfFile> fView;
+    std::span<char> fBytes;
+};
+
 /// A file that is written beside its path and takes that place only when it is committed.
 class PendingFile {
 public:
@@ -46,6 +61,13 @@ private:
     std::wstring fDraftPath;
     File fFile;
 };
+
+/// Moves a complete file over `path`, as a committed PendingFile would, and answers false, moving nothing, when the
+/// two lie on different volumes. Throws for a path that a file could not replace.
+bool MoveFileOver(const std::wstring& from, const std::wstring& path);
+
+/// Appends the whole of the file at `path`, a band at a time.
+void AppendCopy(const std::wstring& path, File& destination, const ProgressSink& progress = {});
 
 /// The user's, ending in a backslash.
 std::wstring GetTemporaryFolder();

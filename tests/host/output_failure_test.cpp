@@ -18,8 +18,8 @@ namespace {
 
 const std::wstring kShots[] = {L"dark.tif", L"bright.tif"};
 
-void WriteShots(const Orvix::TemporaryFolder& folder) {
-    const FloatMap scene = RenderSampleScene(96, 64);
+void WriteShots(const Orvix::TemporaryFolder& folder, int width = 96, int height = 64) {
+    const FloatMap scene = RenderSampleScene(width, height);
     folder.Write(kShots[0], EncodeTiff(Camera{}.Photograph(scene, 1.0 / 16)));
     folder.Write(kShots[1], EncodeTiff(Camera{}.Photograph(scene, 1)));
 }
@@ -93,6 +93,19 @@ BOOL WINAPI WriteToFullDisk(HANDLE file, const void* bytes, DWORD count, DWORD* 
     return write(file, bytes, count, written, overlapped);
 }
 
+/// Moves within a folder, as a draft's commit does, and refuses a move between folders as if it crossed volumes: the
+/// plug-in's radiance, which would be moved into place and so need no room, is then copied.
+BOOL WINAPI MoveOnlyWithinFolders(const wchar_t* from, const wchar_t* to, DWORD flags) {
+    static const auto move = reinterpret_cast<decltype(&::MoveFileExW)>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "MoveFileExW")));
+    const auto folderOf = [](std::wstring_view path) { return path.substr(0, path.find_last_of(L"\\/")); };
+    if (folderOf(from) != folderOf(to)) {
+        ::SetLastError(ERROR_NOT_SAME_DEVICE);
+        return FALSE;
+    }
+    return move(from, to, flags);
+}
+
 /// The program, run in this process with its standard output and error going to files of `folder`.
 std::pair<ExitCode, std::string> RunWithErrorsIn(const Orvix::TemporaryFolder& folder,
                                                  std::span<const std::string> arguments) {
@@ -108,7 +121,8 @@ std::pair<ExitCode, std::string> RunWithErrorsIn(const Orvix::TemporaryFolder& f
 
 TEST(OutputFailure, AFullDiskKeepsTheEarlierFile) {
     const Orvix::TemporaryFolder folder;
-    WriteShots(folder);
+    // Large enough that every output takes more than one write.
+    WriteShots(folder, 400, 300);
     const Orvix::TemporaryFolder streams;
     for (const auto& output : kOutputs) {
         // At the first write, and after one has gone through.
@@ -123,6 +137,8 @@ TEST(OutputFailure, AFullDiskKeepsTheEarlierFile) {
 
             gRoom = room;
             const Project::ReplacedImport fullDisk{::GetModuleHandleW(nullptr), "WriteFile", WriteToFullDisk};
+            const Project::ReplacedImport otherVolume{::GetModuleHandleW(nullptr), "MoveFileExW",
+                                                      MoveOnlyWithinFolders};
             const auto [code, errors] = RunWithErrorsIn(streams, arguments);
             EXPECT_EQ(code, ExitCode::BadInput);
             ExpectOneLineNaming(errors, arguments[2], "the disk is full");
@@ -131,6 +147,43 @@ TEST(OutputFailure, AFullDiskKeepsTheEarlierFile) {
             std::filesystem::remove(folder.GetPath(output.output));
         }
     }
+}
+
+/// The plug-in's radiance file, which its report names with backslashes doubled.
+std::wstring FindRadiancePath(const std::string& report) {
+    const std::string key = "\"QhTp\": \"";
+    const std::size_t start = report.find(key) + key.size();
+    std::string path = report.substr(start, report.find('"', start) - start);
+    for (std::size_t at = 0; (at = path.find("\\\\", at)) != path.npos; ++at)
+        path.erase(at, 1);
+    return ToUtf16(path);
+}
+
+TEST(OutputFailure, ARadianceOnAnotherVolumeIsCopiedAndLeavesNoFileBehind) {
+    const Orvix::TemporaryFolder folder;
+    WriteShots(folder);
+    const Orvix::TemporaryFolder streams;
+    const auto run = [&](const std::wstring& output) {
+        const std::vector<std::string> arguments{"--silent",
+                                                 "--report",
+                                                 ToUtf8(streams.GetPath(L"report.json")),
+                                                 "-o",
+                                                 ToUtf8(folder.GetPath(output)),
+                                                 ToUtf8(folder.GetPath(kShots[0])),
+                                                 ToUtf8(folder.GetPath(kShots[1]))};
+        EXPECT_EQ(RunWithErrorsIn(streams, arguments), (std::pair{ExitCode::Done, std::string{}})) << ToUtf8(output);
+        const std::wstring radiance = FindRadiancePath(streams.Read(L"report.json"));
+        EXPECT_FALSE(radiance.empty());
+        EXPECT_FALSE(std::filesystem::exists(radiance)) << ToUtf8(radiance);
+    };
+    run(L"moved.pfm");
+    {
+        const Project::ReplacedImport otherVolume{::GetModuleHandleW(nullptr), "MoveFileExW", MoveOnlyWithinFolders};
+        folder.Write(L"copied.pfm", "old");
+        run(L"copied.pfm");
+    }
+    EXPECT_TRUE(folder.Read(L"copied.pfm") == folder.Read(L"moved.pfm"));
+    EXPECT_EQ(ListOthers(folder), (std::vector<std::wstring>{L"copied.pfm", L"moved.pfm"}));
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
+#include <memory>
+#include <type_traits>
 
 namespace StandIn {
 namespace {
@@ -128,23 +131,33 @@ void ConvertToDocumentLevels(Image& image, ByteOrder order) {
     }
 }
 
+/// Copies the band's pixels into `interleaved`, which holds them, and spreads them over the image's planes.
 template <class Sample>
-void CopyBand(IWICBitmapSource& source, const Layout& layout, const WICRect& band, Image& image) {
+void CopyBand(IWICBitmapSource& source, const Layout& layout, const WICRect& band, Sample* interleaved, Image& image) {
     const std::size_t pixelCount = image.GetIndex(0, band.Height);
     const std::size_t step = layout.samplesPerPixel;
-    std::vector<Sample> interleaved(pixelCount * step);
     const auto rowBytes = static_cast<UINT>(band.Width * step * sizeof(Sample));
-    Check(source.CopyPixels(&band, rowBytes, rowBytes * band.Height, reinterpret_cast<BYTE*>(interleaved.data())));
+    Check(source.CopyPixels(&band, rowBytes, rowBytes * band.Height, reinterpret_cast<BYTE*>(interleaved)));
 
     const int channelCount = image.GetFormat().GetChannelCount();
+    std::array<Sample*, 3> planes{};
     for (int channel = 0; channel < channelCount; ++channel) {
-        const Sample* from = interleaved.data() + (layout.order == Order::Bgr ? channelCount - 1 - channel : channel);
-        image.VisitPlane(channel, [from, step, pixelCount, first = image.GetIndex(0, band.Y)](auto plane) {
-            auto* const to = plane.data() + first;
-            for (std::size_t i = 0; i < pixelCount; ++i) {
-                to[i] = from[i * step];
-            }
+        const int plane = layout.order == Order::Bgr ? channelCount - 1 - channel : channel;
+        image.VisitPlane(plane, [&, first = image.GetIndex(0, band.Y)]<class Stored>(std::span<Stored> samples) {
+            if constexpr (std::is_same_v<Stored, Sample>) planes[channel] = samples.data() + first;
         });
+    }
+    // One pass over the band, which stays in the cache, for all the planes.
+    if (channelCount == 1) {
+        for (std::size_t i = 0; i < pixelCount; ++i)
+            planes[0][i] = interleaved[i * step];
+        return;
+    }
+    for (std::size_t i = 0; i < pixelCount; ++i) {
+        const Sample* const pixel = interleaved + i * step;
+        planes[0][i] = pixel[0];
+        planes[1][i] = pixel[1];
+        planes[2][i] = pixel[2];
     }
 }
 
@@ -165,11 +178,20 @@ Image DecodeImage(std::string_view file) {
     UINT height = 0;
     Check(source->GetSize(&width, &height));
     const ImageFormat format{static_cast<int>(width), static_cast<int>(height), layout.colors, layout.depth};
-    Image image{format};
+    Image image{format, Image::Fill::Unset};
 
-    const auto copyBand = layout.depth == Depth::Bits8 ? CopyBand<std::uint8_t> : CopyBand<std::uint16_t>;
-    for (int top = 0; top < format.height; top += kRowsPerBand) {
-        copyBand(*source.Get(), layout, {0, top, format.width, std::min(kRowsPerBand, format.height - top)}, image);
+    const auto copyBands = [&]<class Sample>(Sample) {
+        const std::size_t bandSamples = static_cast<std::size_t>(format.width) * kRowsPerBand * layout.samplesPerPixel;
+        const std::unique_ptr<Sample[]> interleaved = std::make_unique_for_overwrite<Sample[]>(bandSamples);
+        for (int top = 0; top < format.height; top += kRowsPerBand) {
+            CopyBand(*source.Get(), layout, {0, top, format.width, std::min(kRowsPerBand, format.height - top)},
+                     interleaved.get(), image);
+        }
+    };
+    if (layout.depth == Depth::Bits8) {
+        copyBands(std::uint8_t{});
+    } else {
+        copyBands(std::uint16_t{});
     }
     if (layout.depth == Depth::Bits16) {
         const bool isSwapped = file.starts_with(kBigEndianTiffStart) && SwapsBigEndianTiff(*factory.Get());

@@ -12,10 +12,19 @@ void ImageFormat::CheckSides() const {
         throw Failure{"each side must have 1 to " + std::to_string(kMaxSide) + " pixels; resize it"};
 }
 
-Image::Image(const ImageFormat& format) : fFormat(format) {
+Image::Image(const ImageFormat& format, Fill fill) : fFormat(format) {
     format.CheckSides();
-    if (format.depth == Depth::Bits16) fSamples = std::vector<std::uint16_t>{};
-    std::visit([&](auto& all) { all.resize(GetPlaneSize() * format.GetChannelCount()); }, fSamples);
+    if (format.depth == Depth::Bits16) fSamples = Samples<std::uint16_t>{};
+    std::visit(
+        [&](auto& all) {
+            const std::size_t size = GetPlaneSize() * format.GetChannelCount();
+            if (fill == Fill::Black) {
+                all.resize(size, 0);
+            } else {
+                all.resize(size);
+            }
+        },
+        fSamples);
 }
 
 int Image::GetLevel(int x, int y, int channel) const {

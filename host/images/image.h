@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <variant>
 #include <vector>
@@ -38,8 +40,11 @@ struct ImageFormat {
 /// The pixels of one layer: a plane for each channel, top row first, with no gap between rows.
 class Image {
 public:
-    /// Black. Throws Failure for a side that is not within 1 to kMaxSide.
-    explicit Image(const ImageFormat& format);
+    /// Whether a new image is black, or left to its maker to fill, which spares a pass over memory written anyway.
+    enum class Fill { Black, Unset };
+
+    /// Throws Failure for a side that is not within 1 to kMaxSide.
+    explicit Image(const ImageFormat& format, Fill fill = Fill::Black);
 
     const ImageFormat& GetFormat() const { return fFormat; }
 
@@ -63,8 +68,27 @@ private:
         return std::span{all}.subspan(channel * GetPlaneSize(), GetPlaneSize());
     }
 
+    /// Leaves the samples that it makes unset, unless it is given a value.
+    template <class Sample>
+    struct Allocator : std::allocator<Sample> {
+        template <class Other>
+        struct rebind {
+            using other = Allocator<Other>;
+        };
+        Allocator() = default;
+        template <class Other>
+        explicit Allocator(const Allocator<Other>&) noexcept {}
+
+        void construct(Sample* sample) noexcept { ::new (static_cast<void*>(sample)) Sample; }
+        void construct(Sample* sample, const Sample& value) noexcept {
+            ::new (static_cast<void*>(sample)) Sample(value);
+        }
+    };
+    template <class Sample>
+    using Samples = std::vector<Sample, Allocator<Sample>>;
+
     ImageFormat fFormat;
-    std::variant<std::vector<std::uint8_t>, std::vector<std::uint16_t>> fSamples;
+    std::variant<Samples<std::uint8_t>, Samples<std::uint16_t>> fSamples;
 };
 
 }  // namespace StandIn

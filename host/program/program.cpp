@@ -10,7 +10,10 @@
 #include "host/system/stopwatch.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace StandIn {
 namespace {
@@ -180,8 +183,13 @@ ExitCode Merge(const Options& options) {
         outcome.result = session.Run();
     }
     ReportRun(session, outcome.result);
+    // Giving back the sources' memory takes a while: it is done beside the writing, which needs far less of it.
+    std::vector<std::shared_ptr<Image>> sources;
+    for (const Exposure& layer : command.layers)
+        sources.push_back(layer.image);
     session.ReleaseSources();
     command.layers = {};
+    const std::jthread givingBack{[sources = std::move(sources)]() mutable { sources.clear(); }};
 
     CallerPath written = options.output;
     bool isWriteFailure = false;

@@ -102,7 +102,7 @@ void SaveToned(const Session& session, int depth, const CallerPath& path, Progre
     ProgressStep writing{progress, "writing " + path.text};
     WriteOutput(path, [&](File& file) {
         WritePicture(
-            toned, GetPictureKind(path.text), [&](std::string_view bytes) { file.Append(bytes); },
+            toned.GetRows(), GetPictureKind(path.text), [&](std::string_view bytes) { file.Append(bytes); },
             [&](double done) { writing.SetDone(done); });
     });
 }

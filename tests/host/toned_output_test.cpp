@@ -89,7 +89,7 @@ TEST(TonedOutput, WritesPicturesThatDecodeAtTheirDepth) {
                 RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels.front().data()), params,
                 depth);
             std::string file;
-            WritePicture(toned, GetPictureKind(path), [&](std::string_view bytes) { file += bytes; });
+            WritePicture(toned.GetRows(), GetPictureKind(path), [&](std::string_view bytes) { file += bytes; });
             const Image decoded = DecodeImage(file);
             ASSERT_EQ(decoded.GetFormat(), (ImageFormat{24, 6, Colors::Rgb, depth}));
             toned.VisitSamples([&](auto samples) {

@@ -1,21 +1,24 @@
 #include "host/images/encoder.h"
 
+#include "host/images/picture.h"
 #include "host/images/png_writer.h"
 #include "host/images/tiff_writer.h"
 
 namespace StandIn {
 
-void WritePicture(const Picture& picture, ImageFileKind kind, const ByteSink& sink, const ProgressSink& progress) {
+void WritePicture(const PictureRows& rows, ImageFileKind kind, const ByteSink& sink, const ProgressSink& progress) {
+    rows.format.CheckSides();
     if (kind == ImageFileKind::Png) {
-        WritePng(picture, sink, progress);
+        WritePng(rows, sink, progress);
     } else {
-        WriteTiff(picture, sink, progress);
+        WriteTiff(rows, sink, progress);
     }
 }
 
 std::string EncodeImage(const Image& image, ImageFileKind kind) {
     std::string file;
-    WritePicture(Picture::FromImage(image), kind, [&](std::string_view bytes) { file += bytes; });
+    const Picture picture = Picture::FromImage(image);
+    WritePicture(picture.GetRows(), kind, [&](std::string_view bytes) { file += bytes; });
     return file;
 }
 

@@ -1,5 +1,10 @@
 #include "host/images/picture.h"
 
+#include "host/system/failure.h"
+
+#include <algorithm>
+#include <type_traits>
+
 namespace StandIn {
 
 Picture::Picture(const ImageFormat& format) : fFormat(format) {
@@ -23,6 +28,24 @@ Picture Picture::FromImage(const Image& image) {
         }
     });
     return picture;
+}
+
+PictureRows Picture::GetRows() const {
+    return {fFormat, [this](int first, int last, RowSamples rows) {
+                std::visit(
+                    [&]<class Sample>(std::span<Sample> destination) {
+                        VisitSamples([&]<class Stored>(std::span<const Stored> samples) {
+                            if constexpr (std::is_same_v<Sample, Stored>) {
+                                const std::size_t rowSize = GetRowSampleCount();
+                                std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(first * rowSize),
+                                            (last - first) * rowSize, destination.begin());
+                            } else {
+                                throw Failure{"the rows asked for are not of the picture's depth"};
+                            }
+                        });
+                    },
+                    rows);
+            }};
 }
 
 }  // namespace StandIn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/images/image.h"
+#include "host/images/picture_rows.h"
 
 #include <memory>
 #include <span>
@@ -21,6 +22,9 @@ public:
     std::size_t GetRowSampleCount() const {
         return static_cast<std::size_t>(fFormat.width) * fFormat.GetChannelCount();
     }
+
+    /// Its rows, copied from it. Borrows the picture.
+    PictureRows GetRows() const;
 
     /// Calls `visit` with all the samples as a span of std::uint8_t or of std::uint16_t.
     auto VisitSamples(auto&& visit) {

@@ -167,34 +167,36 @@ struct PieceRows {
 };
 
 struct PngStream {
-    const Picture& picture;
+    const PictureRows& rows;
     int rowsPerPiece;
     std::size_t pieceCount;
 
     PieceRows GetRows(std::size_t piece) const {
         const int first = static_cast<int>(piece) * rowsPerPiece;
-        return {first, std::min(first + rowsPerPiece, picture.GetFormat().height)};
+        return {first, std::min(first + rowsPerPiece, rows.format.height)};
     }
 
     /// The piece's compressed rows in an IDAT chunk, the stream's header before the first; then, after the chunk, the
     /// checksum of its rows.
     std::string MakePiece(std::size_t piece) const {
-        const ImageFormat& format = picture.GetFormat();
+        const ImageFormat& format = rows.format;
         const std::size_t rowSize = GetFileRowSize(format);
         const std::size_t step = format.GetChannelCount() * (static_cast<int>(format.depth) / CHAR_BIT);
         const auto [first, last] = GetRows(piece);
 
+        // The filters look at the row above, which the piece before takes too.
+        FileRowReader reader{rows, ByteOrder::BigEndian};
         std::vector<std::uint8_t> above(rowSize);
         std::vector<std::uint8_t> row(rowSize);
         std::vector<std::uint8_t> filtered(rowSize + 1);
-        if (first > 0) GetFileRow(picture, first - 1, ByteOrder::BigEndian, above);
+        if (first > 0) reader.Read(first - 1, first, above);
 
         std::string compressed;
         if (piece == 0) compressed.append(reinterpret_cast<const char*>(kStreamHeader.data()), kStreamHeader.size());
         Deflater deflater;
         uLong adler = ::adler32(0, nullptr, 0);
         for (int y = first; y < last; ++y) {
-            GetFileRow(picture, y, ByteOrder::BigEndian, row);
+            reader.Read(y, y + 1, row);
             FilterRow(row.data(), above.data(), rowSize, step, filtered.data());
             adler = ::adler32_z(adler, filtered.data(), filtered.size());
             const bool isLastRow = y + 1 == last;
@@ -210,11 +212,11 @@ struct PngStream {
 
 }  // namespace
 
-void WritePng(const Picture& picture, const ByteSink& sink, const ProgressSink& progress) {
-    const ImageFormat& format = picture.GetFormat();
+void WritePng(const PictureRows& rows, const ByteSink& sink, const ProgressSink& progress) {
+    const ImageFormat& format = rows.format;
     const std::size_t rowSize = GetFileRowSize(format) + 1;
     const int rowsPerPiece = static_cast<int>(std::clamp<std::size_t>(kPieceBytes / rowSize, 1, format.height));
-    const PngStream stream{picture, rowsPerPiece,
+    const PngStream stream{rows, rowsPerPiece,
                            static_cast<std::size_t>((format.height + rowsPerPiece - 1) / rowsPerPiece)};
 
     sink(MakeHeaderChunks(format));

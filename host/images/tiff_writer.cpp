@@ -114,8 +114,8 @@ private:
 
 }  // namespace
 
-void WriteTiff(const Picture& picture, const ByteSink& sink, const ProgressSink& progress) {
-    const ImageFormat& format = picture.GetFormat();
+void WriteTiff(const PictureRows& rows, const ByteSink& sink, const ProgressSink& progress) {
+    const ImageFormat& format = rows.format;
     const std::size_t rowSize = GetFileRowSize(format);
     const auto bits = static_cast<std::uint32_t>(format.depth);
     const auto channelCount = static_cast<std::size_t>(format.GetChannelCount());
@@ -159,10 +159,9 @@ void WriteTiff(const Picture& picture, const ByteSink& sink, const ProgressSink&
             const std::size_t first = piece * rowsPerPiece;
             const std::size_t last = std::min<std::size_t>(first + rowsPerPiece, format.height);
             std::string bytes((last - first) * rowSize, '\0');
-            for (std::size_t y = first; y < last; ++y) {
-                const std::span row{reinterpret_cast<std::uint8_t*>(bytes.data()) + (y - first) * rowSize, rowSize};
-                GetFileRow(picture, static_cast<int>(y), ByteOrder::LittleEndian, row);
-            }
+            FileRowReader{rows, ByteOrder::LittleEndian}.Read(
+                static_cast<int>(first), static_cast<int>(last),
+                {reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
             return bytes;
         },
         [&](std::size_t piece, std::string&& bytes) {

@@ -98,22 +98,17 @@ void SaveRadiance(const Session& session, const CallerPath& path, ProgressLine& 
     });
 }
 
-/// The picture, toned from the radiance, which is given back before the picture is written.
-Picture Tone(const Session& session, int depth, ProgressLine& progress) {
-    const ProgressStep toning{progress, "toning"};
-    const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
-    const Lumetra::ToningParams params = ReadToningParams(session.GetResults(), radiance.width, radiance.height);
-    return ToneRadiance(RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get()), params,
-                        depth == 8 ? Depth::Bits8 : Depth::Bits16);
-}
-
 void SaveToned(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
-    const Picture toned = Tone(session, depth, progress);
-    ProgressStep writing{progress, "writing " + path.text};
+    std::optional<ProgressStep> step{std::in_place, progress, "toning"};
+    const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
+    const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height), 1,
+                                RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get())};
+    // Each piece of rows is toned as it is written, so the rest of the toning is the writing's.
+    step.emplace(progress, "writing " + path.text);
     WriteOutput(path, [&](File& file) {
         WritePicture(
-            toned, GetPictureKind(path.text), [&](std::string_view bytes) { file.Append(bytes); },
-            [&](double done) { writing.SetDone(done); });
+            GetTonedRows(toning, depth == 8 ? Depth::Bits8 : Depth::Bits16), GetPictureKind(path.text),
+            [&](std::string_view bytes) { file.Append(bytes); }, [&](double done) { step->SetDone(done); });
     });
 }
 

@@ -109,13 +109,16 @@ ToningParams ReadToningParams(const Descriptor& results, int width, int height) 
     return params;
 }
 
-Picture ToneRadiance(const RadianceSamples& radiance, const ToningParams& params, Depth depth) {
-    Picture toned{{radiance.width, radiance.height, Colors::Rgb, depth}};
-    toned.VisitSamples([&]<class Sample>(std::span<Sample> samples) {
-        ToneMap(params, 1, radiance,
-                ImageSamples<Sample>::Interleaved(radiance.width, radiance.height, samples.data()));
-    });
-    return toned;
+PictureRows GetTonedRows(const PreparedToning& toning, Depth depth) {
+    return {
+        {toning.GetWidth(), toning.GetHeight(), Colors::Rgb, depth}, [&toning](int first, int last, RowSamples rows) {
+            std::visit(
+                [&]<class Sample>(std::span<Sample> samples) {
+                    toning.ToneRows(first, last,
+                                    ImageSamples<Sample>::Interleaved(toning.GetWidth(), last - first, samples.data()));
+                },
+                rows);
+        }};
 }
 
 bool IsPictureName(std::string_view path) {

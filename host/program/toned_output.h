@@ -4,7 +4,7 @@
 #include "core/host_interface/toning_suite.h"
 #include "host/images/encoder.h"
 #include "host/images/float_map.h"
-#include "host/images/picture.h"
+#include "host/images/picture_rows.h"
 #include "host/scripting/descriptor.h"
 #include "host/toning/tone_mapper.h"
 
@@ -15,8 +15,9 @@ namespace StandIn {
 /// The toning that a result asks for: the keys of its method over the host's defaults for that size.
 Lumetra::ToningParams ReadToningParams(const Descriptor& results, int width, int height);
 
-/// The radiance toned at 8 or 16 bits.
-Picture ToneRadiance(const RadianceSamples& radiance, const Lumetra::ToningParams& params, Depth depth);
+/// The rows of the colour picture at 8 or 16 bits that `toning` makes, each toned when a writer takes it, on the
+/// writer's thread. Borrows `toning`.
+PictureRows GetTonedRows(const PreparedToning& toning, Depth depth);
 
 /// The path that suits the depth: a .pfm for 32 bits, else the path as given, or the .png of the same name when it
 /// names a .pfm.

@@ -576,89 +576,159 @@ float GetKey(const RadianceSamples& source) {
     return logs.empty() ? 0 : std::exp2(GetMean(logs));
 }
 
-/// Exposure then the display's encoding, each channel on its own; gamma bends the encoded levels. At exposure 0 the
-/// scene's key is middle grey.
-void WriteExposureAndGamma(const ToningParams& params, const RadianceSamples& source, auto&& store) {
-    const float key = GetKey(source);
-    const float gain = (key > 0 ? kMiddleGrey / key : 1) * std::exp2(params.exposure);
-    const float inverseGamma = 1 / std::max(params.gamma, 0.01f);
-    const DisplayEncoding& encoding = GetDisplayEncoding();
-    ForEachPixelBand(source.GetPixelCount(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            std::array<float, 3> rgb;
-            for (int c = 0; c < 3; ++c)
-                rgb[c] =
-                    Power(encoding(std::clamp(SanitizeRadiance(source.At(i, c)) * gain, 0.0f, 1.0f)), inverseGamma);
-            store(i, rgb);
-        }
-    });
+bool HasChannels(const auto& samples) {
+    return std::ranges::none_of(samples.channels, [](auto* p) { return p == nullptr; });
 }
 
 void CheckSizes(const RadianceSamples& source, int width, int height, bool hasChannels) {
-    const bool sourceHasChannels = std::ranges::none_of(source.channels, [](auto* p) { return p == nullptr; });
     if (source.width != width || source.height != height || source.width < 0 || source.height < 0 ||
-        !sourceHasChannels || !hasChannels)
+        !HasChannels(source) || !hasChannels)
         throw Failure("The picture to tone and its result differ in size or lack a channel.");
 }
 
+/// Rows of an image at a time: bands of at least so many pixels.
+std::size_t GetLeastRowsPerBand(int width) {
+    const auto pixels = static_cast<std::size_t>(std::max(width, 1));
+    return (kLeastPixelsPerBand + pixels - 1) / pixels;
+}
+
+}  // namespace
+
+/// What is known of the image before its rows are toned.
+struct PreparedToning::Work {
+    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source);
+
+    template <class Sample>
+    void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
+
+    RadianceSamples source;
+    /// Exposure and gamma's, which works on each channel on its own: the gain that brings the scene's key to middle
+    /// grey at exposure 0, and the power that gamma bends the encoded levels by.
+    float gain = 1;
+    float inverseGamma = 1;
+    /// The other methods': the display-linear luminance of each pixel, to which the colours of the source are given
+    /// back, adjusted, and then the curve.
+    std::optional<WorkImage> image;
+    ColourAdjustment adjustment;
+    ToningCurve curve;
+    bool usesCurve = false;
+};
+
+PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const RadianceSamples& source)
+    : source(source), curve(params) {
+    if (params.method == ToningMethod::ExposureAndGamma) {
+        const float key = GetKey(source);
+        gain = (key > 0 ? kMiddleGrey / key : 1) * std::exp2(params.exposure);
+        inverseGamma = 1 / std::max(params.gamma, 0.01f);
+        return;
+    }
+    image = ReadSource(source);
+    switch (params.method) {
+        case ToningMethod::HighlightCompression: CompressHighlights(*image); break;
+        case ToningMethod::EqualizeHistogram: EqualizeHistogram(*image); break;
+        default:
+            AdaptLocally(*image, params, pixelScale);
+            adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
+            break;
+    }
+    usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
+}
+
 template <class Sample>
-void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-               const ImageSamples<Sample>& destination, float white) {
-    CheckSizes(source, destination.width, destination.height,
-               std::ranges::none_of(destination.channels, [](auto* p) { return p == nullptr; }));
-    const bool isGrey = source.IsGrey() || destination.IsGrey();
+void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>& destination) const {
+    if (first < 0 || first > last || last > source.height || destination.width != source.width ||
+        destination.height != last - first || !HasChannels(destination))
+        throw Failure("The rows to tone lie outside the picture or do not fit their destination.");
+    constexpr float kLevelOfWhite = sizeof(Sample) == 1 ? 255.0f : 32768.0f;
     // Settings out of their ranges, as a damaged record may hold, can make NaN, which has no level: black.
     // Rounds half away from zero, as lround does, but inline: adding a half to a float is exact in double.
-    const auto toLevel = [&](float value) {
+    const auto toLevel = [](float value) {
         return static_cast<Sample>(
-            std::isnan(value) ? 0 : static_cast<double>(std::clamp(value, 0.0f, 1.0f) * white) + 0.5);
+            std::isnan(value) ? 0 : static_cast<double>(std::clamp(value, 0.0f, 1.0f) * kLevelOfWhite) + 0.5);
     };
+    const bool mixesToGrey = destination.IsGrey() && !source.IsGrey();
     const auto store = [&](std::size_t i, const std::array<float, 3>& rgb) {
         if (destination.IsGrey()) {
-            destination.At(i, 0) = toLevel(isGrey && !source.IsGrey() ? GetLuminance(rgb[0], rgb[1], rgb[2]) : rgb[0]);
+            destination.At(i, 0) = toLevel(mixesToGrey ? GetLuminance(rgb[0], rgb[1], rgb[2]) : rgb[0]);
             return;
         }
         for (int c = 0; c < 3; ++c)
             destination.At(i, c) = toLevel(rgb[c]);
     };
-    if (params.method == ToningMethod::ExposureAndGamma) {
-        WriteExposureAndGamma(params, source, store);
-        return;
-    }
-    WorkImage image = ReadSource(source);
-    ColourAdjustment adjustment;
-    switch (params.method) {
-        case ToningMethod::HighlightCompression: CompressHighlights(image); break;
-        case ToningMethod::EqualizeHistogram: EqualizeHistogram(image); break;
-        default:
-            AdaptLocally(image, params, pixelScale);
-            adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
-            break;
-    }
-    const ToningCurve curve{params};
-    const bool usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
-    ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
-            const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, i), image.isGrey, adjustment);
-            std::array<float, 3> rgb = GetDisplayColour(image.luminance[i], ratios);
-            if (usesCurve)
-                for (float& value : rgb)
-                    value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+    // Pixel i of the destination is pixel start + i of the image.
+    const std::size_t start = static_cast<std::size_t>(first) * static_cast<std::size_t>(source.width);
+    const std::size_t count = destination.GetPixelCount();
+    if (!image) {
+        const DisplayEncoding& encoding = GetDisplayEncoding();
+        for (std::size_t i = 0; i < count; ++i) {
+            std::array<float, 3> rgb;
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = Power(encoding(std::clamp(SanitizeRadiance(source.At(start + i, c)) * gain, 0.0f, 1.0f)),
+                               inverseGamma);
             store(i, rgb);
         }
-    });
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, start + i), image->isGrey, adjustment);
+        std::array<float, 3> rgb = GetDisplayColour(image->luminance[start + i], ratios);
+        if (usesCurve)
+            for (float& value : rgb)
+                value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+        store(i, rgb);
+    }
+}
+
+PreparedToning::PreparedToning(const ToningParams& params, float pixelScale, const RadianceSamples& source) {
+    if (source.width < 0 || source.height < 0 || !HasChannels(source))
+        throw Failure("The picture to tone has a negative size or lacks a channel.");
+    fWork = std::make_unique<const Work>(params, pixelScale, source);
+}
+
+PreparedToning::PreparedToning(PreparedToning&&) noexcept = default;
+PreparedToning& PreparedToning::operator=(PreparedToning&&) noexcept = default;
+PreparedToning::~PreparedToning() = default;
+
+int PreparedToning::GetWidth() const {
+    return fWork->source.width;
+}
+
+int PreparedToning::GetHeight() const {
+    return fWork->source.height;
+}
+
+void PreparedToning::ToneRows(int first, int last, const Toned8Samples& destination) const {
+    fWork->Tone(first, last, destination);
+}
+
+void PreparedToning::ToneRows(int first, int last, const Toned16Samples& destination) const {
+    fWork->Tone(first, last, destination);
+}
+
+namespace {
+
+template <class Sample>
+void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
+               const ImageSamples<Sample>& destination) {
+    CheckSizes(source, destination.width, destination.height, HasChannels(destination));
+    const PreparedToning toning{params, pixelScale, source};
+    ForEachBand(static_cast<std::size_t>(source.height), GetLeastRowsPerBand(source.width),
+                [&](std::size_t first, std::size_t last) {
+                    toning.ToneRows(static_cast<int>(first), static_cast<int>(last),
+                                    destination.GetRows(static_cast<int>(first), static_cast<int>(last)));
+                });
 }
 
 }  // namespace
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned8Samples& destination) {
-    ToneMapTo(params, pixelScale, source, destination, 255.0f);
+    ToneMapTo(params, pixelScale, source, destination);
 }
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned16Samples& destination) {
-    ToneMapTo(params, pixelScale, source, destination, 32768.0f);
+    ToneMapTo(params, pixelScale, source, destination);
 }
 
 }  // namespace StandIn

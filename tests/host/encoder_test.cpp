@@ -1,6 +1,7 @@
 #include "host/images/encoder.h"
 
 #include "host/images/decoder.h"
+#include "host/images/picture.h"
 #include "host/system/com.h"
 #include "host/system/failure.h"
 
@@ -134,7 +135,7 @@ TEST(Encoder, StopsAtTheFirstBytesThatCannotBeWritten) {
         const auto fillDisk = [&](std::string_view) {
             if (++calls == 3) throw Failure{"the disk is full"};
         };
-        EXPECT_THROW(WritePicture(picture, kind, fillDisk), Failure);
+        EXPECT_THROW(WritePicture(picture.GetRows(), kind, fillDisk), Failure);
         EXPECT_EQ(calls, 3);
     }
 }

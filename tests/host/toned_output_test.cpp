@@ -3,6 +3,7 @@
 #include "core/host_interface/command_keys.h"
 #include "host/images/decoder.h"
 #include "host/images/float_map.h"
+#include "host/images/picture.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/com.h"
 #include "host/system/text.h"
@@ -13,17 +14,6 @@
 
 namespace StandIn {
 namespace {
-
-FloatMap MakeRamp(int width, int height) {
-    FloatMap map{width, height, std::vector<Radiance>(static_cast<std::size_t>(width) * height)};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float level = 0.02f * std::pow(1.25f, static_cast<float>(x));
-            map.At(x, y) = {level, 0.8f * level, 0.5f * level};
-        }
-    }
-    return map;
-}
 
 TEST(TonedOutput, ReadsTheToningOfTheResultsOverTheDefaults) {
     Descriptor exposureAndGamma;
@@ -78,29 +68,65 @@ TEST(TonedOutput, ChoosesTheFileByTheDepth) {
     }
 }
 
-TEST(TonedOutput, WritesPicturesThatDecodeAtTheirDepth) {
+TEST(TonedOutput, WritesRowsTonedAsTheyAreWrittenAsTheWholeToningWouldBe) {
+    using enum Lumetra::ToningMethod;
+    using enum ImageFileKind;
+    // The larger size takes two or three pieces in each file. Saturation and the curve move local adaptation only.
+    const struct {
+        Lumetra::ToningMethod method;
+        bool isGrey;
+        int width;
+        int height;
+    } cases[] = {
+        {ExposureAndGamma, false, 37, 23},    {ExposureAndGamma, true, 1201, 401},
+        {HighlightCompression, true, 37, 23}, {HighlightCompression, false, 1201, 401},
+        {EqualizeHistogram, false, 37, 23},   {EqualizeHistogram, true, 1201, 401},
+        {LocalAdaptation, true, 37, 23},      {LocalAdaptation, false, 1201, 401},
+    };
     const OleScope ole;
-    const FloatMap radiance = MakeRamp(24, 6);
-    const Lumetra::ToningParams params = ReadToningParams({}, radiance.width, radiance.height);
-    for (const char* path : {"x.png", "x.tif"}) {
+    for (const auto& c : cases) {
+        const FloatMap scene = RenderSampleScene(c.width, c.height);
+        std::vector<float> grey(scene.pixels.size());
+        std::ranges::transform(scene.pixels, grey.begin(), [](const Radiance& rgb) { return rgb[1]; });
+        const RadianceSamples radiance =
+            c.isGrey ? RadianceSamples::Grey(c.width, c.height, grey.data())
+                     : RadianceSamples::Interleaved(c.width, c.height, scene.pixels.front().data());
+        Lumetra::ToningParams params = ReadToningParams({}, c.width, c.height);
+        params.method = c.method;
+        params.saturation = 20;
+        params.curvePointCount = 3;
+        params.curvePoints[1] = {.output = 150, .input = 100};
+        params.curvePoints[2] = {.output = 255, .input = 255};
+        const PreparedToning toning{params, 1, radiance};
         for (const Depth depth : {Depth::Bits8, Depth::Bits16}) {
-            SCOPED_TRACE(std::string{path} + " " + std::to_string(static_cast<int>(depth)));
-            const Picture toned = ToneRadiance(
-                RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels.front().data()), params,
-                depth);
-            std::string file;
-            WritePicture(toned, GetPictureKind(path), [&](std::string_view bytes) { file += bytes; });
-            const Image decoded = DecodeImage(file);
-            ASSERT_EQ(decoded.GetFormat(), (ImageFormat{24, 6, Colors::Rgb, depth}));
-            toned.VisitSamples([&](auto samples) {
-                for (const int x : {0, 5, 23}) {
-                    for (int channel = 0; channel < 3; ++channel) {
-                        EXPECT_EQ(decoded.GetLevel(x, 3, channel), samples[(3 * 24 + x) * 3 + channel]);
-                    }
-                }
+            Picture whole{{c.width, c.height, Colors::Rgb, depth}};
+            whole.VisitSamples([&]<class Sample>(std::span<Sample> samples) {
+                ToneMap(params, 1, radiance, ImageSamples<Sample>::Interleaved(c.width, c.height, samples.data()));
             });
-            EXPECT_LT(decoded.GetLevel(0, 0, 0), decoded.GetLevel(23, 0, 0));
-            EXPECT_GE(decoded.GetLevel(23, 0, 0), decoded.GetLevel(23, 0, 2));
+            for (const ImageFileKind kind : {Png, Tiff}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(c.method)) + (c.isGrey ? " grey " : " colour ") +
+                             std::to_string(c.width) + " x " + std::to_string(c.height) + " at " +
+                             std::to_string(static_cast<int>(depth)) + (kind == Png ? " bits, PNG" : " bits, TIFF"));
+                std::string fromWhole;
+                WritePicture(whole.GetRows(), kind, [&](std::string_view bytes) { fromWhole += bytes; });
+                std::string fromRows;
+                WritePicture(GetTonedRows(toning, depth), kind, [&](std::string_view bytes) { fromRows += bytes; });
+                ASSERT_TRUE(fromRows == fromWhole);
+
+                const Image decoded = DecodeImage(fromRows);
+                ASSERT_EQ(decoded.GetFormat(), whole.GetFormat());
+                whole.VisitSamples([&](auto samples) {
+                    for (int y = 0; y < c.height; ++y) {
+                        for (int x = 0; x < c.width; ++x) {
+                            for (int channel = 0; channel < 3; ++channel) {
+                                ASSERT_EQ(decoded.GetLevel(x, y, channel),
+                                          samples[(static_cast<std::size_t>(y) * c.width + x) * 3 + channel])
+                                    << x << ", " << y;
+                            }
+                        }
+                    }
+                });
+            }
         }
     }
 }

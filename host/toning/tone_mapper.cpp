@@ -8,6 +8,8 @@
 #include "host/toning/exponentials.h"
 #include "host/toning/toning_curve.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -179,6 +181,9 @@ float GetLargest(std::span<const float> values) {
     return largest;
 }
 
+/// What an SSE2 register holds: the last pass tones four pixels at a time.
+constexpr std::size_t kLanes = 4;
+
 /// The display encoding of linear levels from 0 to 1, tabulated by their square root, on which it is nearly
 /// straight, so that interpolating between entries stays well within a 16-bit level.
 class DisplayEncoding {
@@ -192,6 +197,11 @@ public:
             fLevels[k] = EncodeSrgb(root * root);
         }
         fLevels.back() = fLevels[kSteps];
+        fPairs.resize(2 * (kSteps + 1));
+        for (std::size_t k = 0; k <= kSteps; ++k) {
+            fPairs[2 * k] = fLevels[k];
+            fPairs[2 * k + 1] = fLevels[k + 1];
+        }
     }
 
     /// `linear` from 0 to 1; below is black and above is white.
@@ -202,8 +212,31 @@ public:
         return fLevels[index] + (position - static_cast<float>(index)) * (fLevels[index + 1] - fLevels[index]);
     }
 
+    /// The same for four levels at once, with the same operations in the same order, and so the same bits.
+    __m128 operator()(__m128 linear) const {
+        const __m128 isPositive = _mm_cmpgt_ps(linear, _mm_setzero_ps());
+        // As std::min(root, 1): the lanes that are not positive are worked out from 0, and then given 0.
+        const __m128 root = _mm_sqrt_ps(_mm_and_ps(isPositive, linear));
+        const __m128 position = _mm_mul_ps(_mm_min_ps(_mm_set1_ps(1), root), _mm_set1_ps(static_cast<float>(kSteps)));
+        const __m128i index = _mm_cvttps_epi32(position);
+        const __m128 within = _mm_sub_ps(position, _mm_cvtepi32_ps(index));
+        alignas(16) std::int32_t indices[kLanes];
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), index);
+        // Each entry and the next side by side, so that one load reads both.
+        const auto pairAt = [&](std::size_t lane) {
+            return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&fPairs[2 * indices[lane]])));
+        };
+        const __m128 first = _mm_movelh_ps(pairAt(0), pairAt(1));
+        const __m128 second = _mm_movelh_ps(pairAt(2), pairAt(3));
+        const __m128 low = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 high = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+        return _mm_and_ps(isPositive, _mm_add_ps(low, _mm_mul_ps(within, _mm_sub_ps(high, low))));
+    }
+
 private:
     std::vector<float> fLevels;
+    /// Each entry of fLevels beside the next.
+    std::vector<float> fPairs;
 };
 
 const DisplayEncoding& GetDisplayEncoding() {
@@ -282,6 +315,21 @@ float GetQuantile(std::vector<float> values, double share) {
     return *nth;
 }
 
+/// A quantile to find: GetQuantile(values, share), into `result`.
+struct QuantileRequest {
+    const std::vector<float>* values;
+    double share;
+    float* result;
+};
+
+/// Finds the quantiles side by side, on as many cores: each takes a copy of its values and a partial sort of it.
+void FindQuantiles(std::span<const QuantileRequest> requests) {
+    ForEachBand(requests.size(), 1, [&](std::size_t first, std::size_t last) {
+        for (const QuantileRequest& request : requests.subspan(first, last - first))
+            *request.result = GetQuantile(*request.values, request.share);
+    });
+}
+
 float GetMean(std::span<const float> values) {
     if (values.empty()) return 0;
     return static_cast<float>(std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size()));
@@ -317,11 +365,16 @@ private:
     float fBlackPoint = 0;
 };
 
+/// How far the toe should go for a scene whose darkest and brightest shares of pixels lie so many stops apart.
+float GetToeShare(float darkest, float brightest) {
+    const float range = brightest - darkest;
+    return std::clamp((range - kNarrowSceneStops) / (kWideSceneStops - kNarrowSceneStops), 0.0f, 1.0f);
+}
+
 /// The scene's range from its darkest to its brightest share of pixels, in stops, and how far the toe should go.
 float GetToeShare(std::span<const float> sceneLogs) {
     const std::vector<float> logs{sceneLogs.begin(), sceneLogs.end()};
-    const float range = GetQuantile(logs, kBrightestShare) - GetQuantile(logs, kDarkestShare);
-    return std::clamp((range - kNarrowSceneStops) / (kWideSceneStops - kNarrowSceneStops), 0.0f, 1.0f);
+    return GetToeShare(GetQuantile(logs, kDarkestShare), GetQuantile(logs, kBrightestShare));
 }
 
 std::vector<float> SampleLogs(const Plane& logs) {
@@ -330,9 +383,9 @@ std::vector<float> SampleLogs(const Plane& logs) {
 
 /// Places tones given in stops from the scene's key so that the key lands on middle grey, and sets the toe from
 /// their darkest share.
-DisplayPlacement PlaceTones(std::span<const float> tones, float toeShare) {
+DisplayPlacement PlaceTones(float darkestTone, float toeShare) {
     const float shift = std::log2(kMiddleGrey);
-    const float darkest = std::exp2(GetQuantile({tones.begin(), tones.end()}, kDarkestShare) + shift);
+    const float darkest = std::exp2(darkestTone + shift);
     return {shift, darkest, kBlack, toeShare};
 }
 
@@ -462,16 +515,25 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const std::vector<float> sceneLogs = SampleLogs(logs);
     const std::vector<float> bases = SampleLogs(base);
     const float key = GetMean(bases);
-    const float toeShare = GetToeShare(sceneLogs);
-    const BaseCurve curve{params, key, GetQuantile(bases, kDarkestShare), GetQuantile(bases, kBrightestShare),
-                          toeShare};
+    float darkestScene = 0;
+    float brightestScene = 0;
+    float darkestBase = 0;
+    float brightestBase = 0;
+    FindQuantiles(std::to_array<QuantileRequest>({{&sceneLogs, kDarkestShare, &darkestScene},
+                                                  {&sceneLogs, kBrightestShare, &brightestScene},
+                                                  {&bases, kDarkestShare, &darkestBase},
+                                                  {&bases, kBrightestShare, &brightestBase}}));
+    const float toeShare = GetToeShare(darkestScene, brightestScene);
+    const BaseCurve curve{params, key, darkestBase, brightestBase, toeShare};
     // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
     // is left out: a preview, which sees less of it, gets the toe of the whole image.
     std::vector<float> tones(bases.size());
     std::ranges::transform(bases, tones.begin(), curve);
-    const DisplayPlacement placement = PlaceTones(tones, toeShare);
-    const float low = GetQuantile(tones, kDarkestShare);
-    const float range = std::max(GetQuantile(tones, kBrightestShare) - low, kLeastStops);
+    float low = 0;
+    float high = 0;
+    FindQuantiles(std::to_array<QuantileRequest>({{&tones, kDarkestShare, &low}, {&tones, kBrightestShare, &high}}));
+    const DisplayPlacement placement = PlaceTones(low, toeShare);
+    const float range = std::max(high - low, kLeastStops);
 
     std::optional<Plane> smoothedLogs;
     if (params.smoothsEdges) {
@@ -563,6 +625,88 @@ std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& r
     for (float& value : rgb)
         value = GetDisplayEncoding()(std::clamp(value, 0.0f, 1.0f));
     return rgb;
+}
+
+/// Four pixels side by side: a register for each channel.
+struct FourColours {
+    __m128 channels[3];
+
+    __m128& operator[](std::size_t c) { return channels[c]; }
+    const __m128& operator[](std::size_t c) const { return channels[c]; }
+};
+
+__m128 Select(__m128 mask, __m128 ifSet, __m128 ifClear) {
+    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, ifClear));
+}
+
+/// As std::clamp(value, 0, 1), NaN included.
+__m128 ClampToUnit(__m128 value) {
+    return _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), value));
+}
+
+/// RollOff for four levels, with the same operations and so the same bits.
+__m128 RollOff(__m128 level) {
+    const __m128 knee = _mm_set1_ps(kShoulderKnee);
+    constexpr float kRoom = kShoulderTop - kShoulderKnee;
+    const __m128 room = _mm_set1_ps(kRoom);
+    const __m128 over = _mm_sub_ps(level, knee);
+    const __m128 rolled = _mm_add_ps(knee, _mm_div_ps(_mm_mul_ps(room, over), _mm_add_ps(over, room)));
+    return Select(_mm_cmple_ps(level, knee), level, rolled);
+}
+
+/// GetDisplayColour for four pixels, with the same operations in the same order, and so the same bits.
+FourColours GetDisplayColour(__m128 toned, const FourColours& ratios) {
+    // As std::max(toned, 0) and std::ranges::max, NaN included.
+    const __m128 scene = _mm_max_ps(_mm_setzero_ps(), toned);
+    const __m128 luminance = RollOff(scene);
+    const __m128 mostRatio = _mm_max_ps(ratios[2], _mm_max_ps(ratios[1], ratios[0]));
+    const __m128 most = _mm_mul_ps(luminance, mostRatio);
+    const __m128 rolled = RollOff(_mm_mul_ps(scene, mostRatio));
+    const __m128 bends = _mm_and_ps(_mm_cmpgt_ps(most, rolled), _mm_cmpgt_ps(most, luminance));
+    const __m128 keep = ClampToUnit(_mm_div_ps(_mm_sub_ps(rolled, luminance), _mm_sub_ps(most, luminance)));
+    const DisplayEncoding& encoding = GetDisplayEncoding();
+    FourColours rgb;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const __m128 value = _mm_mul_ps(luminance, ratios[c]);
+        const __m128 kept = _mm_add_ps(luminance, _mm_mul_ps(_mm_sub_ps(value, luminance), keep));
+        rgb[c] = encoding(ClampToUnit(Select(bends, kept, value)));
+    }
+    return rgb;
+}
+
+/// GetLuminance of four pixels, with the same operations in the same order.
+__m128 GetLuminance(const FourColours& rgb) {
+    return _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(kLumaRed), rgb[0]), _mm_mul_ps(_mm_set1_ps(kLumaGreen), rgb[1])),
+        _mm_mul_ps(_mm_set1_ps(kLumaBlue), rgb[2]));
+}
+
+/// Display levels from 0 to 1 as whole levels from 0 to `white`, rounded half away from zero; NaN, which has no level,
+/// is black. As the rows' own rounding: in double, where adding the half is exact.
+__m128i ToLevels(__m128 values, float white) {
+    const __m128 scaled =
+        _mm_and_ps(_mm_cmpord_ps(values, values), _mm_mul_ps(ClampToUnit(values), _mm_set1_ps(white)));
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128i low = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(scaled), half));
+    const __m128i high = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(scaled, scaled)), half));
+    return _mm_unpacklo_epi64(low, high);
+}
+
+/// SanitizeRadiance of four samples: positive and finite, or else 0.
+__m128 SanitizeRadiance(__m128 value) {
+    const __m128 isKept = _mm_and_ps(_mm_cmpgt_ps(value, _mm_setzero_ps()),
+                                     _mm_cmple_ps(value, _mm_set1_ps(std::numeric_limits<float>::max())));
+    return _mm_and_ps(isKept, value);
+}
+
+/// GetColourRatios of four pixels of a colour source with no adjustment, with the same operations and so the same bits.
+FourColours GetUnadjustedColourRatios(const FourColours& rgb) {
+    const __m128 luminance = GetLuminance(rgb);
+    const __m128 hasTone = _mm_cmpgt_ps(luminance, _mm_setzero_ps());
+    FourColours ratios;
+    for (std::size_t c = 0; c < 3; ++c)
+        ratios[c] = Select(hasTone, _mm_div_ps(rgb[c], luminance), _mm_set1_ps(1));
+    return ratios;
 }
 
 /// The scene's key, its log-average luminance; 0 for a black scene.
@@ -669,7 +813,54 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
         }
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
+    const bool isAdjusted = adjustment.saturation != 0 || adjustment.vibrance != 0;
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        FourColours ratios;
+        if (image->isGrey) {
+            for (__m128& ratio : ratios.channels)
+                ratio = _mm_set1_ps(1);
+        } else if (!isAdjusted) {
+            FourColours rgb;
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = SanitizeRadiance(_mm_setr_ps(source.At(start + i, c), source.At(start + i + 1, c),
+                                                      source.At(start + i + 2, c), source.At(start + i + 3, c)));
+            ratios = GetUnadjustedColourRatios(rgb);
+        } else {
+            alignas(16) std::array<std::array<float, kLanes>, 3> lanes;
+            for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                const std::array<float, 3> pixel =
+                    GetColourRatios(ReadPixel(source, start + i + lane), image->isGrey, adjustment);
+                for (int c = 0; c < 3; ++c)
+                    lanes[c][lane] = pixel[c];
+            }
+            for (int c = 0; c < 3; ++c)
+                ratios[c] = _mm_load_ps(lanes[c].data());
+        }
+        FourColours colours = GetDisplayColour(_mm_loadu_ps(image->luminance.GetSamples().data() + start + i), ratios);
+        if (usesCurve) {
+            for (__m128& channel : colours.channels) {
+                alignas(16) float lanes[kLanes];
+                _mm_store_ps(lanes, channel);
+                for (float& value : lanes)
+                    value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+                channel = _mm_load_ps(lanes);
+            }
+        }
+        const auto storeLevels = [&](int c, __m128 values) {
+            alignas(16) std::int32_t levels[kLanes];
+            _mm_store_si128(reinterpret_cast<__m128i*>(levels), ToLevels(values, kLevelOfWhite));
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                destination.At(i + lane, c) = static_cast<Sample>(levels[lane]);
+        };
+        if (!destination.IsGrey()) {
+            for (int c = 0; c < 3; ++c)
+                storeLevels(c, colours[c]);
+        } else {
+            storeLevels(0, mixesToGrey ? GetLuminance(colours) : colours[0]);
+        }
+    }
+    for (; i < count; ++i) {
         const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, start + i), image->isGrey, adjustment);
         std::array<float, 3> rgb = GetDisplayColour(image->luminance[start + i], ratios);
         if (usesCurve)

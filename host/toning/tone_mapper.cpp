@@ -184,6 +184,15 @@ float GetLargest(std::span<const float> values) {
 /// What an SSE2 register holds: the last pass tones four pixels at a time.
 constexpr std::size_t kLanes = 4;
 
+__m128 Select(__m128 mask, __m128 ifSet, __m128 ifClear) {
+    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, ifClear));
+}
+
+/// As std::clamp(value, 0, 1), NaN included.
+__m128 ClampToUnit(__m128 value) {
+    return _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), value));
+}
+
 /// The display encoding of linear levels from 0 to 1, tabulated by their square root, on which it is nearly
 /// straight, so that interpolating between entries stays well within a 16-bit level.
 class DisplayEncoding {
@@ -289,16 +298,19 @@ Plane GetLogLuminance(const WorkImage& image) {
 class PixelSample {
 public:
     static constexpr std::size_t kEnoughSamples = 1 << 18;
+    static constexpr std::size_t kLeastSamplesPerBand = 1 << 13;
 
     explicit PixelSample(std::size_t pixelCount)
         : fStep(std::max<std::size_t>(1, pixelCount / kEnoughSamples)), fCount(pixelCount) {}
 
-    /// `valueOf(i)` for each pixel i of the sample.
+    /// `valueOf(i)` for each pixel i of the sample, in bands on all cores: the pixels lie far apart, and each is a
+    /// wait for memory.
     std::vector<float> Collect(auto&& valueOf) const {
-        std::vector<float> values;
-        values.reserve(fCount / fStep + 1);
-        for (std::size_t i = 0; i < fCount; i += fStep)
-            values.push_back(valueOf(i));
+        std::vector<float> values((fCount + fStep - 1) / fStep);
+        ForEachBand(values.size(), kLeastSamplesPerBand, [&](std::size_t first, std::size_t last) {
+            for (std::size_t k = first; k < last; ++k)
+                values[k] = valueOf(k * fStep);
+        });
         return values;
     }
 
@@ -498,6 +510,25 @@ public:
                                 (4 * kKeyBlendStops);
     }
 
+    /// The same for four bases at once, with the same operations in the same order, and so the same bits.
+    __m128 operator()(__m128 base) const {
+        const __m128 d = _mm_sub_ps(base, _mm_set1_ps(fKey));
+        const float change = fAbove - fBelow;
+        const __m128 blend = _mm_set1_ps(kKeyBlendStops);
+        const __m128 below = _mm_add_ps(_mm_set1_ps(-fBelow * kKeyBlendStops - change * kKeyBlendStops / 4),
+                                        _mm_mul_ps(_mm_set1_ps(fBelow), _mm_add_ps(d, blend)));
+        const __m128 above = _mm_add_ps(_mm_set1_ps(fBelow * kKeyBlendStops + change * kKeyBlendStops * 3 / 4),
+                                        _mm_mul_ps(_mm_set1_ps(fAbove), _mm_sub_ps(d, blend)));
+        const __m128 shifted = _mm_add_ps(d, blend);
+        const __m128 across = _mm_add_ps(
+            _mm_mul_ps(_mm_set1_ps(fBelow), d),
+            _mm_div_ps(_mm_mul_ps(_mm_set1_ps(change), _mm_sub_ps(_mm_mul_ps(shifted, shifted),
+                                                                  _mm_set1_ps(kKeyBlendStops * kKeyBlendStops))),
+                       _mm_set1_ps(4 * kKeyBlendStops)));
+        return Select(_mm_cmplt_ps(d, _mm_set1_ps(-kKeyBlendStops)), below,
+                      Select(_mm_cmpgt_ps(d, blend), above, across));
+    }
+
 private:
     float fKey;
     float fBelow = 1;
@@ -549,14 +580,31 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
         std::clamp(params.highlights, -kPercent, kPercent) / kPercent * kShadowHighlightShare * range;
     const float exposure = std::exp2(std::clamp(params.localExposure, -kMostExposure, kMostExposure));
 
+    const float* boostedLogs = smoothedLogs ? smoothedLogs->GetSamples().data() : logs.GetSamples().data();
     ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
+        std::size_t i = first;
+        for (; i + kLanes <= last; i += kLanes) {
+            const __m128 baseLogs = _mm_loadu_ps(&base.GetSamples()[i]);
+            const __m128 baseTone = curve(baseLogs);
+            const __m128 tone = ClampToUnit(_mm_div_ps(_mm_sub_ps(baseTone, _mm_set1_ps(low)), _mm_set1_ps(range)));
+            const __m128 detail = _mm_sub_ps(_mm_loadu_ps(&logs.GetSamples()[i]), baseLogs);
+            const __m128 boosted = _mm_sub_ps(_mm_loadu_ps(boostedLogs + i), baseLogs);
+            const __m128 darkness = _mm_sub_ps(_mm_set1_ps(1), tone);
+            const __m128 bent =
+                _mm_add_ps(_mm_add_ps(baseTone, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(shadow), darkness), darkness)),
+                           _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(highlight), tone), tone));
+            alignas(16) float stops[kLanes];
+            _mm_store_ps(stops, _mm_add_ps(_mm_add_ps(bent, detail), _mm_mul_ps(_mm_set1_ps(detailGain), boosted)));
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                if (image.luminance[i + lane] > 0) image.luminance[i + lane] = placement(stops[lane]) * exposure;
+        }
+        for (; i < last; ++i) {
             // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
             if (image.luminance[i] <= 0) continue;
             const float baseTone = curve(base[i]);
             const float tone = std::clamp((baseTone - low) / range, 0.0f, 1.0f);
             const float detail = logs[i] - base[i];
-            const float boosted = smoothedLogs ? (*smoothedLogs)[i] - base[i] : detail;
+            const float boosted = boostedLogs[i] - base[i];
             const float stops =
                 baseTone + shadow * (1 - tone) * (1 - tone) + highlight * tone * tone + detail + detailGain * boosted;
             image.luminance[i] = placement(stops) * exposure;
@@ -634,15 +682,6 @@ struct FourColours {
     __m128& operator[](std::size_t c) { return channels[c]; }
     const __m128& operator[](std::size_t c) const { return channels[c]; }
 };
-
-__m128 Select(__m128 mask, __m128 ifSet, __m128 ifClear) {
-    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, ifClear));
-}
-
-/// As std::clamp(value, 0, 1), NaN included.
-__m128 ClampToUnit(__m128 value) {
-    return _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), value));
-}
 
 /// RollOff for four levels, with the same operations and so the same bits.
 __m128 RollOff(__m128 level) {

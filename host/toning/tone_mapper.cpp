@@ -783,6 +783,10 @@ struct PreparedToning::Work {
 
     template <class Sample>
     void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
+    /// Of pixels `pixel` to `pixel` + 3 of the source, as GetColourRatios gives them.
+    FourColours GetColourRatiosOfFour(std::size_t pixel) const;
+    /// Display levels from 0 to 1 through the curve.
+    void BendByCurve(FourColours& colours) const;
 
     RadianceSamples source;
     /// Exposure and gamma's, which works on each channel on its own: the gain that brings the scene's key to middle
@@ -815,6 +819,42 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
             break;
     }
     usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
+}
+
+FourColours PreparedToning::Work::GetColourRatiosOfFour(std::size_t pixel) const {
+    FourColours ratios;
+    if (image->isGrey) {
+        for (__m128& ratio : ratios.channels)
+            ratio = _mm_set1_ps(1);
+        return ratios;
+    }
+    if (adjustment.saturation == 0 && adjustment.vibrance == 0) {
+        FourColours rgb;
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = SanitizeRadiance(_mm_setr_ps(source.At(pixel, c), source.At(pixel + 1, c), source.At(pixel + 2, c),
+                                                  source.At(pixel + 3, c)));
+        return GetUnadjustedColourRatios(rgb);
+    }
+    // Raising to a power is the adjustment's own work, and is done a pixel at a time.
+    alignas(16) std::array<std::array<float, kLanes>, 3> lanes;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        const std::array<float, 3> each = GetColourRatios(ReadPixel(source, pixel + lane), false, adjustment);
+        for (int c = 0; c < 3; ++c)
+            lanes[c][lane] = each[c];
+    }
+    for (int c = 0; c < 3; ++c)
+        ratios[c] = _mm_load_ps(lanes[c].data());
+    return ratios;
+}
+
+void PreparedToning::Work::BendByCurve(FourColours& colours) const {
+    for (__m128& channel : colours.channels) {
+        alignas(16) float lanes[kLanes];
+        _mm_store_ps(lanes, channel);
+        for (float& value : lanes)
+            value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+        channel = _mm_load_ps(lanes);
+    }
 }
 
 template <class Sample>
@@ -852,40 +892,11 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
         }
         return;
     }
-    const bool isAdjusted = adjustment.saturation != 0 || adjustment.vibrance != 0;
     std::size_t i = 0;
     for (; i + kLanes <= count; i += kLanes) {
-        FourColours ratios;
-        if (image->isGrey) {
-            for (__m128& ratio : ratios.channels)
-                ratio = _mm_set1_ps(1);
-        } else if (!isAdjusted) {
-            FourColours rgb;
-            for (int c = 0; c < 3; ++c)
-                rgb[c] = SanitizeRadiance(_mm_setr_ps(source.At(start + i, c), source.At(start + i + 1, c),
-                                                      source.At(start + i + 2, c), source.At(start + i + 3, c)));
-            ratios = GetUnadjustedColourRatios(rgb);
-        } else {
-            alignas(16) std::array<std::array<float, kLanes>, 3> lanes;
-            for (std::size_t lane = 0; lane < kLanes; ++lane) {
-                const std::array<float, 3> pixel =
-                    GetColourRatios(ReadPixel(source, start + i + lane), image->isGrey, adjustment);
-                for (int c = 0; c < 3; ++c)
-                    lanes[c][lane] = pixel[c];
-            }
-            for (int c = 0; c < 3; ++c)
-                ratios[c] = _mm_load_ps(lanes[c].data());
-        }
-        FourColours colours = GetDisplayColour(_mm_loadu_ps(image->luminance.GetSamples().data() + start + i), ratios);
-        if (usesCurve) {
-            for (__m128& channel : colours.channels) {
-                alignas(16) float lanes[kLanes];
-                _mm_store_ps(lanes, channel);
-                for (float& value : lanes)
-                    value = curve.Evaluate(value * kCurveTop) / kCurveTop;
-                channel = _mm_load_ps(lanes);
-            }
-        }
+        FourColours colours = GetDisplayColour(_mm_loadu_ps(image->luminance.GetSamples().data() + start + i),
+                                               GetColourRatiosOfFour(start + i));
+        if (usesCurve) BendByCurve(colours);
         const auto storeLevels = [&](int c, __m128 values) {
             alignas(16) std::int32_t levels[kLanes];
             _mm_store_si128(reinterpret_cast<__m128i*>(levels), ToLevels(values, kLevelOfWhite));

@@ -120,7 +120,8 @@ void RunBenchmark(bool dialogOnly) {
 }  // namespace
 }  // namespace StandIn
 
-/// `--dialog` times the merge dialog alone, against the plain Start; `--whole` the whole command alone.
+/// `--dialog` times the merge dialog alone, against the plain Start; `--toning` the toning alone; `--whole` the whole
+/// command alone.
 /// `--photographs FOLDER` only writes the whole command's camera files there.
 int main(int argc, char** argv) {
     const std::string_view option = argc > 1 ? argv[1] : "";
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
         if (option == "--photographs" && argc > 2) {
             StandIn::WriteCameraFiles(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight),
                                       StandIn::ToUtf16(argv[2]));
+        } else if (option == "--toning") {
+            StandIn::PrintToningTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
         } else if (option == "--whole") {
             StandIn::PrintWholeCommandTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
         } else {

@@ -2,6 +2,8 @@
 
 #include "host/system/bands.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,23 +17,32 @@ constexpr std::size_t kWeightSteps = 4096;
 /// Weights below this are taken as 0: they no longer change a float.
 constexpr double kNegligibleWeight = 1e-7;
 
+/// What an SSE2 register holds.
+constexpr std::size_t kLanes = 4;
+
 /// The feedback weight of a step is the decay raised to its distance, and the distance grows with the guide's
 /// difference across it. Raising to a power for every sample is slow, so the weights are tabulated by difference.
 class StepWeights {
 public:
     StepWeights(float decay, float rangeScale) {
         if (!(decay > 0 && decay < 1)) {
-            fWeights.assign(2, decay >= 1 ? 1.0f : 0.0f);
-            return;
+            // Every difference is at step 0.
+            fWeights.assign(kWeightSteps + 2, decay >= 1 ? 1.0f : 0.0f);
+        } else {
+            const double logDecay = std::log(decay);
+            const double largest = std::max(0.0, (std::log(kNegligibleWeight) / logDecay - 1) / rangeScale);
+            fStepsPerUnit = static_cast<float>(kWeightSteps / std::max(largest, 1e-6));
+            fWeights.resize(kWeightSteps + 2);
+            for (std::size_t k = 0; k < fWeights.size(); ++k)
+                fWeights[k] = static_cast<float>(
+                    std::exp(logDecay * (1 + rangeScale * (static_cast<double>(k) / fStepsPerUnit))));
+            fWeights.back() = 0;
         }
-        const double logDecay = std::log(decay);
-        const double largest = std::max(0.0, (std::log(kNegligibleWeight) / logDecay - 1) / rangeScale);
-        fStepsPerUnit = static_cast<float>(kWeightSteps / std::max(largest, 1e-6));
-        fWeights.resize(kWeightSteps + 2);
-        for (std::size_t k = 0; k < fWeights.size(); ++k)
-            fWeights[k] =
-                static_cast<float>(std::exp(logDecay * (1 + rangeScale * (static_cast<double>(k) / fStepsPerUnit))));
-        fWeights.back() = 0;
+        fPairs.resize(2 * (kWeightSteps + 1));
+        for (std::size_t k = 0; k <= kWeightSteps; ++k) {
+            fPairs[2 * k] = fWeights[k];
+            fPairs[2 * k + 1] = fWeights[k + 1];
+        }
     }
 
     float operator()(float difference) const {
@@ -41,8 +52,31 @@ public:
         return fWeights[index] + within * (fWeights[index + 1] - fWeights[index]);
     }
 
+    /// The same for four differences at once, with the same operations in the same order, and so the same bits.
+    __m128 operator()(__m128 differences) const {
+        const __m128 magnitude = _mm_and_ps(differences, _mm_castsi128_ps(_mm_set1_epi32(0x7fff'ffff)));
+        // As std::min(position, steps): a NaN stays NaN, and then the index is clamped so that nothing is read amiss.
+        const __m128 position = _mm_min_ps(_mm_set1_ps(static_cast<float>(kWeightSteps)),
+                                           _mm_mul_ps(magnitude, _mm_set1_ps(fStepsPerUnit)));
+        const __m128i index = _mm_cvttps_epi32(position);
+        const __m128 within = _mm_sub_ps(position, _mm_cvtepi32_ps(index));
+        alignas(16) std::int32_t indices[kLanes];
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), index);
+        // Each step's weight and the next side by side, so that one load reads both.
+        const auto pairAt = [&](int lane) {
+            const auto k = std::min(static_cast<std::size_t>(static_cast<std::uint32_t>(indices[lane])), kWeightSteps);
+            return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&fPairs[2 * k])));
+        };
+        const __m128 first = _mm_movelh_ps(pairAt(0), pairAt(1));
+        const __m128 second = _mm_movelh_ps(pairAt(2), pairAt(3));
+        const __m128 low = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 high = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+        return _mm_add_ps(low, _mm_mul_ps(within, _mm_sub_ps(high, low)));
+    }
+
 private:
     std::vector<float> fWeights;
+    std::vector<float> fPairs;
     float fStepsPerUnit = 0;
 };
 
@@ -61,8 +95,12 @@ void SmoothRowGroup(float* values, const float* guide, std::size_t width, const 
     weights.resize(kRows * width);
     for (std::size_t r = 0; r < kRows; ++r) {
         const float* row = guide + r * width;
-        for (std::size_t k = 1; k < width; ++k)
-            weights[r * width + k] = stepWeights(row[k] - row[k - 1]);
+        float* rowWeights = &weights[r * width];
+        std::size_t k = 1;
+        for (; k + kLanes <= width; k += kLanes)
+            _mm_storeu_ps(rowWeights + k, stepWeights(_mm_sub_ps(_mm_loadu_ps(row + k), _mm_loadu_ps(row + k - 1))));
+        for (; k < width; ++k)
+            rowWeights[k] = stepWeights(row[k] - row[k - 1]);
     }
     for (std::size_t k = 1; k < width; ++k) {
         for (std::size_t r = 0; r < kRows; ++r) {
@@ -88,18 +126,32 @@ void SmoothRows(std::span<float> values, std::span<const float> guide, std::size
         SmoothRowGroup<1>(&values[y * width], &guide[y * width], width, stepWeights, weights);
 }
 
+/// One step of the pass along the columns from `first` to `last` of a row: each value moves towards the one `offset`
+/// away, in the row before or after, by the weight of the guide's step between them. Four columns at a time up to
+/// `vectorEnd`.
+void SmoothColumnStep(float* row, const float* guide, std::ptrdiff_t offset, std::size_t first, std::size_t vectorEnd,
+                      std::size_t last, const StepWeights& stepWeights) {
+    std::size_t x = first;
+    for (; x < vectorEnd; x += kLanes) {
+        const __m128 weight = stepWeights(_mm_sub_ps(_mm_loadu_ps(guide + x + offset), _mm_loadu_ps(guide + x)));
+        const __m128 value = _mm_loadu_ps(row + x);
+        _mm_storeu_ps(row + x,
+                      _mm_add_ps(value, _mm_mul_ps(weight, _mm_sub_ps(_mm_loadu_ps(row + x + offset), value))));
+    }
+    for (; x < last; ++x)
+        row[x] += stepWeights(guide[x + offset] - guide[x]) * (row[x + offset] - row[x]);
+}
+
 /// The same pass down and up the columns from `first` to `last`, row after row, so that memory is read in its order.
 /// The way up works the weights out again rather than keep those of the way down: that is cheaper than the memory.
 void SmoothColumns(std::span<float> values, std::span<const float> guide, std::size_t width, std::size_t height,
                    std::size_t first, std::size_t last, const StepWeights& stepWeights) {
-    for (std::size_t y = 1; y < height; ++y) {
-        for (std::size_t i = y * width + first; i < y * width + last; ++i)
-            values[i] += stepWeights(guide[i] - guide[i - width]) * (values[i - width] - values[i]);
-    }
-    for (std::size_t y = height - 1; y-- > 0;) {
-        for (std::size_t i = y * width + first; i < y * width + last; ++i)
-            values[i] += stepWeights(guide[i + width] - guide[i]) * (values[i + width] - values[i]);
-    }
+    const std::size_t vectorEnd = first + (last - first) / kLanes * kLanes;
+    const auto offset = static_cast<std::ptrdiff_t>(width);
+    for (std::size_t y = 1; y < height; ++y)
+        SmoothColumnStep(&values[y * width], &guide[y * width], -offset, first, vectorEnd, last, stepWeights);
+    for (std::size_t y = height - 1; y-- > 0;)
+        SmoothColumnStep(&values[y * width], &guide[y * width], offset, first, vectorEnd, last, stepWeights);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "host/toning/exponentials.h"
 #include "host/toning/toning_curve.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -179,6 +181,18 @@ float GetLargest(std::span<const float> values) {
     return largest;
 }
 
+/// What an SSE2 register holds: the last pass tones four pixels at a time.
+constexpr std::size_t kLanes = 4;
+
+__m128 Select(__m128 mask, __m128 ifSet, __m128 ifClear) {
+    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, ifClear));
+}
+
+/// As std::clamp(value, 0, 1), NaN included.
+__m128 ClampToUnit(__m128 value) {
+    return _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), value));
+}
+
 /// The display encoding of linear levels from 0 to 1, tabulated by their square root, on which it is nearly
 /// straight, so that interpolating between entries stays well within a 16-bit level.
 class DisplayEncoding {
@@ -192,6 +206,11 @@ public:
             fLevels[k] = EncodeSrgb(root * root);
         }
         fLevels.back() = fLevels[kSteps];
+        fPairs.resize(2 * (kSteps + 1));
+        for (std::size_t k = 0; k <= kSteps; ++k) {
+            fPairs[2 * k] = fLevels[k];
+            fPairs[2 * k + 1] = fLevels[k + 1];
+        }
     }
 
     /// `linear` from 0 to 1; below is black and above is white.
@@ -202,8 +221,31 @@ public:
         return fLevels[index] + (position - static_cast<float>(index)) * (fLevels[index + 1] - fLevels[index]);
     }
 
+    /// The same for four levels at once, with the same operations in the same order, and so the same bits.
+    __m128 operator()(__m128 linear) const {
+        const __m128 isPositive = _mm_cmpgt_ps(linear, _mm_setzero_ps());
+        // As std::min(root, 1): the lanes that are not positive are worked out from 0, and then given 0.
+        const __m128 root = _mm_sqrt_ps(_mm_and_ps(isPositive, linear));
+        const __m128 position = _mm_mul_ps(_mm_min_ps(_mm_set1_ps(1), root), _mm_set1_ps(static_cast<float>(kSteps)));
+        const __m128i index = _mm_cvttps_epi32(position);
+        const __m128 within = _mm_sub_ps(position, _mm_cvtepi32_ps(index));
+        alignas(16) std::int32_t indices[kLanes];
+        _mm_store_si128(reinterpret_cast<__m128i*>(indices), index);
+        // Each entry and the next side by side, so that one load reads both.
+        const auto pairAt = [&](std::size_t lane) {
+            return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&fPairs[2 * indices[lane]])));
+        };
+        const __m128 first = _mm_movelh_ps(pairAt(0), pairAt(1));
+        const __m128 second = _mm_movelh_ps(pairAt(2), pairAt(3));
+        const __m128 low = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 high = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+        return _mm_and_ps(isPositive, _mm_add_ps(low, _mm_mul_ps(within, _mm_sub_ps(high, low))));
+    }
+
 private:
     std::vector<float> fLevels;
+    /// Each entry of fLevels beside the next.
+    std::vector<float> fPairs;
 };
 
 const DisplayEncoding& GetDisplayEncoding() {
@@ -256,16 +298,19 @@ Plane GetLogLuminance(const WorkImage& image) {
 class PixelSample {
 public:
     static constexpr std::size_t kEnoughSamples = 1 << 18;
+    static constexpr std::size_t kLeastSamplesPerBand = 1 << 13;
 
     explicit PixelSample(std::size_t pixelCount)
         : fStep(std::max<std::size_t>(1, pixelCount / kEnoughSamples)), fCount(pixelCount) {}
 
-    /// `valueOf(i)` for each pixel i of the sample.
+    /// `valueOf(i)` for each pixel i of the sample, in bands on all cores: the pixels lie far apart, and each is a
+    /// wait for memory.
     std::vector<float> Collect(auto&& valueOf) const {
-        std::vector<float> values;
-        values.reserve(fCount / fStep + 1);
-        for (std::size_t i = 0; i < fCount; i += fStep)
-            values.push_back(valueOf(i));
+        std::vector<float> values((fCount + fStep - 1) / fStep);
+        ForEachBand(values.size(), kLeastSamplesPerBand, [&](std::size_t first, std::size_t last) {
+            for (std::size_t k = first; k < last; ++k)
+                values[k] = valueOf(k * fStep);
+        });
         return values;
     }
 
@@ -280,6 +325,21 @@ float GetQuantile(std::vector<float> values, double share) {
     const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
     std::ranges::nth_element(values, nth);
     return *nth;
+}
+
+/// A quantile to find: GetQuantile(values, share), into `result`.
+struct QuantileRequest {
+    const std::vector<float>* values;
+    double share;
+    float* result;
+};
+
+/// Finds the quantiles side by side, on as many cores: each takes a copy of its values and a partial sort of it.
+void FindQuantiles(std::span<const QuantileRequest> requests) {
+    ForEachBand(requests.size(), 1, [&](std::size_t first, std::size_t last) {
+        for (const QuantileRequest& request : requests.subspan(first, last - first))
+            *request.result = GetQuantile(*request.values, request.share);
+    });
 }
 
 float GetMean(std::span<const float> values) {
@@ -317,11 +377,16 @@ private:
     float fBlackPoint = 0;
 };
 
+/// How far the toe should go for a scene whose darkest and brightest shares of pixels lie so many stops apart.
+float GetToeShare(float darkest, float brightest) {
+    const float range = brightest - darkest;
+    return std::clamp((range - kNarrowSceneStops) / (kWideSceneStops - kNarrowSceneStops), 0.0f, 1.0f);
+}
+
 /// The scene's range from its darkest to its brightest share of pixels, in stops, and how far the toe should go.
 float GetToeShare(std::span<const float> sceneLogs) {
     const std::vector<float> logs{sceneLogs.begin(), sceneLogs.end()};
-    const float range = GetQuantile(logs, kBrightestShare) - GetQuantile(logs, kDarkestShare);
-    return std::clamp((range - kNarrowSceneStops) / (kWideSceneStops - kNarrowSceneStops), 0.0f, 1.0f);
+    return GetToeShare(GetQuantile(logs, kDarkestShare), GetQuantile(logs, kBrightestShare));
 }
 
 std::vector<float> SampleLogs(const Plane& logs) {
@@ -330,9 +395,9 @@ std::vector<float> SampleLogs(const Plane& logs) {
 
 /// Places tones given in stops from the scene's key so that the key lands on middle grey, and sets the toe from
 /// their darkest share.
-DisplayPlacement PlaceTones(std::span<const float> tones, float toeShare) {
+DisplayPlacement PlaceTones(float darkestTone, float toeShare) {
     const float shift = std::log2(kMiddleGrey);
-    const float darkest = std::exp2(GetQuantile({tones.begin(), tones.end()}, kDarkestShare) + shift);
+    const float darkest = std::exp2(darkestTone + shift);
     return {shift, darkest, kBlack, toeShare};
 }
 
@@ -445,6 +510,25 @@ public:
                                 (4 * kKeyBlendStops);
     }
 
+    /// The same for four bases at once, with the same operations in the same order, and so the same bits.
+    __m128 operator()(__m128 base) const {
+        const __m128 d = _mm_sub_ps(base, _mm_set1_ps(fKey));
+        const float change = fAbove - fBelow;
+        const __m128 blend = _mm_set1_ps(kKeyBlendStops);
+        const __m128 below = _mm_add_ps(_mm_set1_ps(-fBelow * kKeyBlendStops - change * kKeyBlendStops / 4),
+                                        _mm_mul_ps(_mm_set1_ps(fBelow), _mm_add_ps(d, blend)));
+        const __m128 above = _mm_add_ps(_mm_set1_ps(fBelow * kKeyBlendStops + change * kKeyBlendStops * 3 / 4),
+                                        _mm_mul_ps(_mm_set1_ps(fAbove), _mm_sub_ps(d, blend)));
+        const __m128 shifted = _mm_add_ps(d, blend);
+        const __m128 across = _mm_add_ps(
+            _mm_mul_ps(_mm_set1_ps(fBelow), d),
+            _mm_div_ps(_mm_mul_ps(_mm_set1_ps(change), _mm_sub_ps(_mm_mul_ps(shifted, shifted),
+                                                                  _mm_set1_ps(kKeyBlendStops * kKeyBlendStops))),
+                       _mm_set1_ps(4 * kKeyBlendStops)));
+        return Select(_mm_cmplt_ps(d, _mm_set1_ps(-kKeyBlendStops)), below,
+                      Select(_mm_cmpgt_ps(d, blend), above, across));
+    }
+
 private:
     float fKey;
     float fBelow = 1;
@@ -462,16 +546,25 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const std::vector<float> sceneLogs = SampleLogs(logs);
     const std::vector<float> bases = SampleLogs(base);
     const float key = GetMean(bases);
-    const float toeShare = GetToeShare(sceneLogs);
-    const BaseCurve curve{params, key, GetQuantile(bases, kDarkestShare), GetQuantile(bases, kBrightestShare),
-                          toeShare};
+    float darkestScene = 0;
+    float brightestScene = 0;
+    float darkestBase = 0;
+    float brightestBase = 0;
+    FindQuantiles(std::to_array<QuantileRequest>({{&sceneLogs, kDarkestShare, &darkestScene},
+                                                  {&sceneLogs, kBrightestShare, &brightestScene},
+                                                  {&bases, kDarkestShare, &darkestBase},
+                                                  {&bases, kBrightestShare, &brightestBase}}));
+    const float toeShare = GetToeShare(darkestScene, brightestScene);
+    const BaseCurve curve{params, key, darkestBase, brightestBase, toeShare};
     // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
     // is left out: a preview, which sees less of it, gets the toe of the whole image.
     std::vector<float> tones(bases.size());
     std::ranges::transform(bases, tones.begin(), curve);
-    const DisplayPlacement placement = PlaceTones(tones, toeShare);
-    const float low = GetQuantile(tones, kDarkestShare);
-    const float range = std::max(GetQuantile(tones, kBrightestShare) - low, kLeastStops);
+    float low = 0;
+    float high = 0;
+    FindQuantiles(std::to_array<QuantileRequest>({{&tones, kDarkestShare, &low}, {&tones, kBrightestShare, &high}}));
+    const DisplayPlacement placement = PlaceTones(low, toeShare);
+    const float range = std::max(high - low, kLeastStops);
 
     std::optional<Plane> smoothedLogs;
     if (params.smoothsEdges) {
@@ -487,14 +580,31 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
         std::clamp(params.highlights, -kPercent, kPercent) / kPercent * kShadowHighlightShare * range;
     const float exposure = std::exp2(std::clamp(params.localExposure, -kMostExposure, kMostExposure));
 
+    const float* boostedLogs = smoothedLogs ? smoothedLogs->GetSamples().data() : logs.GetSamples().data();
     ForEachPixelBand(logs.GetCount(), [&](std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i) {
+        std::size_t i = first;
+        for (; i + kLanes <= last; i += kLanes) {
+            const __m128 baseLogs = _mm_loadu_ps(&base.GetSamples()[i]);
+            const __m128 baseTone = curve(baseLogs);
+            const __m128 tone = ClampToUnit(_mm_div_ps(_mm_sub_ps(baseTone, _mm_set1_ps(low)), _mm_set1_ps(range)));
+            const __m128 detail = _mm_sub_ps(_mm_loadu_ps(&logs.GetSamples()[i]), baseLogs);
+            const __m128 boosted = _mm_sub_ps(_mm_loadu_ps(boostedLogs + i), baseLogs);
+            const __m128 darkness = _mm_sub_ps(_mm_set1_ps(1), tone);
+            const __m128 bent =
+                _mm_add_ps(_mm_add_ps(baseTone, _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(shadow), darkness), darkness)),
+                           _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(highlight), tone), tone));
+            alignas(16) float stops[kLanes];
+            _mm_store_ps(stops, _mm_add_ps(_mm_add_ps(bent, detail), _mm_mul_ps(_mm_set1_ps(detailGain), boosted)));
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                if (image.luminance[i + lane] > 0) image.luminance[i + lane] = placement(stops[lane]) * exposure;
+        }
+        for (; i < last; ++i) {
             // Black stays black: it has no tone to adapt, and a black picture would otherwise turn grey.
             if (image.luminance[i] <= 0) continue;
             const float baseTone = curve(base[i]);
             const float tone = std::clamp((baseTone - low) / range, 0.0f, 1.0f);
             const float detail = logs[i] - base[i];
-            const float boosted = smoothedLogs ? (*smoothedLogs)[i] - base[i] : detail;
+            const float boosted = boostedLogs[i] - base[i];
             const float stops =
                 baseTone + shadow * (1 - tone) * (1 - tone) + highlight * tone * tone + detail + detailGain * boosted;
             image.luminance[i] = placement(stops) * exposure;
@@ -565,6 +675,79 @@ std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& r
     return rgb;
 }
 
+/// Four pixels side by side: a register for each channel.
+struct FourColours {
+    __m128 channels[3];
+
+    __m128& operator[](std::size_t c) { return channels[c]; }
+    const __m128& operator[](std::size_t c) const { return channels[c]; }
+};
+
+/// RollOff for four levels, with the same operations and so the same bits.
+__m128 RollOff(__m128 level) {
+    const __m128 knee = _mm_set1_ps(kShoulderKnee);
+    constexpr float kRoom = kShoulderTop - kShoulderKnee;
+    const __m128 room = _mm_set1_ps(kRoom);
+    const __m128 over = _mm_sub_ps(level, knee);
+    const __m128 rolled = _mm_add_ps(knee, _mm_div_ps(_mm_mul_ps(room, over), _mm_add_ps(over, room)));
+    return Select(_mm_cmple_ps(level, knee), level, rolled);
+}
+
+/// GetDisplayColour for four pixels, with the same operations in the same order, and so the same bits.
+FourColours GetDisplayColour(__m128 toned, const FourColours& ratios) {
+    // As std::max(toned, 0) and std::ranges::max, NaN included.
+    const __m128 scene = _mm_max_ps(_mm_setzero_ps(), toned);
+    const __m128 luminance = RollOff(scene);
+    const __m128 mostRatio = _mm_max_ps(ratios[2], _mm_max_ps(ratios[1], ratios[0]));
+    const __m128 most = _mm_mul_ps(luminance, mostRatio);
+    const __m128 rolled = RollOff(_mm_mul_ps(scene, mostRatio));
+    const __m128 bends = _mm_and_ps(_mm_cmpgt_ps(most, rolled), _mm_cmpgt_ps(most, luminance));
+    const __m128 keep = ClampToUnit(_mm_div_ps(_mm_sub_ps(rolled, luminance), _mm_sub_ps(most, luminance)));
+    const DisplayEncoding& encoding = GetDisplayEncoding();
+    FourColours rgb;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const __m128 value = _mm_mul_ps(luminance, ratios[c]);
+        const __m128 kept = _mm_add_ps(luminance, _mm_mul_ps(_mm_sub_ps(value, luminance), keep));
+        rgb[c] = encoding(ClampToUnit(Select(bends, kept, value)));
+    }
+    return rgb;
+}
+
+/// GetLuminance of four pixels, with the same operations in the same order.
+__m128 GetLuminance(const FourColours& rgb) {
+    return _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(kLumaRed), rgb[0]), _mm_mul_ps(_mm_set1_ps(kLumaGreen), rgb[1])),
+        _mm_mul_ps(_mm_set1_ps(kLumaBlue), rgb[2]));
+}
+
+/// Display levels from 0 to 1 as whole levels from 0 to `white`, rounded half away from zero; NaN, which has no level,
+/// is black. As the rows' own rounding: in double, where adding the half is exact.
+__m128i ToLevels(__m128 values, float white) {
+    const __m128 scaled =
+        _mm_and_ps(_mm_cmpord_ps(values, values), _mm_mul_ps(ClampToUnit(values), _mm_set1_ps(white)));
+    const __m128d half = _mm_set1_pd(0.5);
+    const __m128i low = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(scaled), half));
+    const __m128i high = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(_mm_movehl_ps(scaled, scaled)), half));
+    return _mm_unpacklo_epi64(low, high);
+}
+
+/// SanitizeRadiance of four samples: positive and finite, or else 0.
+__m128 SanitizeRadiance(__m128 value) {
+    const __m128 isKept = _mm_and_ps(_mm_cmpgt_ps(value, _mm_setzero_ps()),
+                                     _mm_cmple_ps(value, _mm_set1_ps(std::numeric_limits<float>::max())));
+    return _mm_and_ps(isKept, value);
+}
+
+/// GetColourRatios of four pixels of a colour source with no adjustment, with the same operations and so the same bits.
+FourColours GetUnadjustedColourRatios(const FourColours& rgb) {
+    const __m128 luminance = GetLuminance(rgb);
+    const __m128 hasTone = _mm_cmpgt_ps(luminance, _mm_setzero_ps());
+    FourColours ratios;
+    for (std::size_t c = 0; c < 3; ++c)
+        ratios[c] = Select(hasTone, _mm_div_ps(rgb[c], luminance), _mm_set1_ps(1));
+    return ratios;
+}
+
 /// The scene's key, its log-average luminance; 0 for a black scene.
 float GetKey(const RadianceSamples& source) {
     const bool isGrey = source.IsGrey();
@@ -600,6 +783,10 @@ struct PreparedToning::Work {
 
     template <class Sample>
     void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
+    /// Of pixels `pixel` to `pixel` + 3 of the source, as GetColourRatios gives them.
+    FourColours GetColourRatiosOfFour(std::size_t pixel) const;
+    /// Display levels from 0 to 1 through the curve.
+    void BendByCurve(FourColours& colours) const;
 
     RadianceSamples source;
     /// Exposure and gamma's, which works on each channel on its own: the gain that brings the scene's key to middle
@@ -632,6 +819,42 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
             break;
     }
     usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
+}
+
+FourColours PreparedToning::Work::GetColourRatiosOfFour(std::size_t pixel) const {
+    FourColours ratios;
+    if (image->isGrey) {
+        for (__m128& ratio : ratios.channels)
+            ratio = _mm_set1_ps(1);
+        return ratios;
+    }
+    if (adjustment.saturation == 0 && adjustment.vibrance == 0) {
+        FourColours rgb;
+        for (int c = 0; c < 3; ++c)
+            rgb[c] = SanitizeRadiance(_mm_setr_ps(source.At(pixel, c), source.At(pixel + 1, c), source.At(pixel + 2, c),
+                                                  source.At(pixel + 3, c)));
+        return GetUnadjustedColourRatios(rgb);
+    }
+    // Raising to a power is the adjustment's own work, and is done a pixel at a time.
+    alignas(16) std::array<std::array<float, kLanes>, 3> lanes;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        const std::array<float, 3> each = GetColourRatios(ReadPixel(source, pixel + lane), false, adjustment);
+        for (int c = 0; c < 3; ++c)
+            lanes[c][lane] = each[c];
+    }
+    for (int c = 0; c < 3; ++c)
+        ratios[c] = _mm_load_ps(lanes[c].data());
+    return ratios;
+}
+
+void PreparedToning::Work::BendByCurve(FourColours& colours) const {
+    for (__m128& channel : colours.channels) {
+        alignas(16) float lanes[kLanes];
+        _mm_store_ps(lanes, channel);
+        for (float& value : lanes)
+            value = curve.Evaluate(value * kCurveTop) / kCurveTop;
+        channel = _mm_load_ps(lanes);
+    }
 }
 
 template <class Sample>
@@ -669,7 +892,25 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
         }
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        FourColours colours = GetDisplayColour(_mm_loadu_ps(image->luminance.GetSamples().data() + start + i),
+                                               GetColourRatiosOfFour(start + i));
+        if (usesCurve) BendByCurve(colours);
+        const auto storeLevels = [&](int c, __m128 values) {
+            alignas(16) std::int32_t levels[kLanes];
+            _mm_store_si128(reinterpret_cast<__m128i*>(levels), ToLevels(values, kLevelOfWhite));
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                destination.At(i + lane, c) = static_cast<Sample>(levels[lane]);
+        };
+        if (!destination.IsGrey()) {
+            for (int c = 0; c < 3; ++c)
+                storeLevels(c, colours[c]);
+        } else {
+            storeLevels(0, mixesToGrey ? GetLuminance(colours) : colours[0]);
+        }
+    }
+    for (; i < count; ++i) {
         const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, start + i), image->isGrey, adjustment);
         std::array<float, 3> rgb = GetDisplayColour(image->luminance[start + i], ratios);
         if (usesCurve)

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <vector>
@@ -304,6 +305,67 @@ TEST(LocalAdaptation, GivesTheSameResultWhateverWasTonedBefore) {
     Tone(params, small);
     Tone(params, bright);
     EXPECT_EQ(Tone(params, room).rgb, first.rgb);
+}
+
+// The rows are toned several pixels at a time and the rest one by one: a writer's piece of rows, which begins
+// elsewhere, must still give each pixel the levels that the whole picture gives it.
+TEST(PreparedToning, TonesEachPixelAsTheWholePictureDoesWhereverItsRowsBegin) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // Black, dim, deep and bright colours, one beyond the shoulder, a pure primary, and damaged samples.
+    const std::array<std::array<float, 3>, 11> colours{{{0, 0, 0},
+                                                        {0.02f, 0.02f, 0.02f},
+                                                        {0.2f, 0.1f, 0.05f},
+                                                        {8, 0.5f, 0.1f},
+                                                        {50, 60, 40},
+                                                        {0.3f, 0, 0},
+                                                        {kNaN, 0.2f, 0.1f},
+                                                        {kInfinity, 1, 1},
+                                                        {-1, 0.5f, 0.5f},
+                                                        {0.001f, 0.002f, 0.5f},
+                                                        {3, 3, 3}}};
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 7;
+    Scene scene = MakeFlat(kWidth, kHeight, 0);
+    std::vector<float> grey(kWidth * kHeight);
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        std::ranges::copy(colours[i % colours.size()], scene.At(i % kWidth, i / kWidth));
+        grey[i] = colours[i % colours.size()][1];
+    }
+    ToningParams plain = MakeParams(ToningMethod::LocalAdaptation);
+    plain.radius = 2;
+    plain.smoothsEdges = true;
+    ToningParams adjusted = WithCurve(plain, {{0, 10, 0}, {100, 140, 1}, {255, 250, 0}});
+    adjusted.saturation = 30;
+    adjusted.vibrance = -40;
+    const struct {
+        const char* why;
+        ToningParams params;
+        bool isGrey;
+    } cases[] = {
+        {"local adaptation", plain, false},
+        {"adjusted colours and a curve", adjusted, false},
+        {"grey source", adjusted, true},
+        {"highlight compression", MakeParams(ToningMethod::HighlightCompression), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RadianceSamples source = c.isGrey ? RadianceSamples::Grey(kWidth, kHeight, grey.data())
+                                                : RadianceSamples::Interleaved(kWidth, kHeight, scene.rgb.data());
+        const PreparedToning toning{c.params, 1, source};
+        std::vector<std::uint16_t> whole(kWidth * kHeight * 3);
+        std::vector<std::uint16_t> byRows(whole.size());
+        std::vector<std::uint8_t> wholeGrey(kWidth * kHeight);
+        std::vector<std::uint8_t> greyByRows(wholeGrey.size());
+        toning.ToneRows(0, kHeight, Toned16Samples::Interleaved(kWidth, kHeight, whole.data()));
+        toning.ToneRows(0, kHeight, Toned8Samples::Grey(kWidth, kHeight, wholeGrey.data()));
+        for (int y = 0; y < kHeight; ++y) {
+            toning.ToneRows(y, y + 1, Toned16Samples::Interleaved(kWidth, kHeight, byRows.data()).GetRows(y, y + 1));
+            toning.ToneRows(y, y + 1, Toned8Samples::Grey(kWidth, kHeight, greyByRows.data()).GetRows(y, y + 1));
+        }
+        EXPECT_EQ(byRows, whole);
+        EXPECT_EQ(greyByRows, wholeGrey);
+    }
 }
 
 double Colourfulness(const Toned& toned, int x0, int x1, int y0, int y1) {

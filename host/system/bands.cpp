@@ -1,9 +1,10 @@
 #include "host/system/bands.h"
 
+#include "core/platform/win32.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -40,6 +41,25 @@ bool SpinUntil(const auto& isDone) {
     }
 }
 
+/// The system's slim lock, held for the scope. It and the system's condition variables need no handle of their own,
+/// so that the workers' waiting makes none whenever it first happens.
+class ExclusiveScope {
+public:
+    explicit ExclusiveScope(SRWLOCK& lock) : fLock(lock) { ::AcquireSRWLockExclusive(&fLock); }
+    ExclusiveScope(const ExclusiveScope&) = delete;
+    ExclusiveScope& operator=(const ExclusiveScope&) = delete;
+    ~ExclusiveScope() { ::ReleaseSRWLockExclusive(&fLock); }
+
+    /// Releases the lock until `variable` is woken and `isDone` answers true.
+    void WaitUntil(CONDITION_VARIABLE& variable, const auto& isDone) {
+        while (!isDone())
+            ::SleepConditionVariableSRW(&variable, &fLock, INFINITE, 0);
+    }
+
+private:
+    SRWLOCK& fLock;
+};
+
 /// Threads that wait for work beside the one that hands it out. Starting a thread costs as much as toning a small
 /// picture, so they are started once, at the first work, and live as long as the process.
 class BandWorkers {
@@ -62,16 +82,14 @@ public:
         ++fGeneration;
         if (fSleepers > 0) {
             // Taking the lock orders the news before the wait of a thread that is just going to sleep.
-            { const std::scoped_lock lock{fLock}; }
-            fWake.notify_all();
+            { const ExclusiveScope lock{fLock}; }
+            ::WakeAllConditionVariable(&fWake);
         }
         job();
         // Once the caller is done, all the work has been taken: threads that have not come yet need not come.
         fRunning -= fWanted.exchange(0);
-        if (!SpinUntil([this] { return fRunning == 0; })) {
-            std::unique_lock lock{fLock};
-            fDone.wait(lock, [this] { return fRunning == 0; });
-        }
+        const auto isDone = [this] { return fRunning == 0; };
+        if (!SpinUntil(isDone)) ExclusiveScope{fLock}.WaitUntil(fDone, isDone);
     }
 
 private:
@@ -99,9 +117,9 @@ private:
         for (;;) {
             const auto isNew = [&] { return fGeneration != served; };
             if (!SpinUntil(isNew)) {
-                std::unique_lock lock{fLock};
+                ExclusiveScope lock{fLock};
                 ++fSleepers;
-                fWake.wait(lock, isNew);
+                lock.WaitUntil(fWake, isNew);
                 --fSleepers;
             }
             served = fGeneration;
@@ -109,16 +127,16 @@ private:
             if (!TakeShare()) continue;
             (*fJob)();
             if (--fRunning == 0) {
-                { const std::scoped_lock lock{fLock}; }
-                fDone.notify_one();
+                { const ExclusiveScope lock{fLock}; }
+                ::WakeConditionVariable(&fDone);
             }
         }
     }
 
     std::vector<std::thread> fThreads;
-    std::mutex fLock;
-    std::condition_variable fWake;
-    std::condition_variable fDone;
+    SRWLOCK fLock = SRWLOCK_INIT;
+    CONDITION_VARIABLE fWake = CONDITION_VARIABLE_INIT;
+    CONDITION_VARIABLE fDone = CONDITION_VARIABLE_INIT;
     const std::function<void()>* fJob = nullptr;
     std::atomic<std::uint64_t> fGeneration{0};
     /// Of the latest job: the threads still to take it, and those that have not yet finished it.

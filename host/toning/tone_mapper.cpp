@@ -334,9 +334,15 @@ struct QuantileRequest {
     float* result;
 };
 
-/// Finds the quantiles side by side, on as many cores: each takes a copy of its values and a partial sort of it.
+/// Fewer values than this are sorted sooner than a thread takes its share.
+constexpr std::size_t kLeastValuesPerThread = std::size_t{1} << 14;
+
+/// Finds the quantiles side by side, on as many cores: each takes a copy of its values and a partial sort of it. Those
+/// of a small picture are found one after another.
 void FindQuantiles(std::span<const QuantileRequest> requests) {
-    ForEachBand(requests.size(), 1, [&](std::size_t first, std::size_t last) {
+    const bool isLarge = std::ranges::all_of(
+        requests, [](const QuantileRequest& request) { return request.values->size() >= kLeastValuesPerThread; });
+    ForEachBand(requests.size(), isLarge ? 1 : requests.size(), [&](std::size_t first, std::size_t last) {
         for (const QuantileRequest& request : requests.subspan(first, last - first))
             *request.result = GetQuantile(*request.values, request.share);
     });

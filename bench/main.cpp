@@ -92,6 +92,8 @@ void RunBenchmark(bool dialogOnly) {
     const PluginLibrary library;
     Lumetra::EntryPoint& plugin = library.GetEntryPoint();
     std::vector<Case> cases = MakeCases(dialogOnly);
+    // The first run starts what the host keeps for the process, its band workers, which are no merge's memory.
+    TimeRun(plugin, cases.front().command);
     for (Case& each : cases) {
         each.peakBytes = MeasurePeakMemory(plugin, each.command);
     }

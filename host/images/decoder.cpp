@@ -1,7 +1,9 @@
 #include "host/images/decoder.h"
 
 #include "host/images/exif.h"
+#include "host/system/byte_count.h"
 #include "host/system/com.h"
+#include "host/system/memory_status.h"
 
 #include <wincodec.h>
 
@@ -61,12 +63,12 @@ constexpr Layout kLayouts[] = {
     Converted(GUID_WICPixelFormat32bppPBGRA, Colors::Rgb),
 };
 
-[[noreturn]] void ThrowUndecodable() {
-    throw Failure{"it is damaged or no JPEG, PNG or TIFF image; save it again as one of those"};
-}
+/// The system's decoders answer a want of memory in more than one way.
+constexpr HRESULT kOutOfMemoryResults[] = {E_OUTOFMEMORY, HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_MEMORY),
+                                           STG_E_INSUFFICIENTMEMORY};
 
 void Check(HRESULT result) {
-    if (result == E_OUTOFMEMORY) throw std::bad_alloc{};
+    if (std::ranges::find(kOutOfMemoryResults, result) != std::end(kOutOfMemoryResults)) throw std::bad_alloc{};
     if (FAILED(result)) ThrowUndecodable();
 }
 
@@ -76,7 +78,7 @@ const Layout& FindLayout(IWICBitmapSource& source) {
     for (const Layout& layout : kLayouts) {
         if (layout.format == format) return layout;
     }
-    throw Failure{"CMYK, floating-point and other such pixels cannot be merged; save it as 8- or 16-bit RGB or grey"};
+    ThrowNoCameraLevels();
 }
 
 ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, std::string_view file) {
@@ -161,9 +163,8 @@ void CopyBand(IWICBitmapSource& source, const Layout& layout, const WICRect& ban
     }
 }
 
-}  // namespace
-
-Image DecodeImage(std::string_view file) {
+/// Decodes a picture whose header has been read.
+Image Decode(std::string_view file, const ImageFormat& expected) {
     const OleScope ole;
     ComPtr<IWICImagingFactory> factory;
     if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)))) {
@@ -178,6 +179,8 @@ Image DecodeImage(std::string_view file) {
     UINT height = 0;
     Check(source->GetSize(&width, &height));
     const ImageFormat format{static_cast<int>(width), static_cast<int>(height), layout.colors, layout.depth};
+    // The pixels must be those that the header promised, for which the memory was weighed.
+    if (format != expected) ThrowUndecodable();
     Image image{format, Image::Fill::Unset};
 
     const auto copyBands = [&]<class Sample>(Sample) {
@@ -198,6 +201,30 @@ Image DecodeImage(std::string_view file) {
         ConvertToDocumentLevels(image, isSwapped ? ByteOrder::Swapped : ByteOrder::Native);
     }
     return image;
+}
+
+}  // namespace
+
+std::string DescribeSize(const ImageHeader& header) {
+    return std::to_string(header.format.width) + " x " + std::to_string(header.format.height) + " pixels, " +
+           FormatGigabytes(header.decodedSize);
+}
+
+void CheckDecodable(const ImageHeader& header) {
+    if (header.decodedSize > kMaxDecodedSize)
+        throw Failure{"it is " + DescribeSize(header) + ": too large to merge here; use smaller images"};
+}
+
+Image DecodeImage(std::string_view file) {
+    const ImageHeader header = ReadImageHeader(file);
+    CheckDecodable(header);
+    try {
+        return Decode(file, header.format);
+    } catch (const Failure&) {
+        // A decoder that runs out of memory may say no more than that it failed.
+        if (header.decodedSize > GetAvailableMemory()) throw std::bad_alloc{};
+        throw;
+    }
 }
 
 }  // namespace StandIn

@@ -13,7 +13,7 @@ constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kExifStart = "Exif\0\0"sv;
 
 enum class ByteOrder { LittleEndian, BigEndian };
-enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5, Directory = 13 };
+enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5, SignedRational = 10, Directory = 13 };
 enum class Tag { Model = 0x0110, ExposureTime = 0x829A, FNumber = 0x829D, ExifDirectory = 0x8769, Iso = 0x8827 };
 
 /// Untrusted bytes. A number that is not wholly within them reads as 0.
@@ -58,9 +58,16 @@ public:
             case Type::Short: return fTiff.Get<std::uint16_t>(Locate(sizeof(std::uint16_t)));
             case Type::Long:
             case Type::Directory: return fTiff.Get<std::uint32_t>(Locate(sizeof(std::uint32_t)));
-            case Type::Rational: return GetRational(Locate(2 * sizeof(std::uint32_t)));
+            case Type::Rational: return GetRational<std::uint32_t>(Locate(2 * sizeof(std::uint32_t)));
             default: return 0;
         }
+    }
+
+    /// As GetNumber(), and a signed rational too, in which some files give their times.
+    double GetSignedNumber() const {
+        if (GetCount() != 0 && GetType() == Type::SignedRational)
+            return GetRational<std::int32_t>(Locate(2 * sizeof(std::uint32_t)));
+        return GetNumber();
     }
 
     /// Without the blanks that cameras pad with.
@@ -85,14 +92,23 @@ private:
         return GetCount() * valueSize <= kSize - kValueOffset ? place : fTiff.Get<std::uint32_t>(place);
     }
 
+    template <class Number>
     double GetRational(std::size_t offset) const {
-        const double denominator = fTiff.Get<std::uint32_t>(offset + sizeof(std::uint32_t));
-        return denominator != 0 ? fTiff.Get<std::uint32_t>(offset) / denominator : 0;
+        const double denominator = static_cast<Number>(fTiff.Get<std::uint32_t>(offset + sizeof(std::uint32_t)));
+        return denominator != 0 ? static_cast<Number>(fTiff.Get<std::uint32_t>(offset)) / denominator : 0;
     }
 
     const Bytes& fTiff;
     std::size_t fOffset;
 };
+
+void ReadTime(double seconds, ExposureData& data) {
+    if (seconds > 0) {
+        data.seconds = seconds;
+    } else {
+        data.senselessSeconds = seconds;
+    }
+}
 
 /// Answers the offset of the EXIF directory that this one points to, or 0.
 std::size_t ReadDirectory(const Bytes& tiff, std::size_t offset, ExposureData& data) {
@@ -105,7 +121,7 @@ std::size_t ReadDirectory(const Bytes& tiff, std::size_t offset, ExposureData& d
         const Field field{tiff, place};
         switch (field.GetTag()) {
             case Tag::Model: data.camera = field.GetText(); break;
-            case Tag::ExposureTime: data.seconds = field.GetNumber(); break;
+            case Tag::ExposureTime: ReadTime(field.GetSignedNumber(), data); break;
             case Tag::FNumber: data.fNumber = field.GetNumber(); break;
             case Tag::Iso: data.iso = field.GetNumber(); break;
             case Tag::ExifDirectory: exifOffset = static_cast<std::size_t>(field.GetNumber()); break;

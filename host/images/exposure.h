@@ -3,6 +3,7 @@
 #include "host/images/image.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace StandIn {
@@ -13,6 +14,8 @@ struct ExposureData {
     double fNumber = 0;
     double iso = 0;
     std::string camera{};
+    /// A time that the file states but that is none, 0 or less, and that leaves `seconds` unknown.
+    std::optional<double> senselessSeconds{};
 
     friend bool operator==(const ExposureData&, const ExposureData&) = default;
 };

@@ -2,7 +2,9 @@
 
 #include "host/images/decoder.h"
 #include "host/images/exif.h"
+#include "host/program/bracket_memory.h"
 #include "host/sample/sample_scene.h"
+#include "host/system/text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +27,21 @@ Exposure LoadExposure(const CallerPath& path) {
     return path.Use<BadInput>([&](const std::wstring& native) {
         const std::string file = File{native, File::Mode::Read}.ReadStart();
         return Exposure{path.GetFileName(), ReadExif(file), std::make_shared<Image>(DecodeImage(file))};
+    });
+}
+
+/// Reads no more of the file than its header.
+ImageHeader ReadHeader(const CallerPath& path) {
+    return path.Use<BadInput>([&](const std::wstring& native) {
+        const File file{native, File::Mode::Read};
+        const std::uint64_t fileSize = file.GetSize();
+        const ImageHeader header = ReadImageHeader([&](std::uint64_t offset, std::size_t size) {
+            std::string bytes(offset < fileSize ? std::min<std::uint64_t>(size, fileSize - offset) : 0, '\0');
+            file.Read(offset, bytes);
+            return bytes;
+        });
+        CheckDecodable(header);
+        return header;
     });
 }
 
@@ -70,7 +87,30 @@ std::vector<Loaded> LoadSideBySide(std::span<const CallerPath> paths, const Prog
     return loaded;
 }
 
+void CheckSameKind(const CallerPath& path, const ImageFormat& format, const CallerPath& firstPath,
+                   const ImageFormat& firstFormat) {
+    if (format != firstFormat) {
+        throw BadInput{path.text + ": it is " + Describe(format) + ", but " + firstPath.text + " is " +
+                       Describe(firstFormat) + "; use images of one size and kind"};
+    }
+}
+
+/// Every file's header is read and they are compared and weighed before any is decoded, which may take long.
+void CheckHeaders(std::span<const CallerPath> paths) {
+    std::vector<ImageHeader> headers;
+    for (const CallerPath& path : paths) {
+        const ImageHeader& header = headers.emplace_back(ReadHeader(path));
+        CheckSameKind(path, header.format, paths.front(), headers.front().format);
+    }
+    CheckBracketFits(headers, paths.front());
+}
+
+std::string DescribeSenselessTime(double seconds) {
+    return "its EXIF exposure time of " + FormatNumber(seconds) + " s is not a time";
+}
+
 std::vector<Exposure> LoadFiles(const Options& options, const ProgressSink& progress) {
+    CheckHeaders(options.images);
     std::vector<Loaded> loaded = LoadSideBySide(options.images, progress);
     std::vector<Exposure> bracket;
     // The first file in their order that is wrong is named, as when they are read one after another.
@@ -78,14 +118,14 @@ std::vector<Exposure> LoadFiles(const Options& options, const ProgressSink& prog
         const CallerPath& path = options.images[i];
         const Exposure& exposure = bracket.emplace_back(loaded[i].Take());
         const ImageFormat& format = exposure.image->GetFormat();
-        const ImageFormat& firstFormat = bracket.front().image->GetFormat();
-        if (format != firstFormat) {
-            throw BadInput{path.text + ": it is " + Describe(format) + ", but " + options.images.front().text + " is " +
-                           Describe(firstFormat) + "; use images of one size and kind"};
-        }
+        // The file may have changed since its header was read.
+        CheckSameKind(path, format, options.images.front(), bracket.front().image->GetFormat());
         // An attended run leaves the plug-in to ask the user for what the files do not tell.
         if (options.isSilent && exposure.data.seconds == 0 && options.times.empty()) {
-            throw BadInput{path.text + ": it has no exposure time in EXIF; give the times with --times"};
+            const std::optional<double> senseless = exposure.data.senselessSeconds;
+            throw BadInput{path.text + ": " +
+                           (senseless ? DescribeSenselessTime(*senseless) : "it has no exposure time in EXIF") +
+                           "; give the times with --times"};
         }
     }
     return bracket;

@@ -19,8 +19,10 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
 
   IMAGE...             Two or more JPEG, PNG or TIFF files of one size and kind: RGB or
                        grey, 8 or 16 bits. They are neither aligned nor rotated. Alpha is
-                       dropped and palettes are expanded; CMYK and floating point are
-                       refused. Without any, a generated sample bracket is merged.
+                       dropped and palettes are expanded; CMYK, floating point, TIFF
+                       compressed as JPEG or in planes, and pictures too large for the
+                       system's decoder or the machine's memory are refused from their
+                       headers. Without any, a generated sample bracket is merged.
   --silent             Show no dialog; alerts go to standard error.
   -o FILE              Where the result goes (default merged.png): a toned PNG or TIFF
                        picture (.png, .tif) at 8 or 16 bits, or the radiance as a portable

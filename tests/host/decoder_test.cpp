@@ -65,8 +65,10 @@ TEST(Decoder, GivesPlanesOfTheDocumentsLevels) {
     for (const GUID& container : {GUID_ContainerFormatPng, GUID_ContainerFormatTiff}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.why + (container == GUID_ContainerFormatPng ? " in PNG"s : " in TIFF"s));
-            const Image image = DecodeImage(Encode(container, c.format, c.row));
+            const std::string file = Encode(container, c.format, c.row);
+            const Image image = DecodeImage(file);
             EXPECT_EQ(image.GetFormat(), (ImageFormat{2, kHeight, c.colors, c.depth}));
+            EXPECT_EQ(ReadImageHeader(file).format, image.GetFormat());
             EXPECT_EQ(GetLastRow(image), c.expected);
         }
     }
@@ -121,6 +123,60 @@ TEST(Decoder, RefusesWhatIsNoPhotograph) {
     };
     for (const auto& c : cases) {
         EXPECT_THROW(DecodeImage(c.file), Failure) << c.why;
+    }
+}
+
+/// 16 x 16 RGB pixels in the given compression and planar configuration, in a strip for each plane.
+std::string MakeTiff(int compression, int planarConfiguration, const std::vector<std::string>& strips) {
+    constexpr int kTag_Width = 256, kTag_Height = 257, kTag_BitsPerSample = 258, kTag_Compression = 259,
+                  kTag_Photometric = 262, kTag_StripOffsets = 273, kTag_SamplesPerPixel = 277, kTag_RowsPerStrip = 278,
+                  kTag_StripByteCounts = 279, kTag_PlanarConfiguration = 284;
+    constexpr int kSide = 16;
+    TiffBuilder tiff;
+    std::string offsets;
+    std::string counts;
+    for (const std::string& strip : strips) {
+        offsets += tiff.Encode(tiff.Add(strip), 4);
+        counts += tiff.Encode(static_cast<std::uint32_t>(strip.size()), 4);
+    }
+    const auto count = static_cast<std::uint32_t>(strips.size());
+    return tiff.Finish({tiff.Long(kTag_Width, kSide), tiff.Long(kTag_Height, kSide),
+                        tiff.Shorts(kTag_BitsPerSample, {8, 8, 8}), tiff.Shorts(kTag_Compression, {compression}),
+                        tiff.Shorts(kTag_Photometric, {static_cast<int>(TiffBuilder::Photometric::Rgb)}),
+                        tiff.Field(kTag_StripOffsets, TiffBuilder::Type::Long, count, offsets),
+                        tiff.Shorts(kTag_SamplesPerPixel, {3}), tiff.Long(kTag_RowsPerStrip, kSide),
+                        tiff.Field(kTag_StripByteCounts, TiffBuilder::Type::Long, count, counts),
+                        tiff.Shorts(kTag_PlanarConfiguration, {planarConfiguration})});
+}
+
+TEST(Decoder, SaysWhichKindsOfTiffItDoesNotRead) {
+    constexpr int kUncompressed = 1, kJpeg = 7, kChunky = 1, kPlanar = 2;
+    const std::string plane(16 * 16, '\x80');
+    const std::string jpeg = EncodeWithSystem({.container = GUID_ContainerFormatJpeg,
+                                               .pixelFormat = GUID_WICPixelFormat24bppBGR,
+                                               .width = 16,
+                                               .height = 16,
+                                               .pixels = {reinterpret_cast<const std::uint8_t*>(plane.data()), 3 * 256},
+                                               .stride = 3 * 16});
+    // The same pixels, interleaved, are read.
+    EXPECT_EQ(DecodeImage(MakeTiff(kUncompressed, kChunky, {plane + plane + plane})).GetLevel(15, 15, 2), 0x80);
+    const struct {
+        const char* why;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"planes", MakeTiff(kUncompressed, kPlanar, {plane, plane, plane}), "each channel as a plane of its own"},
+        {"JPEG", MakeTiff(kJpeg, kChunky, {jpeg}), "compressed as a JPEG's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            DecodeImage(c.file);
+            ADD_FAILURE() << "decoded";
+        } catch (const Failure& failure) {
+            EXPECT_NE(std::string{failure.what()}.find(c.message), std::string::npos) << failure.what();
+            EXPECT_NE(std::string{failure.what()}.find("a kind that the host does not read"), std::string::npos);
+        }
     }
 }
 

@@ -69,8 +69,31 @@ TEST(Exif, SenselessFieldsStayUnknown) {
         tiff.Text(kTag_Iso, "100"),
         tiff.Long(kTag_ExifDirectory, toItself),
     });
-    EXPECT_EQ(ReadExif(file), ExposureData{});
+    // A time over 0 is no time, and is kept apart for the message.
+    EXPECT_EQ(ReadExif(file), ExposureData{.senselessSeconds = 0.0});
     EXPECT_EQ(ReadExif("\xFF\xD8\xFF\xE1\0\0\xFF\xE1\0\1"s), ExposureData{});
+}
+
+TEST(Exif, KeepsATimeOfZeroOrLessApartAsNoTime) {
+    constexpr auto kSignedRational = static_cast<TiffBuilder::Type>(10);
+    const struct {
+        const char* why;
+        TiffBuilder::Type type;
+        std::int32_t numerator;
+        double expected;
+    } cases[] = {
+        {"zero", TiffBuilder::Type::Rational, 0, 0},
+        {"negative", kSignedRational, -1, -0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TiffBuilder tiff;
+        const std::string value = tiff.Encode(static_cast<std::uint32_t>(c.numerator), 4) + tiff.Encode(2, 4);
+        const std::uint32_t exif = tiff.AddDirectory({tiff.Field(kTag_ExposureTime, c.type, 1, value)});
+        const ExposureData data = ReadExif(tiff.Finish({tiff.Long(kTag_ExifDirectory, exif)}));
+        EXPECT_EQ(data.seconds, 0);
+        EXPECT_EQ(data.senselessSeconds, c.expected);
+    }
 }
 
 TEST(Exif, MutatedFilesGiveUsableNumbers) {

@@ -1,6 +1,7 @@
 #include "host/images/float_map.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/text.h"
+#include "tests/host/crafted_png.h"
 #include "tests/host/host_process.h"
 #include "tests/host/tiff_builder.h"
 
@@ -15,6 +16,26 @@ namespace {
 void WriteShot(const Orvix::TemporaryFolder& folder, std::wstring_view name, double seconds, Camera camera = {},
                int width = 96) {
     folder.Write(name, EncodeTiff(camera.Photograph(RenderSampleScene(width, 64), seconds)));
+}
+
+/// An RGB TIFF whose header claims the sides, with only a few bytes of pixels.
+std::string MakeTiffClaiming(int width, int height) {
+    TiffBuilder tiff;
+    return tiff.Finish(tiff.AddPixels(width, height, TiffBuilder::Photometric::Rgb, {8, 8, 8}, "RGB"));
+}
+
+/// A shot whose EXIF time is 0 s.
+std::string MakeShotTimedZero() {
+    const Exposure shot = Camera{}.Photograph(RenderSampleScene(96, 64), 1);
+    std::string samples;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                samples += static_cast<char>(shot.image->GetLevel(x, y, channel));
+    TiffBuilder tiff;
+    auto fields = tiff.AddPixels(96, 64, TiffBuilder::Photometric::Rgb, {8, 8, 8}, samples);
+    fields.push_back(tiff.Long(kTag_ExifDirectory, tiff.AddDirectory({tiff.Rational(kTag_ExposureTime, 0, 1)})));
+    return tiff.Finish(fields);
 }
 
 TEST(Program, ExplainsItself) {
@@ -32,7 +53,24 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
     WriteShot(folder, L"wide.tif", 0.25, {}, 97);
     WriteShot(folder, L"grey.tif", 0.25, {.colors = Colors::Gray});
     WriteShot(folder, L"untimed.tif", 0);
+    folder.Write(L"zero time.tif", MakeShotTimedZero());
     folder.Write(L"text.jpg", "This is no picture.");
+    // Each is refused from its header alone, before a pixel of it is decoded.
+    folder.Write(L"huge.png", MakeZeroPng(40000, 40000, 8, PngColorType::Rgb));
+    folder.Write(L"deep.png", MakeZeroPng(27000, 27000, 16, PngColorType::Rgb));
+    folder.Write(L"largest.png", MakeZeroPng(65535, 65535, 8, PngColorType::RgbAlpha));
+    folder.Write(L"largest.jpg", MakeJpegClaiming(65535, 65535));
+    folder.Write(L"largest.tif", MakeTiffClaiming(65535, 65535));
+    const std::string cut = MakeZeroPng(200, 100, 8, PngColorType::Rgb);
+    folder.Write(L"cut.png", cut.substr(0, cut.size() / 2));
+    // Each would fit alone, but not so many of them in any machine of today.
+    const std::string large = MakeZeroPng(36000, 36000, 8, PngColorType::Rgb);
+    std::wstring manyLarge;
+    for (int i = 0; i < 300; ++i) {
+        const std::wstring name = L"large" + std::to_wstring(i) + L".png";
+        folder.Write(name, large.substr(0, 64));
+        manyLarge += name + L" ";
+    }
     folder.Write(L"folder.pfm\\content", "");
     folder.Write(L"merged.pfm", "old");
 
@@ -45,7 +83,15 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         {L"a.tif text.jpg", "text.jpg", "save it again"},
         {L"a.tif wide.tif", "wide.tif", "one size and kind"},
         {L"a.tif grey.tif", "grey.tif", "one size and kind"},
+        {L"a.tif cut.png", "cut.png", "one size and kind"},
+        {L"a.tif huge.png", "huge.png", "is 40000 x 40000 pixels, 4.8 GB: too large to merge here"},
+        {L"deep.png a.tif", "deep.png", "is 27000 x 27000 pixels, 4.4 GB: too large to merge here"},
+        {L"a.tif largest.png", "largest.png", "too large to merge here"},
+        {L"a.tif largest.jpg", "largest.jpg", "too large to merge here"},
+        {L"a.tif largest.tif", "largest.tif", "too large to merge here"},
+        {manyLarge.c_str(), "large0.png", "the 300 images are 36000 x 36000 pixels, 3.9 GB each: too large to merge"},
         {L"--silent a.tif untimed.tif", "untimed.tif", "--times"},
+        {L"--silent a.tif \"zero time.tif\"", "zero time.tif", "EXIF exposure time of 0 s is not a time"},
         {L"--silent a.tif a.tif", "a.tif", "same exposure"},
         {L"--silent a.tif b.tif --times 1/2,0.5", "a.tif", "same exposure"},
         {L"a.tif b.tif --times 1", "--times", "one for each"},

@@ -35,14 +35,14 @@ public:
     /// Adds uncompressed, interleaved pixels, and answers the fields that describe them.
     std::vector<std::string> AddPixels(int width, int height, Photometric photometric, const std::vector<int>& bits,
                                        const std::string& samples);
+    /// Adds bytes that a field points to, and answers their offset.
+    std::uint32_t Add(const std::string& bytes);
     /// Answers its offset.
     std::uint32_t AddDirectory(const std::vector<std::string>& fields);
     /// Adds the file's first directory.
     std::string Finish(const std::vector<std::string>& fields);
 
 private:
-    std::uint32_t Add(const std::string& bytes);
-
     Order fOrder;
     std::string fBytes;
 };

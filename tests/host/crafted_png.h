@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace StandIn {
+
+enum class PngColorType { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, RgbAlpha = 6 };
+
+/// A sound PNG file whose samples are all 0, made in a moment whatever its size: each row is compressed alone, so that
+/// its bytes repeat. A 40000 x 40000 RGB picture takes some 5 MB.
+std::string MakeZeroPng(std::uint32_t width, std::uint32_t height, int bitDepth, PngColorType colorType);
+
+/// A small RGB JPEG of the system's encoder whose frame header is made to say these sides, as a crafted file's would.
+std::string MakeJpegClaiming(std::uint16_t width, std::uint16_t height);
+
+}  // namespace StandIn

@@ -3,6 +3,7 @@
 #include "host/images/decoder.h"
 #include "host/images/exif.h"
 #include "host/program/bracket_memory.h"
+#include "host/program/exposure_check.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/text.h"
 
@@ -140,10 +141,6 @@ void CompleteSetting(std::span<Exposure> bracket, double ExposureData::*setting,
     }
 }
 
-double GetStops(const ExposureData& data) {
-    return std::log2(data.seconds) + std::log2(data.iso) - 2 * std::log2(data.fNumber);
-}
-
 bool AreEquallyExposed(std::span<const Exposure> bracket) {
     constexpr double kRoundingError = 1e-9;
     return std::ranges::all_of(bracket, [&](const Exposure& shot) {
@@ -168,6 +165,10 @@ std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& pr
         throw BadInput{(isSample ? "--times" : options.images.front().text) +
                        ": all the images have the same exposure; use a bracket, or give the true times with --times"};
     }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < bracket.size(); ++i)
+        names.push_back(isSample ? bracket[i].name : options.images.at(i).text);
+    CheckExposures(bracket, names);
     return bracket;
 }
 

@@ -35,6 +35,8 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        of the images. Without it they come from the EXIF data of JPEG and
                        TIFF files, as f-number and ISO always do; where that tells none,
                        or all are the same, a run that is not silent asks for them.
+                       Exposures that the pixels belie are refused: a brighter image
+                       stated as the shorter, or stops far from those measured.
   --ghost-reference N  Remove what moved, keeping it as image N shows it: 0 is the
                        brightest, 1 the next, and so on. In the dialog it is the user's
                        choice, which starts with nothing removed.

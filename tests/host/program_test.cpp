@@ -52,6 +52,7 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
     WriteShot(folder, L"b.tif", 0.25);
     WriteShot(folder, L"wide.tif", 0.25, {}, 97);
     WriteShot(folder, L"grey.tif", 0.25, {.colors = Colors::Gray});
+    WriteShot(folder, L"c.tif", 1.0 / 16);
     WriteShot(folder, L"untimed.tif", 0);
     folder.Write(L"zero time.tif", MakeShotTimedZero());
     folder.Write(L"text.jpg", "This is no picture.");
@@ -92,6 +93,9 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         {manyLarge.c_str(), "large0.png", "the 300 images are 36000 x 36000 pixels, 3.9 GB each: too large to merge"},
         {L"--silent a.tif untimed.tif", "untimed.tif", "--times"},
         {L"--silent a.tif \"zero time.tif\"", "zero time.tif", "EXIF exposure time of 0 s is not a time"},
+        {L"--silent a.tif b.tif --times 1/4,1", "a.tif", "brighter than b.tif, but is stated as the shorter exposure"},
+        {L"--silent a.tif b.tif c.tif --times 1,1e-300,1/16", "b.tif", "brighter than c.tif, but is stated as the"},
+        {L"--silent a.tif b.tif --times 1e9,1/4", "a.tif", "stated as 31.9 stops brighter than b.tif (1e+09 s against"},
         {L"--silent a.tif a.tif", "a.tif", "same exposure"},
         {L"--silent a.tif b.tif --times 1/2,0.5", "a.tif", "same exposure"},
         {L"a.tif b.tif --times 1", "--times", "one for each"},

@@ -179,8 +179,8 @@ Image Decode(std::string_view file, const ImageFormat& expected) {
     UINT height = 0;
     Check(source->GetSize(&width, &height));
     const ImageFormat format{static_cast<int>(width), static_cast<int>(height), layout.colors, layout.depth};
-    // The pixels must be those that the header promised, for which the memory was weighed.
-    if (format != expected) ThrowUndecodable();
+    // The sides must be those that the header promised, for which the memory was weighed.
+    if (format.width != expected.width || format.height != expected.height) ThrowUndecodable();
     Image image{format, Image::Fill::Unset};
 
     const auto copyBands = [&]<class Sample>(Sample) {

@@ -44,6 +44,8 @@ private:
 
 /// What the system's decoder holds for a pixel that it converts to a 32-bit colour.
 inline constexpr std::uint64_t kConvertedPixelBytes = 4;
+/// It gives grey with alpha as colours with alpha, of the same depth.
+inline constexpr std::uint64_t kRgbaSamples = 4;
 
 /// The readers of each kind of file, which expect its signature at the start.
 ImageHeader ReadPngHeader(const HeaderBytes& bytes);

@@ -69,10 +69,11 @@ ImageHeader ReadPngHeader(const HeaderBytes& bytes) {
         if (kind.colors != colors || std::ranges::find(kind.depths, depth) == kind.depths.end()) continue;
         const bool isGray = colors == PngColors::Gray;
         const bool isConverted = colors == PngColors::Palette || depth < CHAR_BIT;
-        const int sampleBytes = depth > CHAR_BIT ? 2 : 1;
+        const std::uint64_t sampleBytes = depth > CHAR_BIT ? 2 : 1;
+        const std::uint64_t samples = colors == PngColors::GrayAlpha ? kRgbaSamples : kind.samplesPerPixel;
         return MakeHeader(width, height, isGray ? Colors::Gray : Colors::Rgb,
                           isConverted || depth == CHAR_BIT ? Depth::Bits8 : Depth::Bits16,
-                          isConverted ? kConvertedPixelBytes : std::uint64_t(kind.samplesPerPixel * sampleBytes));
+                          isConverted ? kConvertedPixelBytes : samples * sampleBytes);
     }
     ThrowUndecodable();
 }

@@ -124,11 +124,15 @@ ImageHeader ReadTiffHeader(HeaderBytes& bytes) {
     const bool isPalette = photometric == Photometric::Palette;
     if (!isGray && !isColor && !isPalette) ThrowNoCameraLevels();
 
+    // The system's decoder gives grey with alpha as colours with alpha.
+    const bool isGrayAlpha = isGray && samplesPerPixel > 1;
     const bool isConverted = isPalette || bits < CHAR_BIT;
     const Depth depth = bits == 2 * CHAR_BIT && !isPalette ? Depth::Bits16 : Depth::Bits8;
     const std::uint64_t sampleBytes = depth == Depth::Bits16 ? 2 : 1;
-    return MakeHeader(width, height, isGray ? Colors::Gray : Colors::Rgb, depth,
-                      isConverted ? kConvertedPixelBytes : samplesPerPixel * sampleBytes);
+    return MakeHeader(width, height, isGray && !isGrayAlpha ? Colors::Gray : Colors::Rgb, depth,
+                      isConverted   ? kConvertedPixelBytes
+                      : isGrayAlpha ? kRgbaSamples * sampleBytes
+                                    : samplesPerPixel * sampleBytes);
 }
 
 }  // namespace StandIn

@@ -18,6 +18,11 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
     TiffBuilder tiff{TiffBuilder::Order::BigEndian};
     const std::string deepTiff =
         tiff.Finish(tiff.AddPixels(2, 1, TiffBuilder::Photometric::Rgb, {16, 16, 16}, std::string(12, '\1')));
+    constexpr int kTag_ExtraSamples = 338, kUnassociatedAlpha = 2;
+    TiffBuilder alpha;
+    auto alphaFields = alpha.AddPixels(2, 1, TiffBuilder::Photometric::Gray, {8, 8}, "\1\xFF\2\xFF");
+    alphaFields.push_back(alpha.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha}));
+    const std::string grayAlphaTiff = alpha.Finish(alphaFields);
     const struct {
         const char* why;
         std::string file;
@@ -27,12 +32,13 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
         {"RGB PNG", MakeZeroPng(3, 2, 8, PngColorType::Rgb), {3, 2, Rgb, Bits8}, 18},
         {"16-bit grey PNG", MakeZeroPng(3, 2, 16, PngColorType::Gray), {3, 2, Gray, Bits16}, 12},
         {"2-bit grey PNG", MakeZeroPng(3, 2, 2, PngColorType::Gray), {3, 2, Gray, Bits8}, 24},
-        {"grey and alpha", MakeZeroPng(3, 2, 8, PngColorType::GrayAlpha), {3, 2, Rgb, Bits8}, 12},
-        {"16-bit grey and alpha", MakeZeroPng(3, 2, 16, PngColorType::GrayAlpha), {3, 2, Rgb, Bits16}, 24},
+        {"grey and alpha", MakeZeroPng(3, 2, 8, PngColorType::GrayAlpha), {3, 2, Rgb, Bits8}, 24},
+        {"16-bit grey and alpha", MakeZeroPng(3, 2, 16, PngColorType::GrayAlpha), {3, 2, Rgb, Bits16}, 48},
         {"16-bit RGBA", MakeZeroPng(3, 2, 16, PngColorType::RgbAlpha), {3, 2, Rgb, Bits16}, 48},
         {"palette", MakeZeroPng(3, 2, 1, PngColorType::Palette), {3, 2, Rgb, Bits8}, 24},
         {"JPEG", MakeJpegClaiming(16, 16), {16, 16, Rgb, Bits8}, 768},
         {"16-bit big-endian TIFF", deepTiff, {2, 1, Rgb, Bits16}, 12},
+        {"grey and alpha TIFF", grayAlphaTiff, {2, 1, Rgb, Bits8}, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

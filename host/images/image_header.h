@@ -15,7 +15,7 @@ struct ImageHeader {
     /// The picture as the decoder gives it.
     ImageFormat format;
     /// The bytes in which the system's decoder holds the whole picture: its pixels as the file stores them, or as
-    /// 32-bit colours where they are converted.
+    /// colours with alpha where it converts them.
     std::uint64_t decodedSize = 0;
 };
 

@@ -161,10 +161,13 @@ std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& pr
     CompleteSetting(bracket, &ExposureData::fNumber, kUsualFNumber);
     CompleteSetting(bracket, &ExposureData::iso, kUsualIso);
 
-    if (options.isSilent && AreEquallyExposed(bracket)) {
+    const bool areEquallyExposed = AreEquallyExposed(bracket);
+    if (options.isSilent && areEquallyExposed) {
         throw BadInput{(isSample ? "--times" : options.images.front().text) +
                        ": all the images have the same exposure; use a bracket, or give the true times with --times"};
     }
+    // An attended run asks the user for exposures that are all the same, as for unknown ones.
+    if (areEquallyExposed) return bracket;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < bracket.size(); ++i)
         names.push_back(isSample ? bracket[i].name : options.images.at(i).text);

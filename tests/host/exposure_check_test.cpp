@@ -1,7 +1,11 @@
 #include "host/program/exposure_check.h"
+#include "host/program/bracket.h"
 #include "host/sample/camera.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/failure.h"
+#include "host/system/text.h"
+#include "tests/host/tiff_builder.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,22 @@ TEST(ExposureCheck, RefusesTimesThatThePixelsBelie) {
             EXPECT_TRUE(std::string{error.what()}.ends_with("; give the true times with --times")) << error.what();
         }
     }
+}
+
+TEST(ExposureCheck, AnAttendedRunLeavesExposuresThatAreAllTheSameToTheUser) {
+    const Orvix::TemporaryFolder folder;
+    Options options;
+    for (const double seconds : {1.0, 0.25}) {
+        Exposure shot = Camera{}.Photograph(RenderSampleScene(96, 64), seconds);
+        shot.data.seconds = 1;
+        const std::wstring name = seconds == 1 ? L"a.tif" : L"b.tif";
+        folder.Write(name, EncodeTiff(shot));
+        options.images.push_back({ToUtf8(folder.GetPath(name))});
+    }
+    // The dialog asks for them, as for unknown ones.
+    EXPECT_EQ(LoadBracket(options).size(), 2u);
+    options.isSilent = true;
+    EXPECT_THROW(LoadBracket(options), BadInput);
 }
 
 }  // namespace

@@ -97,13 +97,13 @@ void CheckSameKind(const CallerPath& path, const ImageFormat& format, const Call
 }
 
 /// Every file's header is read and they are compared and weighed before any is decoded, which may take long.
-void CheckHeaders(std::span<const CallerPath> paths) {
+void CheckHeaders(std::span<const CallerPath> paths, MergeOutput output) {
     std::vector<ImageHeader> headers;
     for (const CallerPath& path : paths) {
         const ImageHeader& header = headers.emplace_back(ReadHeader(path));
         CheckSameKind(path, header.format, paths.front(), headers.front().format);
     }
-    CheckBracketFits(headers, paths.front());
+    CheckBracketFits(headers, paths.front(), output);
 }
 
 std::string DescribeSenselessTime(double seconds) {
@@ -111,7 +111,10 @@ std::string DescribeSenselessTime(double seconds) {
 }
 
 std::vector<Exposure> LoadFiles(const Options& options, const ProgressSink& progress) {
-    CheckHeaders(options.images);
+    // The dialog may choose a toned picture for a radiance.
+    constexpr int kRadianceDepth = 32;
+    CheckHeaders(options.images, options.isSilent && options.depth == kRadianceDepth ? MergeOutput::Radiance
+                                                                                     : MergeOutput::TonedPicture);
     std::vector<Loaded> loaded = LoadSideBySide(options.images, progress);
     std::vector<Exposure> bracket;
     // The first file in their order that is wrong is named, as when they are read one after another.

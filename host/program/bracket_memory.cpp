@@ -18,21 +18,22 @@ std::uint64_t GetHeldSize(const ImageFormat& format) {
 }
 
 /// The files are decoded side by side, and each decoder holds its whole picture while the host copies it; once they
-/// are merged, the result is toned.
-std::uint64_t GetNeededMemory(std::span<const ImageHeader> headers) {
+/// are merged, the result may be toned.
+std::uint64_t GetNeededMemory(std::span<const ImageHeader> headers, MergeOutput output) {
     std::uint64_t decoding = 0;
     for (const ImageHeader& header : headers)
         decoding += GetHeldSize(header.format) + header.decodedSize;
     const ImageFormat& format = headers.front().format;
+    if (output == MergeOutput::Radiance) return decoding;
     const std::uint64_t toning = std::uint64_t(format.width) * std::uint64_t(format.height) * kToningBytesPerPixel;
     return std::max(decoding, toning);
 }
 
 }  // namespace
 
-void CheckBracketFits(std::span<const ImageHeader> headers, const CallerPath& first) {
+void CheckBracketFits(std::span<const ImageHeader> headers, const CallerPath& first, MergeOutput output) {
     if (headers.empty()) return;
-    const std::uint64_t needed = GetNeededMemory(headers);
+    const std::uint64_t needed = GetNeededMemory(headers, output);
     const std::uint64_t limit = GetMemoryLimit();
     if (needed <= limit) return;
     const ImageFormat& format = headers.front().format;

@@ -7,8 +7,11 @@
 
 namespace StandIn {
 
+/// Whether the result is toned into a picture, which takes far more memory than the merge, or written as its radiance.
+enum class MergeOutput { TonedPicture, Radiance };
+
 /// Throws BadInput, which names the first file, for a bracket that needs more memory than the process could ever be
 /// given, before any of it is decoded.
-void CheckBracketFits(std::span<const ImageHeader> headers, const CallerPath& first);
+void CheckBracketFits(std::span<const ImageHeader> headers, const CallerPath& first, MergeOutput output);
 
 }  // namespace StandIn

@@ -46,7 +46,10 @@ ImageHeader MakeHeader(std::uint64_t width, std::uint64_t height, Colors colors,
     const ImageFormat format{static_cast<int>(std::min(width, kMaxSide + 1)),
                              static_cast<int>(std::min(height, kMaxSide + 1)), colors, depth};
     format.CheckSides();
-    return {format, width * height * decodedBytesPerPixel};
+    // The system's rows start on a boundary of 32 bits.
+    constexpr std::uint64_t kRowAlignment = 4;
+    const std::uint64_t rowSize = (width * decodedBytesPerPixel + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
+    return {format, rowSize * height};
 }
 
 ImageHeader ReadPngHeader(const HeaderBytes& bytes) {

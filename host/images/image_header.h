@@ -15,7 +15,7 @@ struct ImageHeader {
     /// The picture as the decoder gives it.
     ImageFormat format;
     /// The bytes in which the system's decoder holds the whole picture: its pixels as the file stores them, or as
-    /// colours with alpha where it converts them.
+    /// colours with alpha where it converts them, in rows of whole 32-bit words.
     std::uint64_t decodedSize = 0;
 };
 

@@ -29,8 +29,8 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
         ImageFormat format;
         std::uint64_t decodedSize;
     } cases[] = {
-        {"RGB PNG", MakeZeroPng(3, 2, 8, PngColorType::Rgb), {3, 2, Rgb, Bits8}, 18},
-        {"16-bit grey PNG", MakeZeroPng(3, 2, 16, PngColorType::Gray), {3, 2, Gray, Bits16}, 12},
+        {"RGB PNG, in rows of 12 bytes", MakeZeroPng(3, 2, 8, PngColorType::Rgb), {3, 2, Rgb, Bits8}, 24},
+        {"16-bit grey PNG", MakeZeroPng(3, 2, 16, PngColorType::Gray), {3, 2, Gray, Bits16}, 16},
         {"2-bit grey PNG", MakeZeroPng(3, 2, 2, PngColorType::Gray), {3, 2, Gray, Bits8}, 24},
         {"grey and alpha", MakeZeroPng(3, 2, 8, PngColorType::GrayAlpha), {3, 2, Rgb, Bits8}, 24},
         {"16-bit grey and alpha", MakeZeroPng(3, 2, 16, PngColorType::GrayAlpha), {3, 2, Rgb, Bits16}, 48},

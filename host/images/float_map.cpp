@@ -1,5 +1,6 @@
 #include "host/images/float_map.h"
 
+#include "host/images/image.h"
 #include "host/system/bands.h"
 #include "host/system/failure.h"
 #include "host/system/text.h"
@@ -32,7 +33,9 @@ Header ReadHeader(const File& file) {
     const bool isLittleEndian = ParseNumber<double>(TakeUntil(rest, '\n')) == -1.0;
 
     const Header header{start.substr(0, start.size() - rest.size()), width, height};
-    if (kind != "PF" || width <= 0 || height <= 0 || !isLittleEndian ||
+    // Sides that no image has would make the size of its rows overflow.
+    const auto isSide = [](int side) { return side > 0 && side <= ImageFormat::kMaxSide; };
+    if (kind != "PF" || !isSide(width) || !isSide(height) || !isLittleEndian ||
         file.GetSize() != header.text.size() + header.GetRowSize() * height) {
         throw Failure{"the merged radiance is damaged; check the temporary folder's disk"};
     }

@@ -41,6 +41,9 @@ TEST(FloatMap, ADamagedFileIsLeftAsItIs) {
         EXPECT_THROW(FlipFloatMapRows(file), Failure) << header;
         EXPECT_EQ(folder.Read(L"radiance.pfm"), bytes);
     }
+    // Wider than any image, where sides large enough would make the size of the rows overflow.
+    const std::string wide = "PF\n65536 1\n-1.0\n" + MakeRow(65536, 1);
+    EXPECT_THROW(ReadFloatMap(folder.Write(L"wide.pfm", wide), RowOrder::TopDown), Failure);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ constexpr std::size_t kLeastSamples = 100;
 /// How far apart the stated and the measured stops may lie, as a factor and beyond it.
 constexpr double kStopsFactor = 4;
 constexpr double kStopsSlack = 1;
-/// A darker image stated as the longer exposure is refused from this much darker on, which no noise gives.
-constexpr double kDarkerStops = 0.25;
+/// A darker image stated as the longer exposure is refused from this much darker on. Two shots of a real camera with
+/// the same settings can differ by a third of a stop.
+constexpr double kDarkerStops = 0.5;
 /// Exposure values closer than this are the same, but for rounding.
 constexpr double kEqualStops = 1e-9;
 /// Times that are the reciprocal of a whole number are written as such, "1/125 s", up to this one.

@@ -1,5 +1,7 @@
 #include "host/program/options.h"
 
+#include "core/platform/win32.h"
+#include "host/program/file_clashes.h"
 #include "host/program/toned_output.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/text.h"
@@ -49,6 +51,10 @@ or input, or a result that cannot be written (the file that was there stays as i
 constexpr std::string_view kFloatMapExtension = ".pfm";
 constexpr int kFloatMapDepth = 32;
 constexpr int kDepths[] = {8, 16, kFloatMapDepth};
+/// Removing what moved takes one image to keep it as, and two others to tell it from.
+constexpr int kMinGhostImages = 3;
+/// What a name that is not UTF-8 reaches the program with, in place of each byte that is not.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 /// A number or a fraction.
 double ParseTime(std::string_view text) {
@@ -109,24 +115,30 @@ bool HasExtension(std::string_view path, std::string_view extension) {
     return std::ranges::equal(end, extension, {}, [](unsigned char letter) { return std::tolower(letter); });
 }
 
-/// Settles the depth: the one given, or the one that suits the output.
-void CheckOutput(Options& options) {
-    const std::string& path = options.output.text;
-    if (HasExtension(path, kFloatMapExtension)) {
-        if (options.isDepthGiven && options.depth != kFloatMapDepth) {
-            throw BadInput{path + ": a .pfm file has 32 bits per channel; leave --depth out"};
-        }
-        options.depth = kFloatMapDepth;
-    } else if (!IsPictureName(path)) {
-        throw BadInput{path + ": this kind of file cannot be written; end the name in .png, .tif or .pfm"};
+/// Refuses a name that no file could have, before anything is read or written.
+void CheckName(const CallerPath& path) {
+    if (path.text.find(kReplacementCharacter) != std::string::npos) {
+        throw BadInput{path.text +
+                       ": a byte of this name is not UTF-8, so no file can be found or made by it; rename "
+                       "the file or its folder in UTF-8"};
+    }
+    if (path.HasOverlongName()) {
+        throw BadInput{path.text + ": a name in this path is longer than file systems take (255 bytes); shorten it"};
     }
 }
 
-void CheckReport(const Options& options) {
-    if (!options.report) return;
-    const auto isReport = [&](const CallerPath& path) { return path.GetNative() == options.report->GetNative(); };
-    if (isReport(options.output) || std::ranges::any_of(options.images, isReport)) {
-        throw BadInput{options.report->text + ": the report would overwrite an image; give it a name of its own"};
+/// Settles the depth: the one given, or the one that suits the output. A .pfm's name stands for its .png at 8 or 16.
+void CheckOutput(Options& options) {
+    const std::string& path = options.output.text;
+    const DWORD attributes = ::GetFileAttributesW(options.output.GetNative().c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        throw BadInput{path + ": this is a folder; name a file in it, such as " + path +
+                       (path.ends_with('/') || path.ends_with('\\') ? "" : "/") + "merged.png"};
+    }
+    if (HasExtension(path, kFloatMapExtension)) {
+        if (!options.isDepthGiven) options.depth = kFloatMapDepth;
+    } else if (!IsPictureName(path)) {
+        throw BadInput{path + ": this kind of file cannot be written; end the name in .png, .tif or .pfm"};
     }
 }
 
@@ -136,6 +148,10 @@ void CheckCounts(const Options& options) {
     if (!options.times.empty() && std::ssize(options.times) != count) {
         throw BadInput{"--times: " + std::to_string(options.times.size()) + " given for " + std::to_string(count) +
                        " images; give one for each, in their order"};
+    }
+    if (options.ghostReference && count < kMinGhostImages) {
+        throw BadInput{"--ghost-reference: removing what moved takes " + std::to_string(kMinGhostImages) +
+                       " images or more, and " + std::to_string(count) + " are given; leave it out"};
     }
     if (options.ghostReference && (*options.ghostReference < 0 || *options.ghostReference >= count)) {
         throw BadInput{"--ghost-reference: there is no such image; give 0 (the brightest) to " +
@@ -166,9 +182,13 @@ Options ParseOptions(std::span<const std::string> arguments) {
             option.set(options, *next++);
         }
     }
+    for (const CallerPath& image : options.images)
+        CheckName(image);
+    CheckName(options.output);
+    if (options.report) CheckName(*options.report);
     CheckOutput(options);
-    CheckReport(options);
     CheckCounts(options);
+    CheckFileClashes(options);
     return options;
 }
 

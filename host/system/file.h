@@ -14,7 +14,8 @@ namespace StandIn {
 /// An open file. Whatever goes wrong is thrown as a Failure that leaves naming the file to the caller.
 class File {
 public:
-    enum class Mode { Read, Overwrite, CreateNew };
+    /// A draft is a new file that may be renamed or deleted through this object, and that nobody else may delete.
+    enum class Mode { Read, Overwrite, CreateNew, CreateDraft };
 
     File(const std::wstring& path, Mode mode);
 
@@ -25,6 +26,11 @@ public:
     std::string ReadStart(std::uint64_t maxSize = UINT64_MAX) const;
     void Append(std::string_view bytes);
     void Close();
+
+    /// Of a draft: whether the file goes when it is closed, as it then does even if the program is killed.
+    void SetDeletedOnClose(bool isDeleted);
+    /// Of a draft: gives it the name `path` in its own folder, replacing the file there.
+    void RenameOver(const std::wstring& path);
 
 private:
     Owned<HANDLE, ::CloseHandle> fHandle;
@@ -44,7 +50,9 @@ private:
     std::span<char> fBytes;
 };
 
-/// A file that is written beside its path and takes that place only when it is committed.
+/// A file that is written beside its path and takes that place only when it is committed. Until then it is a draft
+/// named after its path (".out.png.tonefuse-draft"), which goes when the object does, or when the program ends in any
+/// way. Making one removes the drafts beside it that no live program holds.
 class PendingFile {
 public:
     explicit PendingFile(std::wstring path);
@@ -57,8 +65,6 @@ public:
 
 private:
     std::wstring fPath;
-    /// Empty once committed.
-    std::wstring fDraftPath;
     File fFile;
 };
 

@@ -28,7 +28,9 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        picture (.png, .tif) at 8 or 16 bits, or the radiance as a portable
                        float map (.pfm). When 32 bits are chosen, the .pfm of the same name
                        is written; when 8 or 16 are chosen for a .pfm, the .png of that
-                       name. An existing file is replaced only by a complete one.
+                       name. An existing file is replaced only by a complete one, written
+                       beside it as .NAME.tonefuse-draft. Neither the result nor the report
+                       may be one of the images, by any name or link.
   --depth 8|16|32      The result's bits per channel, which the dialog can change (default
                        16, or 32 for a .pfm file).
   --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
@@ -36,16 +38,18 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        TIFF files, as f-number and ISO always do; where that tells none,
                        or all are the same, a run that is not silent asks for them.
   --ghost-reference N  Remove what moved, keeping it as image N shows it: 0 is the
-                       brightest, 1 the next, and so on. In the dialog it is the user's
-                       choice, which starts with nothing removed.
+                       brightest, 1 the next, and so on; it takes three images or more.
+                       In the dialog it is the user's choice, which starts with nothing
+                       removed.
   --report FILE        Write the plug-in's result, the timings and the result descriptor
-                       as JSON.
+                       as JSON, replacing an existing report only by a complete one.
   --help               Show this text.
   --                   Take all that follows as images.
 
 The path written is printed. On a terminal, a step that takes longer than a second shows
 its progress on standard error. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
-or input, or a result that cannot be written (the file that was there stays as it was).
+or input, or a result that cannot be written (the file that was there stays as it was),
+130 interrupted (nothing more is written, and the run's files are removed).
 )";
 
 constexpr std::string_view kFloatMapExtension = ".pfm";

@@ -107,6 +107,21 @@ std::wstring GetSystemPath(const std::wstring& path) {
     return L"\\??\\" + full;
 }
 
+/// The file that `path` leads to through symbolic links, so that a link is written through and stays; `path` itself
+/// when no file is there yet.
+std::wstring FollowLinks(const std::wstring& path) {
+    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE opened =
+        ::CreateFileW(path.c_str(), 0, kAnySharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return path;
+    const Owned<HANDLE, ::CloseHandle> file{opened};
+    std::wstring final(::GetFinalPathNameByHandleW(file.get(), nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
+    if (final.empty()) return path;
+    final.resize(
+        ::GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED));
+    return final.empty() ? path : final;
+}
+
 /// A new draft beside `path`, which goes when it is closed. Throws for a path that a file could not replace.
 File CreateDraft(const std::wstring& path) {
     CheckReplaceable(path);
@@ -217,7 +232,7 @@ FileView::FileView(const std::wstring& path) {
     fBytes = {static_cast<char*>(fView.get()), static_cast<std::size_t>(size.QuadPart)};
 }
 
-PendingFile::PendingFile(std::wstring path) : fPath(std::move(path)), fFile(CreateDraft(fPath)) {}
+PendingFile::PendingFile(const std::wstring& path) : fPath(FollowLinks(path)), fFile(CreateDraft(fPath)) {}
 
 // The draft, still to be deleted when closed, goes with its File.
 PendingFile::~PendingFile() = default;
@@ -237,7 +252,7 @@ void PendingFile::Commit() {
 
 bool MoveFileOver(const std::wstring& from, const std::wstring& path) {
     CheckReplaceable(path);
-    if (::MoveFileExW(from.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    if (::MoveFileExW(from.c_str(), FollowLinks(path).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
     const DWORD error = ::GetLastError();
     if (error == ERROR_NOT_SAME_DEVICE) return false;
     ThrowError(error);

@@ -52,10 +52,11 @@ private:
 
 /// A file that is written beside its path and takes that place only when it is committed. Until then it is a draft
 /// named after its path (".out.png.tonefuse-draft"), which goes when the object does, or when the program ends in any
-/// way. Making one removes the drafts beside it that no live program holds.
+/// way. Making one removes the drafts beside it that no live program holds. A symbolic link at the path is written
+/// through: the draft lies beside the file that it leads to, and takes that file's place.
 class PendingFile {
 public:
-    explicit PendingFile(std::wstring path);
+    explicit PendingFile(const std::wstring& path);
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile();
@@ -68,8 +69,9 @@ private:
     File fFile;
 };
 
-/// Moves a complete file over `path`, as a committed PendingFile would, and answers false, moving nothing, when the
-/// two lie on different volumes. Throws for a path that a file could not replace.
+/// Moves a complete file over `path`, or the file that a link there leads to, as a committed PendingFile would, and
+/// answers false, moving nothing, when the two lie on different volumes. Throws for a path that a file could not
+/// replace.
 bool MoveFileOver(const std::wstring& from, const std::wstring& path);
 
 /// Appends the whole of the file at `path`, a band at a time.

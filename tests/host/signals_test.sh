@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tonefuse-host.exe stopped mid-run by a signal to its process id, as a shell, a user's kill or a service manager sends
 # it, which no Windows program can send: it ends with a status that says so (130 for an interrupt), writes nothing,
-# and leaves no draft; what it left in the temporary folder the next run removes. Also a symbolic link to an image,
-# which only the Unix side can make, is refused as the result and as the report.
+# and leaves no draft; what it left in the temporary folder the next run removes. Also symbolic links, which only the
+# Unix side can make: one to an image is refused as the result and as the report, and one to another file is written
+# through.
 #
 #     tests/host/signals_test.sh PROGRAM.exe
 set -euo pipefail
@@ -76,5 +77,12 @@ for option in -o --report; do
 done
 [[ -L link.png ]] || fail "$what was replaced"
 cmp -s out.png other.png || fail "$what: the image changed"
+
+what="a symbolic link to another file"
+echo old >target.png
+ln -s target.png elsewhere.png
+"$wine" "$program" --silent -o elsewhere.png </dev/null >out.log 2>errors.log 9>&- || fail "$what failed: $(<errors.log)"
+[[ -L elsewhere.png ]] || fail "$what was replaced, not written through"
+[[ $(head -c 4 target.png) == $'\x89PNG' ]] || fail "$what: the file that it leads to is no picture"
 
 exit $((failures != 0))

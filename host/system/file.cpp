@@ -107,8 +107,8 @@ std::wstring GetSystemPath(const std::wstring& path) {
     return L"\\??\\" + full;
 }
 
-/// The file that `path` leads to through symbolic links, so that a link is written through and stays; `path` itself
-/// when no file is there yet.
+/// The file that a symbolic link at `path` leads to, so that the link is written through and stays; else `path`
+/// itself. Links are told by the name that they lead to, since Wine shows them as the files they lead to.
 std::wstring FollowLinks(const std::wstring& path) {
     constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE opened =
@@ -119,7 +119,8 @@ std::wstring FollowLinks(const std::wstring& path) {
     if (final.empty()) return path;
     final.resize(
         ::GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED));
-    return final.empty() ? path : final;
+    const auto getName = [](std::wstring_view full) { return full.substr(full.find_last_of(L"\\/") + 1); };
+    return final.empty() || getName(final) == getName(path) ? path : final;
 }
 
 /// A new draft beside `path`, which goes when it is closed. Throws for a path that a file could not replace.

@@ -85,4 +85,9 @@ ln -s target.png elsewhere.png
 [[ -L elsewhere.png ]] || fail "$what was replaced, not written through"
 [[ $(head -c 4 target.png) == $'\x89PNG' ]] || fail "$what: the file that it leads to is no picture"
 
+what="an existing file whose name Windows would refuse"
+echo old >$'12:30\t.png'
+"$wine" "$program" --silent -o $'12:30\t.png' </dev/null >out.log 2>errors.log 9>&- || fail "$what: $(<errors.log)"
+[[ $(head -c 4 $'12:30\t.png') == $'\x89PNG' ]] || fail "$what was not replaced"
+
 exit $((failures != 0))

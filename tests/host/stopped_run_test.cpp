@@ -67,6 +67,9 @@ TEST(StoppedRun, AKilledRunLeavesNoDraftAndTheNextRunRemovesWhatItLeft) {
     // As the plug-in's radiance is left when a run is killed as the result is written.
     std::filesystem::remove(folder.GetPath(L"beside.png"));
     temporary.Write(ownFolders[0] + L"\\radiance.tmp", "radiance");
+    // As a run killed as it renames its draft leaves it, and as earlier versions left theirs.
+    folder.Write(L".out.png.tonefuse-draft", "draft");
+    folder.Write(L"tonefuse-12-345.part", "draft");
 
     const HostProcessResult next = RunHostProcess(folder, L"--silent -o out.png", temporary.GetPath());
     ASSERT_EQ(next.exitCode, 0) << next.errors;

@@ -18,8 +18,9 @@ struct Place {
     std::optional<FileIdentity> file;
     std::wstring fullPath;
 
-    explicit Place(const CallerPath& path) : file(FindFileIdentity(path.GetNative())) {
+    explicit Place(const CallerPath& path) {
         const std::wstring native = path.GetNative();
+        file = FindFileIdentity(native);
         std::wstring full(::GetFullPathNameW(native.c_str(), 0, nullptr, nullptr), L'\0');
         full.resize(::GetFullPathNameW(native.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
         fullPath = full.empty() ? native : full;

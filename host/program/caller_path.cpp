@@ -3,11 +3,14 @@
 #include "core/platform/win32.h"
 #include "host/system/text.h"
 
+#include <algorithm>
+
 namespace StandIn {
 namespace {
 
 /// Wine's way to the Unix file system. Unlike a drive letter, it admits tabs, colons and the like in names.
 constexpr wchar_t kUnixRoot[] = L"\\\\?\\unix";
+constexpr std::size_t kMaxNameLength = 255;
 
 std::string GetUnixFolder() {
     std::wstring folder(::GetEnvironmentVariableW(kUnixFolderVariable, nullptr, 0), L'\0');
@@ -35,6 +38,18 @@ std::wstring CallerPath::GetNative() const {
     const std::string folder = GetUnixFolder();
     if (folder.empty()) return ToUtf16(text);
     return ConvertUnixPath(text.starts_with('/') ? text : folder + '/' + text);
+}
+
+bool CallerPath::HasOverlongName() const {
+    const std::wstring native = GetNative();
+    const bool isUnix = native.starts_with(kUnixRoot);
+    for (std::size_t start = 0; start <= native.size();) {
+        const std::size_t end = std::min(native.find_first_of(L"\\/", start), native.size());
+        const std::wstring_view name = std::wstring_view{native}.substr(start, end - start);
+        if ((isUnix ? ToUtf8(name).size() : name.size()) > kMaxNameLength) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 std::string CallerPath::GetFileName() const {

@@ -17,6 +17,9 @@ struct CallerPath {
     /// What the system's file functions take.
     std::wstring GetNative() const;
     std::string GetFileName() const;
+    /// Whether a name in the path is longer than file systems take: 255 bytes of UTF-8 in a Unix path, as the
+    /// caller's file system counts them, or else 255 UTF-16 units.
+    bool HasOverlongName() const;
 
     /// Answers what `work` does with the native path. Its Failure is thrown on as an `Error` that names the file.
     template <class Error>

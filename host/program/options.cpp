@@ -1,5 +1,7 @@
 #include "host/program/options.h"
 
+#include "core/platform/win32.h"
+#include "host/program/file_clashes.h"
 #include "host/program/toned_output.h"
 #include "host/sample/sample_scene.h"
 #include "host/system/text.h"
@@ -28,7 +30,9 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        picture (.png, .tif) at 8 or 16 bits, or the radiance as a portable
                        float map (.pfm). When 32 bits are chosen, the .pfm of the same name
                        is written; when 8 or 16 are chosen for a .pfm, the .png of that
-                       name. An existing file is replaced only by a complete one.
+                       name. An existing file is replaced only by a complete one, written
+                       beside it as .NAME.tonefuse-draft. Neither the result nor the report
+                       may be one of the images, by any name or link.
   --depth 8|16|32      The result's bits per channel, which the dialog can change (default
                        16, or 32 for a .pfm file).
   --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
@@ -38,21 +42,27 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        Exposures that the pixels belie are refused: a brighter image
                        stated as the shorter, or stops far from those measured.
   --ghost-reference N  Remove what moved, keeping it as image N shows it: 0 is the
-                       brightest, 1 the next, and so on. In the dialog it is the user's
-                       choice, which starts with nothing removed.
+                       brightest, 1 the next, and so on; it takes three images or more.
+                       In the dialog it is the user's choice, which starts with nothing
+                       removed.
   --report FILE        Write the plug-in's result, the timings and the result descriptor
-                       as JSON.
+                       as JSON, replacing an existing report only by a complete one.
   --help               Show this text.
   --                   Take all that follows as images.
 
 The path written is printed. On a terminal, a step that takes longer than a second shows
 its progress on standard error. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
-or input, or a result that cannot be written (the file that was there stays as it was).
+or input, or a result that cannot be written (the file that was there stays as it was),
+130 interrupted (nothing more is written, and the run's files are removed).
 )";
 
 constexpr std::string_view kFloatMapExtension = ".pfm";
 constexpr int kFloatMapDepth = 32;
 constexpr int kDepths[] = {8, 16, kFloatMapDepth};
+/// Removing what moved takes one image to keep it as, and two others to tell it from.
+constexpr int kMinGhostImages = 3;
+/// What a name that is not UTF-8 reaches the program with, in place of each byte that is not.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 /// A number or a fraction.
 double ParseTime(std::string_view text) {
@@ -113,24 +123,30 @@ bool HasExtension(std::string_view path, std::string_view extension) {
     return std::ranges::equal(end, extension, {}, [](unsigned char letter) { return std::tolower(letter); });
 }
 
-/// Settles the depth: the one given, or the one that suits the output.
-void CheckOutput(Options& options) {
-    const std::string& path = options.output.text;
-    if (HasExtension(path, kFloatMapExtension)) {
-        if (options.isDepthGiven && options.depth != kFloatMapDepth) {
-            throw BadInput{path + ": a .pfm file has 32 bits per channel; leave --depth out"};
-        }
-        options.depth = kFloatMapDepth;
-    } else if (!IsPictureName(path)) {
-        throw BadInput{path + ": this kind of file cannot be written; end the name in .png, .tif or .pfm"};
+/// Refuses a name that no file could have, before anything is read or written.
+void CheckName(const CallerPath& path) {
+    if (path.text.find(kReplacementCharacter) != std::string::npos) {
+        throw BadInput{path.text +
+                       ": a byte of this name is not UTF-8, so no file can be found or made by it; rename "
+                       "the file or its folder in UTF-8"};
+    }
+    if (path.HasOverlongName()) {
+        throw BadInput{path.text + ": a name in this path is longer than file systems take (255 bytes); shorten it"};
     }
 }
 
-void CheckReport(const Options& options) {
-    if (!options.report) return;
-    const auto isReport = [&](const CallerPath& path) { return path.GetNative() == options.report->GetNative(); };
-    if (isReport(options.output) || std::ranges::any_of(options.images, isReport)) {
-        throw BadInput{options.report->text + ": the report would overwrite an image; give it a name of its own"};
+/// Settles the depth: the one given, or the one that suits the output. A .pfm's name stands for its .png at 8 or 16.
+void CheckOutput(Options& options) {
+    const std::string& path = options.output.text;
+    const DWORD attributes = ::GetFileAttributesW(options.output.GetNative().c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        throw BadInput{path + ": this is a folder; name a file in it, such as " + path +
+                       (path.ends_with('/') || path.ends_with('\\') ? "" : "/") + "merged.png"};
+    }
+    if (HasExtension(path, kFloatMapExtension)) {
+        if (!options.isDepthGiven) options.depth = kFloatMapDepth;
+    } else if (!IsPictureName(path)) {
+        throw BadInput{path + ": this kind of file cannot be written; end the name in .png, .tif or .pfm"};
     }
 }
 
@@ -140,6 +156,10 @@ void CheckCounts(const Options& options) {
     if (!options.times.empty() && std::ssize(options.times) != count) {
         throw BadInput{"--times: " + std::to_string(options.times.size()) + " given for " + std::to_string(count) +
                        " images; give one for each, in their order"};
+    }
+    if (options.ghostReference && count < kMinGhostImages) {
+        throw BadInput{"--ghost-reference: removing what moved takes " + std::to_string(kMinGhostImages) +
+                       " images or more, and " + std::to_string(count) + " are given; leave it out"};
     }
     if (options.ghostReference && (*options.ghostReference < 0 || *options.ghostReference >= count)) {
         throw BadInput{"--ghost-reference: there is no such image; give 0 (the brightest) to " +
@@ -170,9 +190,13 @@ Options ParseOptions(std::span<const std::string> arguments) {
             option.set(options, *next++);
         }
     }
+    for (const CallerPath& image : options.images)
+        CheckName(image);
+    CheckName(options.output);
+    if (options.report) CheckName(*options.report);
     CheckOutput(options);
-    CheckReport(options);
     CheckCounts(options);
+    CheckFileClashes(options);
     return options;
 }
 

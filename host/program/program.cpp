@@ -7,6 +7,8 @@
 #include "host/scripting/json.h"
 #include "host/session/plugin_library.h"
 #include "host/session/session.h"
+#include "host/system/interrupts.h"
+#include "host/system/run_folder.h"
 #include "host/system/stopwatch.h"
 
 #include <functional>
@@ -20,6 +22,8 @@ namespace {
 
 using Lumetra::Result;
 using Lumetra::Selector;
+
+constexpr char kInterruptedText[] = "the run was interrupted";
 
 /// What the program knows of a run beyond what its session does.
 struct Outcome {
@@ -150,10 +154,24 @@ std::string MakeReport(const Session& session, const Outcome& outcome) {
            ", \"descriptor\": " + ToJson(session.GetResults()) + "}\n";
 }
 
+/// Writes the report through a draft, which takes the place of the earlier report only once it is complete.
+/// Throws OutputFailure.
+void SaveReport(const CallerPath& path, PendingFile& report, const std::string& text) {
+    path.Use<OutputFailure>([&](const std::wstring&) {
+        report.GetFile().Append(text);
+        report.Commit();
+    });
+}
+
 ExitCode Merge(const Options& options) {
     const OleScope ole;
-    CheckWritable(options.output);
+    CheckWritable(CallerPath{GetOutputPath(options.output.text, options.depth)});
     ProgressLine progress;
+    RunFolder temporary;
+    const InterruptCleanup removing{[&] {
+        temporary.Remove();
+        Complain(kInterruptedText);
+    }};
 
     Outcome outcome;
     const Stopwatch loading;
@@ -163,14 +181,14 @@ ExitCode Merge(const Options& options) {
     }();
     outcome.loadSeconds = loading.GetSeconds();
 
-    std::optional<File> report;
+    std::optional<PendingFile> report;
     if (options.report) {
-        options.report->Use<BadInput>(
-            [&](const std::wstring& native) { report.emplace(native, File::Mode::Overwrite); });
+        options.report->Use<BadInput>([&](const std::wstring& native) { report.emplace(native); });
     }
 
     const PluginLibrary plugin;
     Session session{plugin.GetEntryPoint(), command};
+    session.SetTemporaryFolder(temporary.GetPath());
     {
         // A run with the dialog shows its own progress, and the time that the user takes is no step of the command.
         std::optional<ProgressStep> merging;
@@ -197,8 +215,14 @@ ExitCode Merge(const Options& options) {
         outcome.saveSeconds = saving.GetSeconds();
     }
 
-    if (report)
-        options.report->Use<Failure>([&](const std::wstring&) { report->Append(MakeReport(session, outcome)); });
+    if (report) {
+        try {
+            SaveReport(*options.report, *report, MakeReport(session, outcome));
+        } catch (const OutputFailure& failure) {
+            Complain(failure.what());
+            return ExitCode::BadInput;
+        }
+    }
     if (isWriteFailure) return ExitCode::BadInput;
     if (outcome.result != Lumetra::kResult_NoError) return ExitCode::Failed;
     Print(written.text + '\n');
@@ -208,6 +232,8 @@ ExitCode Merge(const Options& options) {
 }  // namespace
 
 ExitCode RunProgram(std::span<const std::string> arguments) {
+    const InterruptHandling interrupts{static_cast<int>(ExitCode::Interrupted)};
+    const InterruptCleanup saying{[] { Complain(kInterruptedText); }};
     try {
         const Options options = ParseOptions(arguments);
         if (!options.wantsHelp) return Merge(options);

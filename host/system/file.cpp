@@ -1,8 +1,10 @@
 #include "host/system/file.h"
 
 #include "host/system/failure.h"
+#include "host/system/text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace StandIn {
 namespace {
@@ -26,8 +28,19 @@ std::string DescribeError(DWORD error) {
     }
 }
 
+/// A failure of a system call, which some callers tell by its error.
+class SystemFailure : public Failure {
+public:
+    explicit SystemFailure(DWORD error) : Failure(DescribeError(error)), fError(error) {}
+
+    DWORD GetError() const { return fError; }
+
+private:
+    DWORD fError;
+};
+
 [[noreturn]] void ThrowError(DWORD error) {
-    throw Failure{DescribeError(error)};
+    throw SystemFailure{error};
 }
 
 void Check(BOOL succeeded) {
@@ -46,25 +59,111 @@ void CheckReplaceable(const std::wstring& path) {
     }
 }
 
-/// Throws for a path that a file could not replace.
-std::wstring MakeDraftPath(const std::wstring& path) {
+constexpr wchar_t kDraftEnd[] = L".tonefuse-draft";
+/// What earlier versions called their drafts.
+constexpr wchar_t kOldDraftPattern[] = L"tonefuse-*.part";
+/// The most that file systems take for one name, in UTF-8 bytes as Unix counts them.
+constexpr std::size_t kMaxNameBytes = 255;
+
+std::wstring GetFolderOf(const std::wstring& path) {
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+/// ".out.png.tonefuse-draft", or ".out.png.2.tonefuse-draft" for the second at once, its target's name shortened to
+/// fit.
+std::wstring MakeDraftName(std::wstring target, int number) {
+    std::wstring end = kDraftEnd;
+    if (number > 1) end.insert(0, L"." + std::to_wstring(number));
+    while (!target.empty() && ToUtf8(L"." + target + end).size() > kMaxNameBytes) {
+        target.pop_back();
+        if (!target.empty() && IS_HIGH_SURROGATE(target.back())) target.pop_back();
+    }
+    return L"." + target + end;
+}
+
+/// Deletes what matches `pattern` in `folder` and can be deleted: a draft that a live program writes cannot be.
+void RemoveDeadFiles(const std::wstring& folder, const wchar_t* pattern) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((folder + pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    const Owned<HANDLE, ::FindClose> searching{search};
+    std::vector<std::wstring> names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
+    } while (::FindNextFileW(search, &found));
+    for (const std::wstring& name : names)
+        ::DeleteFileW((folder + name).c_str());
+}
+
+/// The form of a full path that a file's handle is renamed to.
+std::wstring GetSystemPath(const std::wstring& path) {
+    std::wstring full(::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    if (full.empty()) ThrowError(::GetLastError());
+    constexpr std::wstring_view kLocalPrefix = L"\\\\?\\";
+    constexpr std::wstring_view kSharePrefix = L"\\\\";
+    if (full.starts_with(kLocalPrefix)) return L"\\??\\" + full.substr(kLocalPrefix.size());
+    if (full.starts_with(kSharePrefix)) return L"\\??\\UNC\\" + full.substr(kSharePrefix.size());
+    return L"\\??\\" + full;
+}
+
+/// The file that a symbolic link at `path` leads to, so that the link is written through and stays; else `path`
+/// itself. Links are told by the name that they lead to, since Wine shows them as the files they lead to.
+std::wstring FollowLinks(const std::wstring& path) {
+    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE opened =
+        ::CreateFileW(path.c_str(), 0, kAnySharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) return path;
+    const Owned<HANDLE, ::CloseHandle> file{opened};
+    std::wstring final(::GetFinalPathNameByHandleW(file.get(), nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
+    if (final.empty()) return path;
+    final.resize(
+        ::GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED));
+    const auto getName = [](std::wstring_view full) { return full.substr(full.find_last_of(L"\\/") + 1); };
+    return final.empty() || getName(final) == getName(path) ? path : final;
+}
+
+/// A new draft beside `path`, which goes when it is closed. Throws for a path that a file could not replace.
+File CreateDraft(const std::wstring& path) {
     CheckReplaceable(path);
-    LARGE_INTEGER now{};
-    ::QueryPerformanceCounter(&now);
-    const std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
-    return folder + L"tonefuse-" + std::to_wstring(::GetCurrentProcessId()) + L'-' + std::to_wstring(now.QuadPart) +
-           L".part";
+    const std::wstring folder = GetFolderOf(path);
+    RemoveDeadFiles(folder, (L".*" + std::wstring{kDraftEnd}).c_str());
+    RemoveDeadFiles(folder, kOldDraftPattern);
+    const std::wstring target = path.substr(folder.size());
+    for (int number = 1;; ++number) {
+        const std::wstring draftPath = folder + MakeDraftName(target, number);
+        try {
+            File draft{draftPath, File::Mode::CreateDraft};
+            try {
+                draft.SetDeletedOnClose(true);
+            } catch (const Failure&) {
+                draft.Close();
+                ::DeleteFileW(draftPath.c_str());
+                throw;
+            }
+            return draft;
+        } catch (const SystemFailure& failure) {
+            // Another program writes a draft of the same file.
+            if (failure.GetError() != ERROR_FILE_EXISTS) throw;
+        }
+    }
 }
 
 }  // namespace
 
 File::File(const std::wstring& path, Mode mode) {
-    const DWORD access = mode == Mode::Read ? GENERIC_READ : GENERIC_WRITE;
+    const DWORD access = mode == Mode::Read          ? GENERIC_READ
+                         : mode == Mode::CreateDraft ? GENERIC_WRITE | DELETE
+                                                     : GENERIC_WRITE;
     const DWORD disposition = mode == Mode::Read ? OPEN_EXISTING : mode == Mode::Overwrite ? CREATE_ALWAYS : CREATE_NEW;
     const HANDLE handle =
         ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     Check(handle != INVALID_HANDLE_VALUE);
     fHandle.reset(handle);
+    // A pipe would be read as far as its writer got, if at all.
+    if (mode == Mode::Read && ::GetFileType(handle) != FILE_TYPE_DISK) {
+        throw Failure{"it is a pipe or a device, not a file; name a file"};
+    }
 }
 
 std::uint64_t File::GetSize() const {
@@ -102,6 +201,22 @@ void File::Close() {
     Check(::CloseHandle(fHandle.release()));
 }
 
+void File::SetDeletedOnClose(bool isDeleted) {
+    FILE_DISPOSITION_INFO disposition{.DeleteFile = isDeleted};
+    Check(::SetFileInformationByHandle(fHandle.get(), FileDispositionInfo, &disposition, sizeof disposition));
+}
+
+void File::RenameOver(const std::wstring& path) {
+    const std::wstring name = GetSystemPath(path);
+    const std::size_t nameBytes = name.size() * sizeof(wchar_t);
+    std::vector<std::byte> record(offsetof(FILE_RENAME_INFO, FileName) + nameBytes + sizeof(wchar_t));
+    auto* const rename = reinterpret_cast<FILE_RENAME_INFO*>(record.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::ranges::copy(name, rename->FileName);
+    Check(::SetFileInformationByHandle(fHandle.get(), FileRenameInfo, rename, static_cast<DWORD>(record.size())));
+}
+
 FileView::FileView(const std::wstring& path) {
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -118,24 +233,27 @@ FileView::FileView(const std::wstring& path) {
     fBytes = {static_cast<char*>(fView.get()), static_cast<std::size_t>(size.QuadPart)};
 }
 
-PendingFile::PendingFile(std::wstring path)
-    : fPath(std::move(path)), fDraftPath(MakeDraftPath(fPath)), fFile(fDraftPath, File::Mode::CreateNew) {}
+PendingFile::PendingFile(const std::wstring& path) : fPath(FollowLinks(path)), fFile(CreateDraft(fPath)) {}
 
-PendingFile::~PendingFile() {
-    if (fDraftPath.empty()) return;
-    { const File closing = std::move(fFile); }
-    ::DeleteFileW(fDraftPath.c_str());
-}
+// The draft, still to be deleted when closed, goes with its File.
+PendingFile::~PendingFile() = default;
 
+/// Renamed while it is open, so that no other program can take it for a dead draft on the way.
 void PendingFile::Commit() {
+    CheckReplaceable(fPath);
+    fFile.SetDeletedOnClose(false);
+    try {
+        fFile.RenameOver(fPath);
+    } catch (const Failure&) {
+        fFile.SetDeletedOnClose(true);
+        throw;
+    }
     fFile.Close();
-    Check(::MoveFileExW(fDraftPath.c_str(), fPath.c_str(), MOVEFILE_REPLACE_EXISTING));
-    fDraftPath.clear();
 }
 
 bool MoveFileOver(const std::wstring& from, const std::wstring& path) {
     CheckReplaceable(path);
-    if (::MoveFileExW(from.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    if (::MoveFileExW(from.c_str(), FollowLinks(path).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
     const DWORD error = ::GetLastError();
     if (error == ERROR_NOT_SAME_DEVICE) return false;
     ThrowError(error);

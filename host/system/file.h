@@ -14,7 +14,8 @@ namespace StandIn {
 /// An open file. Whatever goes wrong is thrown as a Failure that leaves naming the file to the caller.
 class File {
 public:
-    enum class Mode { Read, Overwrite, CreateNew };
+    /// A draft is a new file that may be renamed or deleted through this object, and that nobody else may delete.
+    enum class Mode { Read, Overwrite, CreateNew, CreateDraft };
 
     File(const std::wstring& path, Mode mode);
 
@@ -25,6 +26,11 @@ public:
     std::string ReadStart(std::uint64_t maxSize = UINT64_MAX) const;
     void Append(std::string_view bytes);
     void Close();
+
+    /// Of a draft: whether the file goes when it is closed, as it then does even if the program is killed.
+    void SetDeletedOnClose(bool isDeleted);
+    /// Of a draft: gives it the name `path` in its own folder, replacing the file there.
+    void RenameOver(const std::wstring& path);
 
 private:
     Owned<HANDLE, ::CloseHandle> fHandle;
@@ -44,10 +50,13 @@ private:
     std::span<char> fBytes;
 };
 
-/// A file that is written beside its path and takes that place only when it is committed.
+/// A file that is written beside its path and takes that place only when it is committed. Until then it is a draft
+/// named after its path (".out.png.tonefuse-draft"), which goes when the object does, or when the program ends in any
+/// way. Making one removes the drafts beside it that no live program holds. A symbolic link at the path is written
+/// through: the draft lies beside the file that it leads to, and takes that file's place.
 class PendingFile {
 public:
-    explicit PendingFile(std::wstring path);
+    explicit PendingFile(const std::wstring& path);
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile();
@@ -57,13 +66,12 @@ public:
 
 private:
     std::wstring fPath;
-    /// Empty once committed.
-    std::wstring fDraftPath;
     File fFile;
 };
 
-/// Moves a complete file over `path`, as a committed PendingFile would, and answers false, moving nothing, when the
-/// two lie on different volumes. Throws for a path that a file could not replace.
+/// Moves a complete file over `path`, or the file that a link there leads to, as a committed PendingFile would, and
+/// answers false, moving nothing, when the two lie on different volumes. Throws for a path that a file could not
+/// replace.
 bool MoveFileOver(const std::wstring& from, const std::wstring& path);
 
 /// Appends the whole of the file at `path`, a band at a time.

@@ -36,7 +36,7 @@ TEST(Options, TakesTheDepthThatSuitsTheOutput) {
         int depth;
     } cases[] = {
         {"", "merged.png", 16},           {"-o x.pfm", "x.pfm", 32},   {"-o x.TIF --depth 8", "x.TIF", 8},
-        {"--depth 32", "merged.png", 32}, {"-o x.tiff", "x.tiff", 16},
+        {"--depth 32", "merged.png", 32}, {"-o x.tiff", "x.tiff", 16}, {"-o x.pfm --depth 8", "x.pfm", 8},
     };
     for (const auto& c : cases) {
         const Options options = Parse(c.line);
@@ -54,7 +54,6 @@ TEST(Options, RefusesBadArgumentsByName) {
         {"a b -o", "-o: "},
         {"-o out.jpg", "out.jpg: "},
         {"-o pfm", "pfm: "},
-        {"-o x.pfm --depth 16", "x.pfm: "},
         {"--depth 24", "--depth: '24'"},
         {"only.jpg", "only.jpg: "},
         {"a b --times 1,2,4", "--times: 3 given for 2"},
@@ -69,9 +68,26 @@ TEST(Options, RefusesBadArgumentsByName) {
         {"a b --times 1,,2", "--times: ''"},
         {"a b --ghost-reference 2", "--ghost-reference: "},
         {"a b --ghost-reference first", "--ghost-reference: 'first' is no number"},
-        {"a b --ghost-reference -1", "--ghost-reference: there is no such image"},
-        {"a b --report b", "b: "},
+        {"a b c --ghost-reference -1", "--ghost-reference: there is no such image"},
+        {"a b --ghost-reference 0", "--ghost-reference: removing what moved takes 3 images or more, and 2"},
+        {"a b --report b", "b: the report would overwrite an image"},
+        {"a b -o r.png --report r.png", "r.png: the report would overwrite the result"},
+        {"a b -o r.tif --report r.pfm", "r.pfm: the report would overwrite the result"},
+        {"a.png b -o a.png", "a.png: the result would replace the image a.png"},
+        {"a.png b -o a.pfm", "a.png: the result would replace the image a.png"},
+        {"merged.pfm b", "merged.pfm: the result would replace the image merged.pfm"},
+        {"a b -o \xEF\xBF\xBD.png", "\xEF\xBF\xBD.png: a byte of this name is not UTF-8"},
+        {"\xEF\xBF\xBD.jpg b", "\xEF\xBF\xBD.jpg: a byte of this name is not UTF-8"},
     };
+    const std::string overlong = std::string(256, 'a') + ".png";
+    for (const std::string& line : {"a b -o " + overlong, "a b --report " + overlong, "sub/" + overlong + "/a b"}) {
+        try {
+            Parse(line);
+            ADD_FAILURE() << "accepted " << line;
+        } catch (const BadInput& error) {
+            EXPECT_NE(std::string_view{error.what()}.find("longer than file systems take"), std::string::npos);
+        }
+    }
     for (const auto& c : cases) {
         try {
             Parse(c.line);

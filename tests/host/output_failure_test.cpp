@@ -67,7 +67,7 @@ TEST(OutputFailure, AReadOnlyFileOrAFolderInTheWayStays) {
                 folder, L"--silent dark.tif bright.tif -o " + name + L" " + output.options, scratch.GetPath());
             EXPECT_EQ(run.exitCode, 2);
             EXPECT_EQ(run.output, "");
-            ExpectOneLineNaming(run.errors, ToUtf8(name), "access is denied");
+            ExpectOneLineNaming(run.errors, ToUtf8(name), isFolder ? "this is a folder" : "access is denied");
             EXPECT_EQ(folder.Read(kept), "old");
             EXPECT_EQ(ListOthers(folder), std::vector{name});
             EXPECT_TRUE(std::filesystem::is_empty(scratch.GetPath()));
@@ -147,6 +147,38 @@ TEST(OutputFailure, AFullDiskKeepsTheEarlierFile) {
             std::filesystem::remove(folder.GetPath(output.output));
         }
     }
+}
+
+/// Fails the write of a report, which the program makes in one, as a full disk would.
+BOOL WINAPI WriteNoReport(HANDLE file, const void* bytes, DWORD count, DWORD* written, OVERLAPPED* overlapped) {
+    static const auto write = reinterpret_cast<decltype(&::WriteFile)>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "WriteFile")));
+    if (std::string_view{static_cast<const char*>(bytes), count}.starts_with(R"({"result": )")) {
+        if (written) *written = 0;
+        ::SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+    return write(file, bytes, count, written, overlapped);
+}
+
+TEST(OutputFailure, AFullDiskKeepsTheEarlierReportAndSaysSo) {
+    const Orvix::TemporaryFolder folder;
+    WriteShots(folder);
+    folder.Write(L"report.json", "old");
+    const Orvix::TemporaryFolder streams;
+    const std::vector<std::string> arguments{"--silent",
+                                             "--report",
+                                             ToUtf8(folder.GetPath(L"report.json")),
+                                             "-o",
+                                             ToUtf8(folder.GetPath(L"out.png")),
+                                             ToUtf8(folder.GetPath(kShots[0])),
+                                             ToUtf8(folder.GetPath(kShots[1]))};
+    const Project::ReplacedImport fullDisk{::GetModuleHandleW(nullptr), "WriteFile", WriteNoReport};
+    const auto [code, errors] = RunWithErrorsIn(streams, arguments);
+    EXPECT_EQ(code, ExitCode::BadInput);
+    ExpectOneLineNaming(errors, arguments[2], "the disk is full");
+    EXPECT_EQ(folder.Read(L"report.json"), "old");
+    EXPECT_EQ(ListOthers(folder), (std::vector<std::wstring>{L"out.png", L"report.json"}));
 }
 
 /// The plug-in's radiance file, which its report names with backslashes doubled.

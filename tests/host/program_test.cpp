@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace StandIn {
@@ -73,7 +74,18 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         manyLarge += name + L" ";
     }
     folder.Write(L"folder.pfm\\content", "");
+    folder.Write(L"photos\\content", "");
     folder.Write(L"merged.pfm", "old");
+    folder.Write(L"shot.png", folder.Read(L"b.tif"));
+    ASSERT_TRUE(::CreateHardLinkW(folder.GetPath(L"hard.tif").c_str(), folder.GetPath(L"a.tif").c_str(), nullptr));
+    // A pipe that the program may open, twice, though it will find nothing to read in it.
+    constexpr wchar_t kPipe[] = L"\\\\.\\pipe\\tonefuse-program-test";
+    const auto makePipe = [&] {
+        return Owned<HANDLE, ::CloseHandle>{::CreateNamedPipeW(kPipe, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE,
+                                                               PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr)};
+    };
+    const auto pipes = std::array{makePipe(), makePipe()};
+    ASSERT_NE(pipes[1].get(), INVALID_HANDLE_VALUE);
 
     const struct {
         const wchar_t* arguments;
@@ -100,8 +112,15 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         {L"--silent a.tif b.tif --times 1/2,0.5", "a.tif", "same exposure"},
         {L"a.tif b.tif --times 1", "--times", "one for each"},
         {L"a.tif b.tif -o nowhere/x.pfm", "nowhere/x.pfm", "check the path"},
-        {L"a.tif b.tif -o folder.pfm", "folder.pfm", "not a folder"},
+        {L"a.tif b.tif -o folder.pfm", "folder.pfm", "this is a folder"},
+        {L"a.tif b.tif -o photos", "photos", "this is a folder; name a file in it, such as photos/merged.png"},
         {L"a.tif b.tif --report nowhere/r.json", "nowhere/r.json", "check the path"},
+        {L"--silent a.tif b.tif -o .\\a.tif", ".\\a.tif", "would replace the image a.tif"},
+        {L"--silent a.tif b.tif -o hard.tif", "hard.tif", "would replace the image a.tif"},
+        {L"--silent a.tif shot.png -o shot.pfm", "shot.png", "would replace the image shot.png"},
+        {L"--silent hard.tif b.tif --report a.tif", "a.tif", "the report would overwrite an image"},
+        {L"--silent a.tif b.tif -o out.png --report .\\out.png", ".\\out.png", "would overwrite the result"},
+        {L"--silent a.tif \\\\.\\pipe\\tonefuse-program-test", "\\\\.\\pipe\\tonefuse-program-test", "not a file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.arguments));

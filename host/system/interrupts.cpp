@@ -1,0 +1,48 @@
+#include "host/system/interrupts.h"
+
+#include "core/platform/win32.h"
+
+#include <mutex>
+
+namespace StandIn {
+namespace {
+
+/// Held by an interrupt to the end, so that no cleanup is replaced or dies while it runs.
+std::mutex gLock;
+std::function<void()> gCleanup;
+UINT gStatus = 0;
+
+BOOL WINAPI OnInterrupt(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+    gLock.lock();
+    if (gCleanup) gCleanup();
+    // At once: the program's threads may hold any lock, so nothing of theirs, nor a library's ending, is waited for.
+    ::TerminateProcess(::GetCurrentProcess(), gStatus);
+    return TRUE;
+}
+
+}  // namespace
+
+InterruptHandling::InterruptHandling(int status) {
+    {
+        const std::lock_guard lock{gLock};
+        gStatus = static_cast<UINT>(status);
+    }
+    ::SetConsoleCtrlHandler(OnInterrupt, TRUE);
+}
+
+InterruptHandling::~InterruptHandling() {
+    ::SetConsoleCtrlHandler(OnInterrupt, FALSE);
+}
+
+InterruptCleanup::InterruptCleanup(std::function<void()> cleanup) {
+    const std::lock_guard lock{gLock};
+    fEarlier = std::exchange(gCleanup, std::move(cleanup));
+}
+
+InterruptCleanup::~InterruptCleanup() {
+    const std::lock_guard lock{gLock};
+    gCleanup = std::move(fEarlier);
+}
+
+}  // namespace StandIn

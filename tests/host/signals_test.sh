@@ -50,6 +50,11 @@ stop_run() {
     wait "$pid" 2>/dev/null || status=$?
     ((status == expected)) || fail "$what ended with $status, not $expected: $(<errors.log)"
     [[ -s out.log ]] && fail "$what printed '$(<out.log)'"
+    # The Wine server closes a dead program's files, and so deletes its draft, a moment after the program has gone.
+    for ((tries = 0; tries < 100; ++tries)); do
+        [[ -e .r.json.tonefuse-draft ]] || break
+        sleep 0.1
+    done
     expect_only ""
 }
 

@@ -1,6 +1,7 @@
 #include "host/images/decoder.h"
 
 #include "host/images/exif.h"
+#include "host/images/png_image_data.h"
 #include "host/system/byte_count.h"
 #include "host/system/com.h"
 #include "host/system/memory_status.h"
@@ -218,6 +219,7 @@ void CheckDecodable(const ImageHeader& header) {
 Image DecodeImage(std::string_view file) {
     const ImageHeader header = ReadImageHeader(file);
     CheckDecodable(header);
+    if (file.starts_with(kPngStart)) CheckPngImageData(file);
     try {
         return Decode(file, header.format);
     } catch (const Failure&) {

@@ -2,6 +2,7 @@
 
 #include "host/images/exif.h"
 #include "host/images/header_bytes.h"
+#include "host/images/png_image_data.h"
 #include "host/system/failure.h"
 
 #include <array>
@@ -11,7 +12,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kPngStart = "\x89PNG\r\n\x1A\n"sv;
 constexpr auto kJpegStart = "\xFF\xD8"sv;
 
 enum class PngColors { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, RgbAlpha = 6 };

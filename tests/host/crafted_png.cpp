@@ -50,7 +50,33 @@ std::string CompressRow(std::size_t rowSize) {
     return blocks;
 }
 
+std::string MakeHeaderChunk(std::uint32_t width, std::uint32_t height, int bitDepth, PngColorType colorType,
+                            bool isInterlaced) {
+    std::string header = Encode32(width) + Encode32(height);
+    header += static_cast<char>(bitDepth);
+    header += static_cast<char>(colorType);
+    // Deflate, the adaptive filters, and the interlacing.
+    header += std::string(2, '\0');
+    header += static_cast<char>(isInterlaced ? 1 : 0);
+    return MakeChunk("IHDR", header);
+}
+
 }  // namespace
+
+std::string MakePng(std::uint32_t width, std::uint32_t height, int bitDepth, PngColorType colorType, bool isInterlaced,
+                    std::string_view filtered, int chunkCount) {
+    uLongf size = ::compressBound(static_cast<uLong>(filtered.size()));
+    std::string stream(size, '\0');
+    if (::compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(filtered.data()),
+                   static_cast<uLong>(filtered.size())) != Z_OK)
+        throw std::runtime_error{"compress"};
+    stream.resize(size);
+    std::string file = "\x89PNG\r\n\x1A\n" + MakeHeaderChunk(width, height, bitDepth, colorType, isInterlaced);
+    const std::size_t pieceSize = (stream.size() + chunkCount - 1) / chunkCount;
+    for (std::size_t at = 0; at < stream.size(); at += pieceSize)
+        file += MakeChunk("IDAT", stream.substr(at, pieceSize));
+    return file + MakeChunk("IEND", "");
+}
 
 std::string MakeZeroPng(std::uint32_t width, std::uint32_t height, int bitDepth, PngColorType colorType) {
     const std::uint64_t rowBits = std::uint64_t{width} * CountSamples(colorType) * bitDepth;
@@ -69,12 +95,7 @@ std::string MakeZeroPng(std::uint32_t width, std::uint32_t height, int bitDepth,
     const std::uint64_t zeroCount = rowSize * height;
     stream += Encode32(static_cast<std::uint32_t>((zeroCount % kAdlerModulus) << 16 | 1));
 
-    std::string header = Encode32(width) + Encode32(height);
-    header += static_cast<char>(bitDepth);
-    header += static_cast<char>(colorType);
-    header += std::string(3, '\0');
-    std::string file = "\x89PNG\r\n\x1A\n";
-    file += MakeChunk("IHDR", header);
+    std::string file = "\x89PNG\r\n\x1A\n" + MakeHeaderChunk(width, height, bitDepth, colorType, false);
     if (colorType == PngColorType::Palette) file += MakeChunk("PLTE", std::string(3, '\0'));
     return file + MakeChunk("IDAT", stream) + MakeChunk("IEND", "");
 }

@@ -2,7 +2,9 @@
 #include "host/images/system_encoder.h"
 #include "host/system/failure.h"
 
+#include "tests/host/crafted_png.h"
 #include "tests/host/tiff_builder.h"
+#include "tests/support/heap_bytes.h"
 #include "tests/support/mutations.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,60 @@ TEST(Decoder, RefusesWhatIsNoPhotograph) {
     };
     for (const auto& c : cases) {
         EXPECT_THROW(DecodeImage(c.file), Failure) << c.why;
+    }
+}
+
+TEST(Decoder, ReadsPngDataToItsLastRowHoweverItIsLaidOut) {
+    // A 3 x 3 grey picture whose levels are 10 y + x + 1, unfiltered.
+    const std::string rows = "\0\1\2\3\0\x0B\x0C\x0D\0\x15\x16\x17"s;
+    // The same levels in the seven passes: (0, 0); (2, 0); (0, 2) and (2, 2); (1, 0); (1, 2); and the middle row.
+    const std::string passes = "\0\1\0\3\0\x15\x17\0\2\0\x16\0\x0B\x0C\x0D"s;
+    const struct {
+        const char* why;
+        std::string file;
+    } cases[] = {
+        {"in one chunk", MakePng(3, 3, 8, PngColorType::Gray, false, rows)},
+        {"in three chunks", MakePng(3, 3, 8, PngColorType::Gray, false, rows, 3)},
+        {"interlaced", MakePng(3, 3, 8, PngColorType::Gray, true, passes)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Image image = DecodeImage(c.file);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(image.GetLevel(x, y, 0), 10 * y + x + 1) << x << ", " << y;
+        }
+    }
+    // Rows of 10 one-bit pixels take two bytes each.
+    EXPECT_EQ(DecodeImage(MakePng(10, 2, 1, PngColorType::Gray, false, "\0\xFF\xC0\0\0\0"s)).GetLevel(9, 0, 0), 255);
+}
+
+TEST(Decoder, RefusesPngDataThatEndsBeforeItsLastRowAndKeepsNoneOfIt) {
+    // The system's decoder would keep a place for each of the rows that such a file promised, every time.
+    constexpr std::uint32_t kRows = 4096;
+    constexpr int kRepeats = 8;
+    const std::string png = MakeZeroPng(1, kRows, 8, PngColorType::Gray);
+    constexpr std::size_t kHeightOffset = 20, kDataOffset = 41;
+    std::string damagedStart = png;
+    damagedStart[kDataOffset] ^= 1;
+    std::string taller = png;
+    // The height's third byte, of four most significant first.
+    taller[kHeightOffset + 2] = static_cast<char>(2 * kRows >> 8);
+    const struct {
+        const char* why;
+        std::string file;
+    } cases[] = {
+        {"cut", png.substr(0, png.size() / 2)},
+        {"damaged at its start", damagedStart},
+        {"claiming twice the rows", taller},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_THROW(DecodeImage(c.file), Failure);
+        const std::size_t heapBefore = Orvix::GetHeapBytesInUse(Orvix::WaitingBlocks::LeftOut);
+        for (int repeat = 0; repeat < kRepeats; ++repeat)
+            EXPECT_THROW(DecodeImage(c.file), Failure);
+        EXPECT_LE(Orvix::GetHeapBytesInUse(Orvix::WaitingBlocks::LeftOut), heapBefore + Orvix::kLeakSlack);
     }
 }
 

@@ -38,7 +38,8 @@ private:
 struct NothingThrown {};
 
 // The first mutations are fed again, 400 times in all, to look for a leak: what that finds is a leak of some 20 bytes
-// a time, above the heap's own drift.
+// a time. Freed blocks that wait under the heap checks are not counted: how many wait shifts by many kilobytes between
+// two passes over the same bytes, enough to hide such a leak or to feign one.
 inline constexpr std::size_t kLeakProbeCount = 50;
 inline constexpr int kLeakProbeRepeats = 8;
 inline constexpr std::size_t kLeakSlack = 8192;
@@ -89,9 +90,9 @@ void FeedMutations(std::vector<std::string> seeds, Parse parse, std::uint32_t se
         return true;
     };
     if (!feedKept()) return;
-    const std::size_t heapBefore = GetHeapBytesInUse();
+    const std::size_t heapBefore = GetHeapBytesInUse(WaitingBlocks::LeftOut);
     if (!feedKept()) return;
-    const std::size_t heapAfter = GetHeapBytesInUse();
+    const std::size_t heapAfter = GetHeapBytesInUse(WaitingBlocks::LeftOut);
     EXPECT_LE(heapAfter, heapBefore + kLeakSlack) << "after " << kept.size() * kLeakProbeRepeats << " mutations again";
 }
 

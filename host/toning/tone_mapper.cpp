@@ -4,11 +4,13 @@
 #include "host/images/srgb_curve.h"
 #include "host/system/bands.h"
 #include "host/system/failure.h"
+#include "host/toning/base_curve.h"
+#include "host/toning/display_colour.h"
 #include "host/toning/edge_aware_filter.h"
 #include "host/toning/exponentials.h"
+#include "host/toning/four_lanes.h"
+#include "host/toning/key_placement.h"
 #include "host/toning/toning_curve.h"
-
-#include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -27,31 +29,21 @@ using Lumetra::ToningParams;
 
 /// The display-linear level that a scene's key, its typical tone, is given.
 constexpr float kMiddleGrey = 0.18f;
-/// Where local adaptation places the brightest tones of the base: at the shoulder's knee, so that only the
-/// brightest half percent and the detail on them are rolled off, and bright colours keep their saturation.
-constexpr float kWhite = 0.8f;
-/// Where the toe brings the darkest tones of a wide scene: level 5 of 255, so that their colour stays dark too.
-constexpr float kBlack = 0.0015f;
+/// Where the toe brings the darkest half percent of a wide scene's base: near level 7 of 255, dark enough to read as
+/// black, and no darker, since a photograph of the bracket may show those tones well.
+constexpr float kBlack = 0.0021f;
 /// The shares of pixels that count as a scene's darkest and brightest tones, and as the brightest light of a global
 /// curve.
 constexpr double kDarkestShare = 0.005;
 constexpr double kBrightestShare = 0.995;
 constexpr double kTopShare = 0.999;
+/// The share of the base's tones below its brightest light: a few pixels brighter still are specks.
+constexpr double kTopBaseShare = 0.9999;
 /// The toe subtracts at most this from display-linear levels, which darkens middle grey by a tenth of a stop.
 constexpr float kMostBlackPoint = 0.012f;
 /// Scenes of up to the first range, in stops, keep their shadows as they are; from the second the toe is whole.
 constexpr float kNarrowSceneStops = 6.0f;
 constexpr float kWideSceneStops = 7.0f;
-/// The display level above which luminance and the brightest channel roll off towards white, and the level that
-/// they near but never reach: the last level but one, so that only the curve can make a flat white.
-constexpr float kShoulderKnee = 0.8f;
-constexpr float kShoulderTop = 0.995f;
-/// How far below the key, in stops, local adaptation lets the darkest tones of the base lie before the toe.
-constexpr float kStopsBelowKey = 5.0f;
-/// The most by which the base's shadows of a wide scene may be steepened, when they end short of those stops.
-constexpr float kMostShadowStretch = 1.5f;
-/// Stops on either side of the key across which the compression of the shadows gives way to that of the lights.
-constexpr float kKeyBlendStops = 1.0f;
 /// A range narrower than this counts as this, so that an even scene is not divided by zero.
 constexpr float kLeastStops = 0.01f;
 /// Steps larger than this, in stops, are edges that the base layer keeps.
@@ -59,20 +51,10 @@ constexpr float kEdgeStops = 1.0f;
 /// The radius and edge of the light smoothing that the edge-smoothness box applies to boosted detail.
 constexpr float kDetailSmoothingRadius = 3.0f;
 constexpr float kDetailSmoothingStops = 0.5f;
-/// The strength at rest, and the ranges of the settings: beyond them a damaged record is taken as their ends.
-constexpr float kDefaultStrength = 0.23f * std::numbers::ln10_v<float>;
-constexpr float kLeastStrength = 0.1f;
-constexpr float kMostStrength = 4.0f;
-constexpr float kLeastGamma = 0.01f;
-constexpr float kMostGamma = 9.99f;
+/// The ranges of the settings: beyond them a damaged record is taken as their ends.
 constexpr float kLeastDetail = -100.0f;
 constexpr float kMostDetail = 300.0f;
 constexpr float kMostExposure = 5.0f;
-/// What is left of the compression that fits a scene, at the end of the strength slider.
-constexpr float kStrongestShare = 0.3f;
-/// The base is never flattened nor steepened beyond these, so that the large-scale order of tones always holds.
-constexpr float kLeastCompression = 0.1f;
-constexpr float kMostCompression = 2.0f;
 /// The share of the base's range on the display by which the shadow and highlight sliders bend it at 100 percent.
 /// Both together keep at least 1 - 2 times this of its slope.
 constexpr float kShadowHighlightShare = 0.2f;
@@ -179,18 +161,6 @@ float GetLargest(std::span<const float> values) {
         largest = std::max(largest, bandLargest);
     });
     return largest;
-}
-
-/// What an SSE2 register holds: the last pass tones four pixels at a time.
-constexpr std::size_t kLanes = 4;
-
-__m128 Select(__m128 mask, __m128 ifSet, __m128 ifClear) {
-    return _mm_or_ps(_mm_and_ps(mask, ifSet), _mm_andnot_ps(mask, ifClear));
-}
-
-/// As std::clamp(value, 0, 1), NaN included.
-__m128 ClampToUnit(__m128 value) {
-    return _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), value));
 }
 
 /// The display encoding of linear levels from 0 to 1, tabulated by their square root, on which it is nearly
@@ -399,10 +369,10 @@ std::vector<float> SampleLogs(const Plane& logs) {
     return PixelSample{logs.GetCount()}.Collect([&](std::size_t i) { return logs[i]; });
 }
 
-/// Places tones given in stops from the scene's key so that the key lands on middle grey, and sets the toe from
-/// their darkest share.
-DisplayPlacement PlaceTones(float darkestTone, float toeShare) {
-    const float shift = std::log2(kMiddleGrey);
+/// Places tones given in stops from the scene's key so that the key lands `keyDrop` stops under middle grey, and sets
+/// the toe from their darkest share.
+DisplayPlacement PlaceTones(float darkestTone, float toeShare, float keyDrop = 0) {
+    const float shift = std::log2(kMiddleGrey) - keyDrop;
     const float darkest = std::exp2(darkestTone + shift);
     return {shift, darkest, kBlack, toeShare};
 }
@@ -477,70 +447,6 @@ void EqualizeHistogram(WorkImage& image) {
     });
 }
 
-/// The base layer's tones on the display, in stops from the scene's key: below the key and above it each part is
-/// compressed as little as brings its far end within reach, the darkest tones a few stops under middle grey and the
-/// brightest at the shoulder's knee. Strength raises both compressions to a power and gamma divides them by its square
-/// root. Near the key one compression gives way to the other smoothly, so that no crease shows in a gradient.
-class BaseCurve {
-public:
-    /// `stretch` from 0 to 1: how far shadows that end short of the display's black may be stretched down to it.
-    BaseCurve(const ToningParams& params, float key, float darkest, float brightest, float stretch) : fKey(key) {
-        const float above = std::min(std::log2(kWhite / kMiddleGrey) / std::max(brightest - key, kLeastStops), 1.0f);
-        const float below =
-            std::min(kStopsBelowKey / std::max(key - darkest, kLeastStops), 1 + (kMostShadowStretch - 1) * stretch);
-        const float strength = std::clamp(params.threshold, kLeastStrength, kMostStrength);
-        const float gamma = std::clamp(params.contrast, kLeastGamma, kMostGamma);
-        // Up to its rest, strength raises the compression that fits the scene to a power; above, it goes on
-        // compressing in proportion, up to a few times more at its end, so that every step of the slider shows.
-        const auto compress = [&](float fit) {
-            const float stops = std::log2(fit);
-            const float compressed = strength <= kDefaultStrength
-                                         ? stops * strength / kDefaultStrength
-                                         : stops + std::log2(kStrongestShare) * (strength - kDefaultStrength) /
-                                                       (kMostStrength - kDefaultStrength);
-            return std::clamp(std::exp2(compressed) / std::sqrt(gamma), kLeastCompression, kMostCompression);
-        };
-        fBelow = compress(below);
-        fAbove = compress(above);
-    }
-
-    float operator()(float base) const {
-        const float d = base - fKey;
-        const float change = fAbove - fBelow;
-        if (d < -kKeyBlendStops)
-            return -fBelow * kKeyBlendStops - change * kKeyBlendStops / 4 + fBelow * (d + kKeyBlendStops);
-        if (d > kKeyBlendStops)
-            return fBelow * kKeyBlendStops + change * kKeyBlendStops * 3 / 4 + fAbove * (d - kKeyBlendStops);
-        // The slope runs straight from one compression to the other across the blend.
-        return fBelow * d + change * ((d + kKeyBlendStops) * (d + kKeyBlendStops) - kKeyBlendStops * kKeyBlendStops) /
-                                (4 * kKeyBlendStops);
-    }
-
-    /// The same for four bases at once, with the same operations in the same order, and so the same bits.
-    __m128 operator()(__m128 base) const {
-        const __m128 d = _mm_sub_ps(base, _mm_set1_ps(fKey));
-        const float change = fAbove - fBelow;
-        const __m128 blend = _mm_set1_ps(kKeyBlendStops);
-        const __m128 below = _mm_add_ps(_mm_set1_ps(-fBelow * kKeyBlendStops - change * kKeyBlendStops / 4),
-                                        _mm_mul_ps(_mm_set1_ps(fBelow), _mm_add_ps(d, blend)));
-        const __m128 above = _mm_add_ps(_mm_set1_ps(fBelow * kKeyBlendStops + change * kKeyBlendStops * 3 / 4),
-                                        _mm_mul_ps(_mm_set1_ps(fAbove), _mm_sub_ps(d, blend)));
-        const __m128 shifted = _mm_add_ps(d, blend);
-        const __m128 across = _mm_add_ps(
-            _mm_mul_ps(_mm_set1_ps(fBelow), d),
-            _mm_div_ps(_mm_mul_ps(_mm_set1_ps(change), _mm_sub_ps(_mm_mul_ps(shifted, shifted),
-                                                                  _mm_set1_ps(kKeyBlendStops * kKeyBlendStops))),
-                       _mm_set1_ps(4 * kKeyBlendStops)));
-        return Select(_mm_cmplt_ps(d, _mm_set1_ps(-kKeyBlendStops)), below,
-                      Select(_mm_cmpgt_ps(d, blend), above, across));
-    }
-
-private:
-    float fKey;
-    float fBelow = 1;
-    float fAbove = 1;
-};
-
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
 void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
@@ -551,25 +457,26 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
 
     const std::vector<float> sceneLogs = SampleLogs(logs);
     const std::vector<float> bases = SampleLogs(base);
-    const float key = GetMean(bases);
     float darkestScene = 0;
     float brightestScene = 0;
-    float darkestBase = 0;
-    float brightestBase = 0;
+    BaseTones tones{.key = GetMean(bases)};
     FindQuantiles(std::to_array<QuantileRequest>({{&sceneLogs, kDarkestShare, &darkestScene},
                                                   {&sceneLogs, kBrightestShare, &brightestScene},
-                                                  {&bases, kDarkestShare, &darkestBase},
-                                                  {&bases, kBrightestShare, &brightestBase}}));
+                                                  {&bases, kDarkestShare, &tones.darkest},
+                                                  {&bases, kBrightestShare, &tones.brightest},
+                                                  {&bases, kTopBaseShare, &tones.top}}));
     const float toeShare = GetToeShare(darkestScene, brightestScene);
-    const BaseCurve curve{params, key, darkestBase, brightestBase, toeShare};
+    const float keyDrop = GetKeyDrop(tones);
+    const BaseCurve curve{params, tones, keyDrop, toeShare};
     // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
     // is left out: a preview, which sees less of it, gets the toe of the whole image.
-    std::vector<float> tones(bases.size());
-    std::ranges::transform(bases, tones.begin(), curve);
+    std::vector<float> baseTones(bases.size());
+    std::ranges::transform(bases, baseTones.begin(), curve);
     float low = 0;
     float high = 0;
-    FindQuantiles(std::to_array<QuantileRequest>({{&tones, kDarkestShare, &low}, {&tones, kBrightestShare, &high}}));
-    const DisplayPlacement placement = PlaceTones(low, toeShare);
+    FindQuantiles(
+        std::to_array<QuantileRequest>({{&baseTones, kDarkestShare, &low}, {&baseTones, kBrightestShare, &high}}));
+    const DisplayPlacement placement = PlaceTones(low, toeShare, keyDrop);
     const float range = std::max(high - low, kLeastStops);
 
     std::optional<Plane> smoothedLogs;
@@ -649,74 +556,6 @@ std::array<float, 3> GetColourRatios(const std::array<float, 3>& rgb, bool isGre
         for (float& ratio : ratios)
             ratio /= mean;
     return ratios;
-}
-
-/// A display level from 0 up, rolled off above the knee so that it nears the shoulder's top without reaching it.
-float RollOff(float level) {
-    if (level <= kShoulderKnee) return level;
-    const float over = level - kShoulderKnee;
-    constexpr float kRoom = kShoulderTop - kShoulderKnee;
-    return kShoulderKnee + kRoom * over / (over + kRoom);
-}
-
-/// Display levels from 0 to 1. The luminance rolls off towards white above the shoulder's knee, and so does the
-/// brightest channel: a colour too bright for the display loses some saturation, never its hue nor its tone.
-std::array<float, 3> GetDisplayColour(float toned, const std::array<float, 3>& ratios) {
-    const float scene = std::max(toned, 0.0f);
-    const float luminance = RollOff(scene);
-    std::array<float, 3> rgb;
-    for (int c = 0; c < 3; ++c)
-        rgb[c] = luminance * ratios[c];
-    // The brightest channel is never below the luminance, their weighted mean, so neither is its roll-off.
-    const float mostRatio = std::ranges::max(ratios);
-    const float most = luminance * mostRatio;
-    const float rolled = RollOff(scene * mostRatio);
-    if (most > rolled && most > luminance) {
-        const float keep = std::clamp((rolled - luminance) / (most - luminance), 0.0f, 1.0f);
-        for (float& value : rgb)
-            value = luminance + (value - luminance) * keep;
-    }
-    for (float& value : rgb)
-        value = GetDisplayEncoding()(std::clamp(value, 0.0f, 1.0f));
-    return rgb;
-}
-
-/// Four pixels side by side: a register for each channel.
-struct FourColours {
-    __m128 channels[3];
-
-    __m128& operator[](std::size_t c) { return channels[c]; }
-    const __m128& operator[](std::size_t c) const { return channels[c]; }
-};
-
-/// RollOff for four levels, with the same operations and so the same bits.
-__m128 RollOff(__m128 level) {
-    const __m128 knee = _mm_set1_ps(kShoulderKnee);
-    constexpr float kRoom = kShoulderTop - kShoulderKnee;
-    const __m128 room = _mm_set1_ps(kRoom);
-    const __m128 over = _mm_sub_ps(level, knee);
-    const __m128 rolled = _mm_add_ps(knee, _mm_div_ps(_mm_mul_ps(room, over), _mm_add_ps(over, room)));
-    return Select(_mm_cmple_ps(level, knee), level, rolled);
-}
-
-/// GetDisplayColour for four pixels, with the same operations in the same order, and so the same bits.
-FourColours GetDisplayColour(__m128 toned, const FourColours& ratios) {
-    // As std::max(toned, 0) and std::ranges::max, NaN included.
-    const __m128 scene = _mm_max_ps(_mm_setzero_ps(), toned);
-    const __m128 luminance = RollOff(scene);
-    const __m128 mostRatio = _mm_max_ps(ratios[2], _mm_max_ps(ratios[1], ratios[0]));
-    const __m128 most = _mm_mul_ps(luminance, mostRatio);
-    const __m128 rolled = RollOff(_mm_mul_ps(scene, mostRatio));
-    const __m128 bends = _mm_and_ps(_mm_cmpgt_ps(most, rolled), _mm_cmpgt_ps(most, luminance));
-    const __m128 keep = ClampToUnit(_mm_div_ps(_mm_sub_ps(rolled, luminance), _mm_sub_ps(most, luminance)));
-    const DisplayEncoding& encoding = GetDisplayEncoding();
-    FourColours rgb;
-    for (std::size_t c = 0; c < 3; ++c) {
-        const __m128 value = _mm_mul_ps(luminance, ratios[c]);
-        const __m128 kept = _mm_add_ps(luminance, _mm_mul_ps(_mm_sub_ps(value, luminance), keep));
-        rgb[c] = encoding(ClampToUnit(Select(bends, kept, value)));
-    }
-    return rgb;
 }
 
 /// GetLuminance of four pixels, with the same operations in the same order.
@@ -803,6 +642,7 @@ struct PreparedToning::Work {
     /// back, adjusted, and then the curve.
     std::optional<WorkImage> image;
     ColourAdjustment adjustment;
+    Shoulder shoulder{Shoulder::kGlobalKnee};
     ToningCurve curve;
     bool usesCurve = false;
 };
@@ -822,6 +662,7 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
         default:
             AdaptLocally(*image, params, pixelScale);
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
+            shoulder = Shoulder{Shoulder::kAdaptationKnee};
             break;
     }
     usesCurve = params.method == ToningMethod::LocalAdaptation && !curve.IsIdentity();
@@ -901,7 +742,9 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
     std::size_t i = 0;
     for (; i + kLanes <= count; i += kLanes) {
         FourColours colours = GetDisplayColour(_mm_loadu_ps(image->luminance.GetSamples().data() + start + i),
-                                               GetColourRatiosOfFour(start + i));
+                                               GetColourRatiosOfFour(start + i), shoulder);
+        for (__m128& channel : colours.channels)
+            channel = GetDisplayEncoding()(channel);
         if (usesCurve) BendByCurve(colours);
         const auto storeLevels = [&](int c, __m128 values) {
             alignas(16) std::int32_t levels[kLanes];
@@ -918,7 +761,9 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
     }
     for (; i < count; ++i) {
         const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, start + i), image->isGrey, adjustment);
-        std::array<float, 3> rgb = GetDisplayColour(image->luminance[start + i], ratios);
+        std::array<float, 3> rgb = GetDisplayColour(image->luminance[start + i], ratios, shoulder);
+        for (float& value : rgb)
+            value = GetDisplayEncoding()(value);
         if (usesCurve)
             for (float& value : rgb)
                 value = curve.Evaluate(value * kCurveTop) / kCurveTop;

@@ -1,13 +1,14 @@
 // Tones a merged radiance as the host would, writes the picture, and prints what a photographer would check in it.
 //
-//     toning-figures IN.pfm OUT.png [--darkest SOURCE | --sample] [--preset N] [name=value...]
+//     toning-figures IN.pfm OUT.png [--sources PHOTO... | --darkest PHOTO | --sample] [--preset N] [name=value...]
 //     toning-figures --time
 //
-// IN.pfm is bottom-up, as the host writes it. SOURCE is the darkest photograph of the bracket: where it is clipped
-// the merge could not tell the light, and white there is no fault. --sample marks what the generated sample's
-// darkest shot clips. --time tones the generated scene at 24 megapixels instead, and prints the time. Names are those
-// of the toning record: method, exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation,
-// vibrance, localExposure, smooth.
+// IN.pfm is bottom-up, as the host writes it. --sources names every photograph of the bracket, in any order: the
+// picture is judged beside them (colour, detail in the lights, shadows kept), and the darkest tells where the merge
+// could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
+// generated sample's photographs as its camera would. --time tones the generated scene at 24 megapixels instead, and
+// prints the time. Names are those of the toning record: method, exposure, gamma, radius, threshold, contrast, detail,
+// shadow, highlights, saturation, vibrance, localExposure, smooth.
 #include "host/images/decoder.h"
 #include "host/images/encoder.h"
 #include "host/images/float_map.h"
@@ -19,12 +20,14 @@
 #include "host/system/stopwatch.h"
 #include "host/system/text.h"
 #include "host/toning/tone_mapper.h"
+#include "tests/host/toning/photographic_figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -234,27 +237,47 @@ double MeasurePreview(const ToningParams& params, const FloatMap& radiance, cons
     return difference / (3.0 * reduced.width * reduced.height);
 }
 
-std::vector<bool> FindClipped(const std::string& darkest, const FloatMap& radiance) {
-    std::vector<bool> clipped(radiance.pixels.size(), false);
-    if (darkest.empty()) return clipped;
-    const Image image = DecodeImage(File{ToUtf16(darkest), File::Mode::Read}.ReadStart());
+/// A photograph at 8 bits, whatever its depth; a grey one in all three channels.
+LevelPicture ToLevels(const Image& image) {
     const ImageFormat& format = image.GetFormat();
     const int white = GetWhiteLevel(format.depth);
-    for (int y = 0; y < std::min(format.height, radiance.height); ++y)
-        for (int x = 0; x < std::min(format.width, radiance.width); ++x)
-            for (int c = 0; c < format.GetChannelCount(); ++c)
-                if (image.GetLevel(x, y, c) >= white * 250 / 255)
-                    clipped[static_cast<std::size_t>(y) * radiance.width + x] = true;
+    LevelPicture photograph{format.width, format.height,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(format.width) * format.height * 3)};
+    for (int y = 0; y < format.height; ++y)
+        for (int x = 0; x < format.width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int level = image.GetLevel(x, y, std::min(c, format.GetChannelCount() - 1));
+                photograph.rgb[(static_cast<std::size_t>(y) * format.width + x) * 3 + c] =
+                    static_cast<std::uint8_t>(std::clamp((level * 255 + white / 2) / white, 0, 255));
+            }
+    return photograph;
+}
+
+LevelPicture ReadPhotograph(const std::string& path) {
+    return ToLevels(DecodeImage(File{ToUtf16(path), File::Mode::Read}.ReadStart()));
+}
+
+/// Where the darkest photograph is clipped.
+std::vector<bool> FindClipped(const LevelPicture& darkest, const FloatMap& radiance) {
+    std::vector<bool> clipped(radiance.pixels.size(), false);
+    for (int y = 0; y < std::min(darkest.height, radiance.height); ++y)
+        for (int x = 0; x < std::min(darkest.width, radiance.width); ++x)
+            for (int c = 0; c < 3; ++c)
+                if (darkest.At(x, y)[c] >= 250) clipped[static_cast<std::size_t>(y) * radiance.width + x] = true;
     return clipped;
 }
 
-std::vector<bool> FindSampleClipped(const FloatMap& radiance) {
-    const FloatMap scene = RenderSampleScene(radiance.width, radiance.height);
-    std::vector<bool> clipped(radiance.pixels.size());
-    const double darkestSeconds = kSampleTimes[std::size(kSampleTimes) - 1];
-    for (std::size_t i = 0; i < clipped.size(); ++i)
-        clipped[i] = std::ranges::max(scene.pixels[i]) * darkestSeconds >= 0.955;
-    return clipped;
+LevelPicture GetDarkest(const std::vector<LevelPicture>& photographs) {
+    const auto meanOf = [](const LevelPicture& p) { return std::accumulate(p.rgb.begin(), p.rgb.end(), 0.0); };
+    return *std::ranges::min_element(photographs, {}, meanOf);
+}
+
+/// The generated sample's photographs, as its camera takes them.
+std::vector<LevelPicture> MakeSamplePhotographs(const FloatMap& radiance) {
+    std::vector<LevelPicture> photographs;
+    for (const Exposure& exposure : PhotographBracket(RenderSampleScene(radiance.width, radiance.height)))
+        photographs.push_back(ToLevels(*exposure.image));
+    return photographs;
 }
 
 void TimeFullSize() {
@@ -282,11 +305,14 @@ int Run(int argc, char** argv) {
     }
     const FloatMap radiance = ReadFloatMap(ToUtf16(args[0]), RowOrder::BottomUp);
     ToningParams params = MakeDialogDefaults(radiance.width, radiance.height);
-    std::string darkest;
+    std::vector<LevelPicture> photographs;
     bool isSample = false;
     for (std::size_t i = 2; i < args.size(); ++i) {
-        if (args[i] == "--darkest") {
-            darkest = args.at(++i);
+        if (args[i] == "--sources") {
+            for (; i + 1 < args.size() && !args[i + 1].starts_with("--"); ++i)
+                photographs.push_back(ReadPhotograph(args[i + 1]));
+        } else if (args[i] == "--darkest") {
+            photographs.push_back(ReadPhotograph(args.at(++i)));
         } else if (args[i] == "--sample") {
             isSample = true;
         } else if (args[i] == "--preset") {
@@ -296,6 +322,10 @@ int Run(int argc, char** argv) {
             SetField(params, args[i].substr(0, equals), std::stof(args[i].substr(equals + 1)));
         }
     }
+    if (isSample) photographs = MakeSamplePhotographs(radiance);
+    for (const LevelPicture& photograph : photographs)
+        if (photograph.width != radiance.width || photograph.height != radiance.height)
+            throw std::runtime_error("a photograph differs in size from the radiance");
     const std::vector<std::uint8_t> toned = Tone(params, 1, radiance);
     Image picture{{radiance.width, radiance.height, Colors::Rgb, Depth::Bits8}};
     for (int y = 0; y < radiance.height; ++y)
@@ -306,7 +336,8 @@ int Run(int argc, char** argv) {
         File out{ToUtf16(args[1]), File::Mode::Overwrite};
         out.Append(EncodeImage(picture, ImageFileKind::Png));
     }
-    const std::vector<bool> clipped = isSample ? FindSampleClipped(radiance) : FindClipped(darkest, radiance);
+    const std::vector<bool> clipped = photographs.empty() ? std::vector<bool>(radiance.pixels.size(), false)
+                                                          : FindClipped(GetDarkest(photographs), radiance);
     Figures figures = Measure(radiance, toned, clipped);
     figures.previewDifference = MeasurePreview(params, radiance, toned);
     std::printf(
@@ -314,6 +345,15 @@ int Run(int argc, char** argv) {
         "| saturation %.2f | preview %.2f\n",
         figures.spanStops, figures.blackLevel, figures.whiteShare, figures.topLevel, figures.haloStops,
         figures.reversedShare, figures.cast, figures.saturation, figures.previewDifference);
+    const PhotographicFigures judged = MeasurePhotographically({radiance.width, radiance.height, toned}, photographs);
+    std::printf("median level %.0f", judged.medianLevel);
+    if (!photographs.empty())
+        std::printf(
+            " | block saturation %.2f, 10th %.2f (%zu blocks) | bright spread 10th %.2f (%zu blocks) | "
+            "crushed %.2f %%",
+            judged.saturationMedian, judged.saturationLow, judged.colouredBlocks, judged.spreadLow, judged.brightBlocks,
+            100 * judged.crushedShare);
+    std::printf("\n");
     return 0;
 }
 

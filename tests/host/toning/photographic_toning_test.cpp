@@ -1,0 +1,196 @@
+// The toning at the settings as the dialog opens, judged as a photographer would judge it beside the photographs of a
+// bracket: scenes of known radiance, photographed by an ideal camera, toned, and measured against those photographs.
+#include "host/toning/tone_mapper.h"
+#include "tests/host/toning/photographic_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <vector>
+
+namespace StandIn {
+namespace {
+
+using Lumetra::ToningMethod;
+using Lumetra::ToningParams;
+
+/// As the merge dialog opens: the radius is 3 % of the shorter side.
+ToningParams MakeDialogDefaults(int width, int height) {
+    ToningParams params{.method = ToningMethod::LocalAdaptation,
+                        .gamma = 1,
+                        .radius = 0.03f * static_cast<float>(std::min(width, height)),
+                        .threshold = 0.23f * std::numbers::ln10_v<float>,
+                        .contrast = 1,
+                        .smoothsEdges = true};
+    params.curvePointCount = 2;
+    params.curvePoints[0] = {.output = 0, .input = 0};
+    params.curvePoints[1] = {.output = 255, .input = 255};
+    return params;
+}
+
+/// Linear radiance, red, green and blue side by side, at the arbitrary scale of a merge.
+struct Scene {
+    int width;
+    int height;
+    std::vector<float> rgb;
+
+    Scene(int width, int height, std::array<float, 3> fill)
+        : width(width), height(height), rgb(static_cast<std::size_t>(width) * height * 3) {
+        Paint(0, width, 0, height, fill);
+    }
+    float* At(int x, int y) { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    void Paint(int x0, int x1, int y0, int y1, std::array<float, 3> colour) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                std::copy(colour.begin(), colour.end(), At(x, y));
+    }
+};
+
+std::uint8_t Encode(double linear) {
+    const double clipped = std::clamp(linear, 0.0, 1.0);
+    const double encoded = clipped <= 0.0031308 ? 12.92 * clipped : 1.055 * std::pow(clipped, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(encoded * 255));
+}
+
+/// What an ideal sRGB camera makes of the scene at each of `times`: a pixel is white where radiance times time
+/// reaches 1.
+std::vector<LevelPicture> Photograph(const Scene& scene, std::initializer_list<double> times) {
+    std::vector<LevelPicture> photographs;
+    for (const double time : times) {
+        LevelPicture photograph{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
+        std::ranges::transform(scene.rgb, photograph.rgb.begin(), [&](float value) { return Encode(value * time); });
+        photographs.push_back(std::move(photograph));
+    }
+    return photographs;
+}
+
+LevelPicture Tone(const ToningParams& params, Scene& scene) {
+    LevelPicture toned{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
+    ToneMap(params, 1, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
+            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()));
+    return toned;
+}
+
+PhotographicFigures ToneAndJudge(Scene& scene, std::initializer_list<double> times) {
+    return MeasurePhotographically(Tone(MakeDialogDefaults(scene.width, scene.height), scene),
+                                   Photograph(scene, times));
+}
+
+/// The level below which the darkest half percent of the pixels lie, in their brightest channel.
+int GetBlackLevel(const LevelPicture& picture) {
+    std::vector<int> darkness;
+    for (std::size_t i = 0; i < picture.rgb.size(); i += 3)
+        darkness.push_back(std::max({picture.rgb[i], picture.rgb[i + 1], picture.rgb[i + 2]}));
+    const auto nth = darkness.begin() + static_cast<std::ptrdiff_t>(darkness.size() / 200);
+    std::ranges::nth_element(darkness, nth);
+    return *nth;
+}
+
+double MeanLuma(const LevelPicture& picture, int x0, int x1, int y0, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = picture.At(x, y);
+            sum += 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+        }
+    return sum / ((x1 - x0) * (y1 - y0));
+}
+
+// A chart of bright, saturated patches in daylight beside a box in shade: each patch's colour, near white, keeps its
+// saturation instead of bleaching towards white.
+TEST(PhotographicToning, KeepsTheSaturationOfBrightColours) {
+    Scene chart{256, 192, {0.3f, 0.3f, 0.28f}};
+    chart.Paint(0, 256, 96, 192, {0.02f, 0.02f, 0.018f});
+    // Yellow, peach, yellow-green, orange, sky blue and red, as light as a chart's lightest colours; then a white
+    // and a mid grey patch.
+    const std::array<float, 3> patches[] = {
+        {0.80f, 0.75f, 0.05f}, {0.85f, 0.55f, 0.40f}, {0.55f, 0.80f, 0.15f}, {0.85f, 0.40f, 0.05f},
+        {0.30f, 0.55f, 0.85f}, {0.70f, 0.08f, 0.06f}, {0.90f, 0.90f, 0.90f}, {0.18f, 0.18f, 0.18f},
+    };
+    for (int k = 0; k < 8; ++k)
+        chart.Paint(k * 32, k * 32 + 32, 32, 64, patches[k]);
+    const PhotographicFigures figures = ToneAndJudge(chart, {16, 4, 1});
+    ASSERT_GE(figures.colouredBlocks, 10u);
+    EXPECT_GE(figures.saturationMedian, 0.95);
+    EXPECT_GE(figures.saturationLow, 0.8);
+}
+
+// A street lamp at night: a head whose arms are eleven stops above the wall around it, and the narrow gaps between
+// them eight stops under the arms, so small a part of the picture that it lies beyond the brightest half percent. Given
+// room of its own under the shoulder, its arms and gaps stay apart instead of becoming a white disc.
+TEST(PhotographicToning, KeepsTheStructureOfALampEightStopsAboveItsSurroundings) {
+    Scene night{512, 512, {0.01f, 0.01f, 0.012f}};
+    night.Paint(0, 512, 400, 512, {0.002f, 0.002f, 0.002f});
+    // A facade lit by the lamp, three stops above the wall.
+    night.Paint(64, 192, 192, 320, {0.08f, 0.075f, 0.07f});
+    for (int y = 240; y < 272; ++y)
+        for (int x = 320; x < 352; ++x) {
+            const float light = x % 4 != 3 ? 20.48f : 0.08f;
+            std::copy_n(std::array<float, 3>{light, light * 0.95f, light * 0.85f}.begin(), 3, night.At(x, y));
+        }
+    const PhotographicFigures figures = ToneAndJudge(night, {64, 8, 1, 1.0 / 8, 1.0 / 64});
+    ASSERT_GE(figures.brightBlocks, 4u);
+    EXPECT_GE(figures.spreadLow, 0.3);
+}
+
+/// A street whose walls run from one tone to another two stops brighter, from top to bottom.
+Scene MakeStreet(float darkest) {
+    Scene street{256, 192, {}};
+    for (int y = 0; y < street.height; ++y) {
+        const float light = darkest * std::exp2(2.0f * static_cast<float>(y) / static_cast<float>(street.height));
+        street.Paint(0, street.width, y, y + 1, {light, light, light * 1.1f});
+    }
+    return street;
+}
+
+// Dusk: the same street with its windows lit far above it, eight stops, stays dim, as a photographer exposing for
+// the lights would show it; by day, with its lights a few stops above its key, it keeps its key near middle grey; and
+// Exposure moves both.
+TEST(PhotographicToning, ShowsDuskDimAndDaylightBrightAndExposureMovesBoth) {
+    Scene daylight = MakeStreet(0.05f);
+    daylight.Paint(0, 256, 0, 16, {0.4f, 0.45f, 0.6f});
+    Scene dusk = MakeStreet(0.05f);
+    for (const int x : {32, 96, 160, 224})
+        dusk.Paint(x, x + 16, 64, 80, {20, 18, 14});
+    const auto medianAt = [](Scene& scene, float exposure) {
+        ToningParams params = MakeDialogDefaults(scene.width, scene.height);
+        params.localExposure = exposure;
+        return MeasurePhotographically(Tone(params, scene), {}).medianLevel;
+    };
+    EXPECT_LE(medianAt(dusk, 0), 95);
+    // Middle grey is level 118.
+    EXPECT_NEAR(medianAt(daylight, 0), 118, 10);
+    for (Scene* scene : {&dusk, &daylight}) {
+        EXPECT_GT(medianAt(*scene, 1), medianAt(*scene, 0) + 10);
+        EXPECT_LT(medianAt(*scene, -1), medianAt(*scene, 0) - 10);
+    }
+}
+
+// A room whose deepest shadow holds a pattern that only the longest exposure shows, beside a void that no exposure
+// shows: the void is black, and the pattern is kept, neither crushed nor merged into one tone.
+TEST(PhotographicToning, KeepsTheShadowsThatTheLongestExposureShows) {
+    Scene room{256, 256, {1, 1, 1}};
+    room.Paint(192, 256, 0, 96, {16, 16, 18});
+    for (int y = 128; y < 256; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float light = ((x / 16 + y / 16) % 2 == 0) ? 1.0f / 64 : 1.0f / 128;
+            std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, room.At(x, y));
+        }
+    room.Paint(128, 256, 240, 256, {1.0f / 16384, 1.0f / 16384, 1.0f / 16384});
+    const LevelPicture toned = Tone(MakeDialogDefaults(room.width, room.height), room);
+    const PhotographicFigures figures = MeasurePhotographically(toned, Photograph(room, {4, 1, 1.0 / 4, 1.0 / 16}));
+    EXPECT_LE(figures.crushedShare, 0.005);
+    EXPECT_LE(GetBlackLevel(toned), 10);
+    // The two tones of the pattern, a stop apart in the scene, inset from their tiles' edges.
+    const double lighter = MeanLuma(toned, 4, 12, 132, 140);
+    const double darker = MeanLuma(toned, 20, 28, 132, 140);
+    EXPECT_GT(darker, 8);
+    EXPECT_GT(lighter, darker + 4);
+}
+
+}  // namespace
+}  // namespace StandIn

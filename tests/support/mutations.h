@@ -2,6 +2,7 @@
 
 #include "core/errors/exception.h"
 #include "tests/support/heap_bytes.h"
+#include "tests/support/processor_time.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ inline constexpr std::size_t kLeakSlack = 8192;
 int GetMutationCount();
 
 /// Feeds `parse` the mutations of `seeds`. It answers normally or throws `Expected`; anything else fails the test with
-/// the bytes that caused it. It must also take no more than a second each time, and give back what it allocates.
+/// the bytes that caused it. It must also work no more than a second of processor time each time, and give back what it
+/// allocates.
 template <class Expected, class Parse>
 void FeedMutations(std::vector<std::string> seeds, Parse parse, std::uint32_t seed = 1) {
     for (const std::string& sound : seeds) {
@@ -56,7 +58,7 @@ void FeedMutations(std::vector<std::string> seeds, Parse parse, std::uint32_t se
     }
     const bool failedBefore = testing::Test::HasFailure();
     const auto feed = [&](const std::string& bytes) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = GetProcessorTime();
         try {
             parse(std::string_view{bytes});
         } catch (const Expected&) {
@@ -67,7 +69,7 @@ void FeedMutations(std::vector<std::string> seeds, Parse parse, std::uint32_t se
         } catch (...) {
             ADD_FAILURE() << "threw something unknown";
         }
-        if (std::chrono::steady_clock::now() - start > std::chrono::seconds{1}) ADD_FAILURE() << "took too long";
+        if (GetProcessorTime() - start > std::chrono::seconds{1}) ADD_FAILURE() << "took too long";
         if (failedBefore || !testing::Test::HasFailure()) return true;
         ADD_FAILURE() << "with the seed " << seed << ", for\n" << testing::PrintToString(bytes);
         return false;

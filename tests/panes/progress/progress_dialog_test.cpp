@@ -5,6 +5,8 @@
 #include "panes/progress/system_progress.h"
 #include "tests/panes/pane_fixture.h"
 
+#include <optional>
+
 namespace Orvix {
 namespace {
 
@@ -90,29 +92,32 @@ TEST_F(ProgressDialog, PollsRunTheLoopAtMostEveryQuarterSecond) {
     ASSERT_TRUE(dialog.IsRunning()) << "a delay of 0 opens the window at once";
     Settle();
 
-    // Polls until one has taken the probe. Answers when it was taken, and when the poll before it began, which left
-    // the probe waiting.
+    // Polls until one has taken the probe. A poll decides by a time that it reads after the one taken just before it
+    // and before the one taken just after it, however late a busy machine lets either come. Answers those two of the
+    // poll that took the probe, and the time just before the last poll that left it waiting, if any did.
     struct Loop {
-        double taken;
-        double lastRefused;
+        double before;
+        double after;
+        std::optional<double> lastRefused;
     };
     const auto pollUntilTaken = [&] {
         ::PostMessageW(dialog.GetWindowHandle(), kProbe, 0, 0);
         const double start = GetTickTime();
-        double lastRefused = start;
-        for (double before = start; IsStillQueued(dialog, kProbe) && before - start < 10; before = GetTickTime()) {
+        Loop loop{start, start, {}};
+        while (IsStillQueued(dialog, kProbe) && loop.before - start < 10) {
+            loop.before = GetTickTime();
             EXPECT_TRUE(dialog.Poll(kStep_NoWait));
-            if (IsStillQueued(dialog, kProbe)) lastRefused = before;
+            loop.after = GetTickTime();
+            if (IsStillQueued(dialog, kProbe)) loop.lastRefused = loop.before;
         }
         EXPECT_FALSE(IsStillQueued(dialog, kProbe));
-        return Loop{GetTickTime(), lastRefused};
+        return loop;
     };
     const Loop first = pollUntilTaken();
     const Loop second = pollUntilTaken();
-    // However slowly the polls come, the first that comes after the quarter second runs the loop. The tick clock moves
-    // in steps of a few milliseconds.
-    EXPECT_GT(second.taken - first.taken, CProgressDialog::kPollSeconds - 0.02);
-    EXPECT_LT(second.lastRefused - first.taken, CProgressDialog::kPollSeconds + 0.02);
+    EXPECT_GT(second.after - first.before, CProgressDialog::kPollSeconds) << "no loop within a quarter second";
+    EXPECT_LE(second.lastRefused.value_or(first.after) - first.after, CProgressDialog::kPollSeconds)
+        << "however slowly the polls come, the first that comes after the quarter second runs the loop";
     dialog.End();
 }
 

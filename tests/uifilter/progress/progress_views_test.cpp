@@ -39,16 +39,16 @@ protected:
         RegisterPanes();
     }
 
-    /// Steps until the view's dialog has shown its window, and then for a further half second.
-    static void IncrementPastTheDelay(PIncrementalProgress& progress, ViewFactory& factory) {
+    /// Steps until the view's dialog has shown its window, and then for a further half second. `begun` is a time
+    /// taken before the progress was made, so that the delay, which runs from its making, has passed since.
+    static void IncrementPastTheDelay(PIncrementalProgress& progress, ViewFactory& factory, double begun) {
         auto& dialog = dynamic_cast<PDialogProgressView&>(*factory.fLast).GetDialog();
-        const double start = GetTickTime();
-        while (!dialog.IsRunning() && GetTickTime() - start < 10) {
+        while (!dialog.IsRunning() && GetTickTime() - begun < 10) {
             progress.Increment();
             SleepFor(0.01);
         }
         ASSERT_TRUE(dialog.IsRunning());
-        EXPECT_GE(GetTickTime() - start, PDialogProgressView::kDelaySeconds - 0.02);
+        EXPECT_GE(GetTickTime() - begun, PDialogProgressView::kDelaySeconds);
         const double shown = GetTickTime();
         while (GetTickTime() - shown < 2 * CProgressDialog::kPollSeconds) {
             progress.Increment();
@@ -99,10 +99,11 @@ TEST_F(ProgressViews, OnlyAProgressThatCanBeCancelledLetsOtherMessagesThrough) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pumps);
         ViewFactory factory;
+        const double begun = GetTickTime();
         PIncrementalProgress progress{factory, kMessage, c.style};
         progress.SetTotal(1e6);
         ::PostMessageW(window.GetWindowHandle(), kProbe, 0, 0);
-        IncrementPastTheDelay(progress, factory);
+        IncrementPastTheDelay(progress, factory, begun);
         EXPECT_EQ(isProbeQueued(), !c.pumps);
         Settle();
     }

@@ -29,8 +29,10 @@ constexpr float kOutlyingShare = 0.1f;
 constexpr float kFarthestWidening = 4;
 /// How many levels on either side of a level its span is smoothed with.
 constexpr int kSmoothingLevels = 8;
-/// How far noise takes an 8-bit level of the reference either way: a sample at 3 is as likely 1 or 5.
-constexpr int kNoiseLevels = 2;
+/// A level's span is known only from this many measured levels around it, which one patch of one colour never fills.
+constexpr std::ptrdiff_t kLeastMeasuredLevels = 5;
+/// How far noise takes an 8-bit level of the reference either way: a sample at 3 may as well have been 0 or 6.
+constexpr int kNoiseLevels = 3;
 
 /// Ratios are counted in bins of an eighth of an octave, read straight from a float's exponent and the top bits of
 /// its mantissa, over the 32 octaves around 1; a ratio beyond them counts at the end.
@@ -136,7 +138,7 @@ std::array<AgreementRange, kLevelCount> Smooth(const std::array<std::optional<Bi
             least.push_back(spans[other]->least);
             greatest.push_back(spans[other]->greatest);
         }
-        if (least.empty()) {
+        if (std::ssize(least) < kLeastMeasuredLevels) {
             ranges[level] = {1, 1};
             continue;
         }
@@ -167,17 +169,17 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
             ranges[entry] = {0, std::numeric_limits<float>::infinity()};
             continue;
         }
-        const bool usableLevel = entry >= lowestUsable;
-        const float darker = reference[std::max(entry - noise, 0)].radiance / own;
-        const float brighter = reference[std::min(std::max(entry, lowestUsable) + noise, last)].radiance / own;
-        if (!usableLevel) {
-            ranges[entry] = {0, brighter};
-            continue;
-        }
         const AgreementRange& level = measured[std::min(entry / entriesPerLevel, kMaxLevel)];
         // Not a clamp: a curve that falls would turn its ends around.
-        ranges[entry] = {std::min(darker, std::max(level.least, darker / kFarthestWidening)),
-                         std::max(brighter, std::min(level.greatest, brighter * kFarthestWidening))};
+        const float brighter = reference[std::min(std::max(entry, lowestUsable) + noise, last)].radiance / own;
+        const float greatest = std::max(brighter, std::min(level.greatest, brighter * kFarthestWidening));
+        // A sample that noise may have raised from below the usable levels bounds the scene only as those do.
+        if (entry - noise < lowestUsable) {
+            ranges[entry] = {0, greatest};
+            continue;
+        }
+        const float darker = reference[entry - noise].radiance / own;
+        ranges[entry] = {std::min(darker, std::max(level.least, darker / kFarthestWidening)), greatest};
     }
     return ranges;
 }

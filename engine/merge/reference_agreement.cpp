@@ -25,7 +25,8 @@ constexpr unsigned kLeastSamples = 32;
 /// The share of a level's samples that may lie beyond either end of its range: some parts of a scene do move.
 constexpr float kOutlyingShare = 0.1f;
 /// However the pictures measure, an image that shows more than this many times the light that the reference's noise
-/// allows, or less than its share, is a ghost: a background some stops brighter must not pass for a figure before it.
+/// allows is a ghost: a background some stops brighter must not pass for a figure before it. Darker, a level spans as
+/// far as the pictures show, since a black such as a film's hides all that lies below it.
 constexpr float kFarthestWidening = 4;
 /// How many levels on either side of a level its span is smoothed with.
 constexpr int kSmoothingLevels = 8;
@@ -179,7 +180,7 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
             continue;
         }
         const float darker = reference[entry - noise].radiance / own;
-        ranges[entry] = {std::min(darker, std::max(level.least, darker / kFarthestWidening)), greatest};
+        ranges[entry] = {std::min(darker, level.least), greatest};
     }
     return ranges;
 }

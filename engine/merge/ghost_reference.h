@@ -7,39 +7,45 @@ namespace Project {
 
 /// Four pixels of the image that ghost removal trusts, and how far it trusts other images that disagree with them.
 ///
-/// An image keeps tolerance² / (tolerance² + deviation²) of its weight, the deviation being how far the ratio of the
-/// two radiances lies from 1 in the worst channel. A clipped reference gives only a lower bound of the radiance, and
-/// one lost in noise only an upper bound: there a deviation counts in one direction, and is never taken to be nil.
+/// An image keeps tolerance² / (tolerance² + deviation²) of its weight. The deviation is how far, in the worst channel,
+/// the ratio of its radiance to the reference's lies outside the range in which the images of a still scene are found
+/// at the reference's level: a ghost is one thing in a pixel, so its colour channels decide together. A clipped
+/// reference gives only a lower bound of the radiance, and that only in its brightest channel, since a camera makes
+/// what it likes of the others as it clips; there a deviation is never taken to be nil.
 template <std::size_t kChannels>
 class PGhostReference {
 public:
     PGhostReference() = default;
     /// A position is that of the level within the reference's usable range.
-    PGhostReference(const Channels<kChannels>& position, const Channels<kChannels>& radiance) : fRadiance(radiance) {
-        const Mask4 clipped = GetLargest(position) > 1.0f;
-        const Mask4 noisy = GetSmallest(position) < 0.0f;
+    PGhostReference(const Channels<kChannels>& position, const Channels<kChannels>& radiance)
+        : fRadiance(radiance), fBrightest(GetLargest(radiance)) {
+        fClipped = GetLargest(position) > 1.0f;
         // Nothing can be compared with a reference that shows no light.
-        const Mask4 lit = GetSmallest(radiance) > 0.0f;
-        fSquaredTolerance = GetSquaredTolerance(position).Replace(clipped | noisy, kBoundSquaredTolerance);
-        fLeastDeviation = Float4(kNoisyLeastDeviation).Where(noisy).Replace(clipped, kClippedLeastDeviation).Where(lit);
-        fCountsShortfall = lit & (clipped | ~noisy);
-        fCountsExcess = lit & ~clipped;
+        fLit = GetSmallest(radiance) > 0.0f;
+        fSquaredTolerance = GetSquaredTolerance(position).Replace(fClipped, kClippedSquaredTolerance);
     }
 
-    /// The factor, from 0 to 1, for the weights of an image that shows `radiance`.
-    Float4 ComputeExposureRatio(const Channels<kChannels>& radiance) const {
-        Channels<kChannels> ratio;
-        ForEachChannel<kChannels>([&](std::size_t c) { ratio[c] = radiance[c] / fRadiance[c]; });
-        const Float4 shortfall = (1.0f - GetSmallest(ratio)).Where(fCountsShortfall);
-        const Float4 excess = (GetLargest(ratio) - 1.0f).Where(fCountsExcess);
-        const Float4 deviation = Max(Max(shortfall, excess), fLeastDeviation);
-        return fSquaredTolerance / (fSquaredTolerance + deviation * deviation);
+    /// The factor, from 0 to 1, for the weights of an image that shows `radiance`, and that agrees with the reference
+    /// wherever its ratio to it lies from `least` to `greatest`.
+    Float4 ComputeExposureRatio(const Channels<kChannels>& radiance, const Channels<kChannels>& least,
+                                const Channels<kChannels>& greatest) const {
+        Float4 deviation = 0.0f;
+        ForEachChannel<kChannels>([&](std::size_t c) {
+            const Float4 ratio = radiance[c] / fRadiance[c];
+            deviation = Max(deviation, ratio / greatest[c] - 1.0f);
+            deviation = Max(deviation, (least[c] - ratio) / Max(least[c], kLeastRatio));
+        });
+        const Float4 shortfall = Max(1.0f - GetLargest(radiance) / fBrightest, kClippedLeastDeviation);
+        deviation = deviation.Replace(fClipped, shortfall);
+        const Float4 factor = fSquaredTolerance / (fSquaredTolerance + deviation * deviation);
+        return Float4(1.0f).Replace(fLit, factor);
     }
 
 private:
-    static constexpr float kBoundSquaredTolerance = 0.0256f;
+    static constexpr float kClippedSquaredTolerance = 0.0256f;
     static constexpr float kClippedLeastDeviation = 0.1f;
-    static constexpr float kNoisyLeastDeviation = 0.25f;
+    /// Keeps the division of a shortfall finite where any ratio agrees.
+    static constexpr float kLeastRatio = 1e-30f;
 
     // The tolerance narrows from the shadows up to the knee, and widens quickly in the highlights.
     static constexpr float kKnee = 0.85f;
@@ -48,9 +54,11 @@ private:
     static constexpr float kHighlightSlope = 0.68f;
     static constexpr float kHighlightBase = 0.058f;
 
+    /// Below its usable levels the reference keeps the tolerance of its least usable level.
     static Float4 GetSquaredTolerance(const Channels<kChannels>& position) {
         Float4 brightness = position[0];
         if constexpr (kChannels == kRgbChannelCount) brightness = GetLuminance(position[0], position[1], position[2]);
+        brightness = Max(brightness, 0.0f);
         const Float4 belowKnee = (1.0f - brightness) * kShadowSlope + kShadowBase;
         const Float4 aboveKnee = (brightness - kKnee) * kHighlightSlope + kHighlightBase;
         const Float4 tolerance = belowKnee.Replace(brightness > kKnee, aboveKnee);
@@ -58,10 +66,10 @@ private:
     }
 
     Channels<kChannels> fRadiance;
+    Float4 fBrightest;
     Float4 fSquaredTolerance;
-    Float4 fLeastDeviation;
-    Mask4 fCountsShortfall;
-    Mask4 fCountsExcess;
+    Mask4 fClipped;
+    Mask4 fLit;
 };
 
 }  // namespace Project

@@ -3,6 +3,8 @@
 #include "engine/response/exposure_profile.h"
 #include "engine/response/response_polynomial.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +13,15 @@ namespace Project {
 
 /// An image has no say in a pixel unless one of its channels weighs more than this.
 inline constexpr float kNegligibleWeight = 0.0001f;
+
+/// The entry of the tables for a sample: its level, and white for a deep level beyond the host's range.
+constexpr unsigned GetTableEntry(std::uint8_t sample) {
+    return sample;
+}
+
+constexpr unsigned GetTableEntry(std::uint16_t sample) {
+    return std::min<unsigned>(sample, kMaxDeepLevel);
+}
 
 /// What a sample of one image contributes to the merge.
 struct WeightedRadiance {

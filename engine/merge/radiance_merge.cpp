@@ -26,14 +26,6 @@ constexpr float kLeastChannelShare = 0.05f;
 
 enum class Ghosts { Keep, Remove };
 
-constexpr unsigned ToLevel(std::uint8_t sample) {
-    return sample;
-}
-
-constexpr unsigned ToLevel(std::uint16_t sample) {
-    return std::min<unsigned>(sample, kMaxDeepLevel);
-}
-
 /// The weighted mean of the radiances of four pixels, gathered one image at a time.
 template <std::size_t kChannels>
 class WeightedMean {
@@ -63,8 +55,13 @@ private:
 template <class Sample, std::size_t kChannels>
 class RunMerger {
 public:
-    RunMerger(const PMergeTables& tables, Images images, CBasicPixmap& radiance)
-        : fTables(tables), fImages(images), fRadiance(radiance), fMeans(kGroupsPerRun), fReferences(kGroupsPerRun) {}
+    RunMerger(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance)
+        : fTables(tables),
+          fAgreement(agreement),
+          fImages(images),
+          fRadiance(radiance),
+          fMeans(kGroupsPerRun),
+          fReferences(kGroupsPerRun) {}
 
     void MergeRow(int y) {
         const int width = fRadiance.GetWidth();
@@ -85,7 +82,10 @@ private:
         std::ranges::fill(means, WeightedMean<kChannels>{});
 
         const std::optional reference = fTables.GetReference();
-        if (reference) ReadReference<kGroupWidth>(GetRows(*reference, start), means.size());
+        if (reference) {
+            fReferenceRows = GetRows(*reference, start);
+            ReadReference<kGroupWidth>(means.size());
+        }
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (reference && image != reference) {
                 AddImage<kGroupWidth, Ghosts::Remove>(image, start, means);
@@ -97,10 +97,10 @@ private:
     }
 
     template <int kGroupWidth>
-    void ReadReference(const Rows rows, std::size_t groupCount) {
+    void ReadReference(std::size_t groupCount) {
         const ReferenceRadiance* table = fTables.GetReferenceTable().data();
         for (std::size_t group = 0; group < groupCount; ++group) {
-            const auto [position, radiance] = LookUp<kGroupWidth>(table, rows, group);
+            const auto [position, radiance] = LookUp<kGroupWidth>(table, fReferenceRows, group);
             fReferences[group] = {position, radiance};
         }
     }
@@ -108,10 +108,14 @@ private:
     template <int kGroupWidth, Ghosts kGhosts>
     void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) const {
         const WeightedRadiance* table = fTables.GetImageTable(image).data();
+        const AgreementRange* ranges = kGhosts == Ghosts::Remove ? fAgreement.GetRanges(image).data() : nullptr;
         const Rows rows = GetRows(image, start);
         for (std::size_t group = 0; group < means.size(); ++group) {
             auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
-            if constexpr (kGhosts == Ghosts::Remove) Scale(weight, fReferences[group].ComputeExposureRatio(radiance));
+            if constexpr (kGhosts == Ghosts::Remove) {
+                const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
+                Scale(weight, fReferences[group].ComputeExposureRatio(radiance, least, greatest));
+            }
             means[group].Add(weight, radiance);
         }
     }
@@ -123,7 +127,7 @@ private:
         std::pair<Channels<kChannels>, Channels<kChannels>> halves;
         ForEachChannel<kChannels>([&](std::size_t c) {
             const auto entry = [&](int lane) {
-                return table + ToLevel(rows[c][group * kGroupWidth + lane % kGroupWidth]);
+                return table + GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth]);
             };
             const Float4::Pairs pairs = Float4::LoadPairs(entry(0), entry(1), entry(2), entry(3));
             halves.first[c] = pairs.first;
@@ -161,7 +165,9 @@ private:
         bool tooDark = false;
         for (int image = 0; image < std::ssize(fImages) && !tooDark; ++image) {
             const Rows samples = GetRows(image, pixel);
-            const auto entry = [&](const Sample* sample) { return fTables.GetImageTable(image)[ToLevel(*sample)]; };
+            const auto entry = [&](const Sample* sample) {
+                return fTables.GetImageTable(image)[GetTableEntry(*sample)];
+            };
             const Sample* dominant = std::ranges::max(samples, {}, [&](auto sample) { return entry(sample).weight; });
             tooDark = *dominant <= kMiddleLevel;
             for (std::size_t c = 0; c < kChannels; ++c) {
@@ -177,7 +183,7 @@ private:
         const Rows samples = GetRows(reference, pixel);
         const std::span table = fTables.GetImageTable(reference);
         ForEachChannel<kChannels>(
-            [&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = table[ToLevel(*samples[c])].radiance; });
+            [&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = table[GetTableEntry(*samples[c])].radiance; });
     }
 
     Rows GetRows(int image, IntPoint start) const {
@@ -187,15 +193,19 @@ private:
     }
 
     const PMergeTables& fTables;
+    const PReferenceAgreement& fAgreement;
     Images fImages;
     CBasicPixmap& fRadiance;
     std::vector<WeightedMean<kChannels>> fMeans;
     std::vector<PGhostReference<kChannels>> fReferences;
+    /// Those of the run being merged.
+    Rows fReferenceRows{};
 };
 
 template <class Sample, std::size_t kChannels>
-void MergeRowsOf(const PMergeTables& tables, Images images, CBasicPixmap& radiance, int top, int bottom) {
-    RunMerger<Sample, kChannels> merger(tables, images, radiance);
+void MergeRowsOf(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images,
+                 CBasicPixmap& radiance, int top, int bottom) {
+    RunMerger<Sample, kChannels> merger(tables, agreement, images, radiance);
     for (int y = top; y < bottom; ++y) {
         merger.MergeRow(y);
     }
@@ -208,10 +218,11 @@ auto ChooseKernel(SampleDepth depth) {
 
 }  // namespace
 
-void MergeRows(const PMergeTables& tables, Images images, CBasicPixmap& radiance, int top, int bottom) {
+void MergeRows(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance,
+               int top, int bottom) {
     const SampleDepth depth = tables.GetDepth();
     const auto kernel = IsRgb(radiance) ? ChooseKernel<kRgbChannelCount>(depth) : ChooseKernel<1>(depth);
-    kernel(tables, images, radiance, top, bottom);
+    kernel(tables, agreement, images, radiance, top, bottom);
 }
 
 }  // namespace Project

@@ -119,8 +119,9 @@ void PResponseCurves::Merge(const SourcePixmaps& sources, Orvix::CBasicPixmap& r
     const auto firstRow = [&](std::int64_t step) {
         return static_cast<int>(radiance.GetHeight() * step / kStepsPerMerge);
     };
+    const PReferenceAgreement agreement(tables, images);
     for (int step = 0; step < kStepsPerMerge; ++step) {
-        MergeRows(tables, images, radiance, firstRow(step), firstRow(step + 1));
+        MergeRows(tables, agreement, images, radiance, firstRow(step), firstRow(step + 1));
         if (progress) progress->Increment();
     }
 }

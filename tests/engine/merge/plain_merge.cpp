@@ -92,30 +92,32 @@ std::array<float, 256> PlainMerge::MakeWeights(int k, const std::array<float, 25
     return weights;
 }
 
-float PlainMerge::GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance) const {
+float PlainMerge::GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance,
+                              const std::array<AgreementRange, 3>& ranges) const {
     const auto square = [](float value) { return value * value; };
-    std::vector<float> ratios;
     for (int c = 0; c < fChannels; ++c) {
         if (trusted[c] <= 0) return 1;
-        ratios.push_back(radiance[c] / trusted[c]);
     }
-    const auto [leastRatio, greatestRatio] = std::ranges::minmax(ratios);
     if (*std::max_element(position.begin(), position.begin() + fChannels) > 1) {
-        return leastRatio >= 0.9f ? 0.71910113f : 0.0256f / (0.0256f + square(1 - leastRatio));
+        // Clipped: only the brightest channel bounds the radiance, from below.
+        const float brightest = *std::max_element(radiance.begin(), radiance.begin() + fChannels);
+        const float trustedBrightest = *std::max_element(trusted.begin(), trusted.begin() + fChannels);
+        const float d = std::max(1 - brightest / trustedBrightest, 0.1f);
+        return 0.0256f / (0.0256f + square(d));
     }
-    if (*std::min_element(position.begin(), position.begin() + fChannels) < 0) {
-        return greatestRatio <= 1.25f ? 0.29057887f : 0.0256f / (0.0256f + square(1 - greatestRatio));
-    }
-    const float y = fChannels == 3 ? 0.3f * position[0] + 0.59f * position[1] + 0.11f * position[2] : position[0];
+    float y = fChannels == 3 ? 0.3f * position[0] + 0.59f * position[1] + 0.11f * position[2] : position[0];
+    y = std::max(y, 0.0f);
     const float sigma = y > 0.85f ? (y - 0.85f) * 0.68f + 0.058f : (1 - y) * 0.12f + 0.04f;
     float d = 0;
-    for (const float ratio : ratios) {
-        d = std::max(d, square(1 - ratio));
+    for (int c = 0; c < fChannels; ++c) {
+        const float ratio = radiance[c] / trusted[c];
+        const auto [least, greatest] = ranges[c];
+        d = std::max({d, ratio / greatest - 1, (least - ratio) / std::max(least, 1e-30f)});
     }
-    return square(sigma) / (square(sigma) + d);
+    return square(sigma) / (square(sigma) + square(d));
 }
 
-PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels) const {
+PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels, const PReferenceAgreement& agreement) const {
     const auto levelOf = [&](int k, int c) { return std::min(levels[k][c], 32768); };
     Radiance position{}, trusted{};
     for (int c = 0; fReference >= 0 && c < fChannels; ++c) {
@@ -142,7 +144,11 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels) const {
             }
         }
         if (fReference >= 0 && k != fReference) {
-            const float g = GhostFactor(position, trusted, radiance);
+            std::array<AgreementRange, 3> ranges{};
+            for (int c = 0; c < fChannels; ++c) {
+                ranges[c] = agreement.GetRanges(k)[levelOf(fReference, c)];
+            }
+            const float g = GhostFactor(position, trusted, radiance, ranges);
             w = {w[0] * g, w[1] * g, w[2] * g};
             maxW *= g;
         }

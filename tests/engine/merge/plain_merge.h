@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/merge/reference_agreement.h"
 #include "engine/response/exposure_profile.h"
 
 #include <array>
@@ -22,14 +23,15 @@ public:
     /// `reference` is -1 for none.
     PlainMerge(std::vector<float> curve, std::vector<ExposureProfile> images, int reference, int bits, int channels);
 
-    /// From the pixel's levels in each image.
-    Pixel Merge(const std::vector<Levels>& levels) const;
+    /// From the pixel's levels in each image, and the ranges in which the images agree with the reference.
+    Pixel Merge(const std::vector<Levels>& levels, const PReferenceAgreement& agreement) const;
 
 private:
     float Value(float x) const;
     float Slope(float x) const;
     std::array<float, 256> MakeWeights(int k, const std::array<float, 256>& slopes) const;
-    float GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance) const;
+    float GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance,
+                      const std::array<AgreementRange, 3>& ranges) const;
 
     std::vector<float> fCurve;
     std::vector<ExposureProfile> fImages;

@@ -33,28 +33,46 @@ ExposureProfile Image(float exposureValue, LevelRange usable = {5, 250}) {
     return {0, exposureValue, usable, 0, {}};
 }
 
-/// Lays the pixels out in rows. The result has a spare plane and padded rows, all filled with kUntouched beforehand.
-CMemoryPixmap Merge(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
-    const IntPoint size{width, static_cast<int>(pixels.size()) / width};
-    std::vector<CMemoryPixmap> sources(bracket.images.size(), CMemoryPixmap(bracket.bits, size, bracket.channels, 4));
+/// The images of a bracket, with the pixels laid out in rows.
+struct Sources {
+    std::vector<CMemoryPixmap> pixmaps;
     std::vector<const CBasicPixmap*> images;
-    for (CMemoryPixmap& source : sources) {
+};
+
+Sources LayOut(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
+    const IntPoint size{width, static_cast<int>(pixels.size()) / width};
+    Sources sources{std::vector(bracket.images.size(), CMemoryPixmap(bracket.bits, size, bracket.channels, 4)), {}};
+    for (CMemoryPixmap& source : sources.pixmaps) {
+        const std::size_t k = sources.images.size();
         for (int p = 0; p < std::ssize(pixels); ++p) {
             for (int c = 0; c < bracket.channels; ++c) {
-                const int level = pixels[p][images.size()][c];
+                const int level = pixels[p][k][c];
                 if (bracket.bits == 8) source.GetRow<std::uint8_t>(c, p / width)[p % width] = level;
                 if (bracket.bits == 16) source.GetRow<std::uint16_t>(c, p / width)[p % width] = level;
             }
         }
-        images.push_back(&source);
+        sources.images.push_back(&source);
     }
+    return sources;
+}
 
+PMergeTables MakeTables(const Bracket& bracket) {
+    return {PResponsePolynomial(bracket.curve), bracket.images,
+            bracket.reference == kNone ? std::nullopt : std::optional(bracket.reference), DepthOfBits(bracket.bits)};
+}
+
+PReferenceAgreement MeasureAgreement(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
+    return {MakeTables(bracket), LayOut(bracket, pixels, width).images};
+}
+
+/// The result has a spare plane and padded rows, all filled with kUntouched beforehand.
+CMemoryPixmap Merge(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
+    const Sources sources = LayOut(bracket, pixels, width);
+    const IntPoint size{width, static_cast<int>(pixels.size()) / width};
     CMemoryPixmap radiance(32, size, bracket.channels + 1, 16);
     std::fill_n(reinterpret_cast<float*>(radiance.GetBaseAddress()), radiance.GetStorageSize() / 4, kUntouched);
-    const PMergeTables tables(PResponsePolynomial(bracket.curve), bracket.images,
-                              bracket.reference == kNone ? std::nullopt : std::optional(bracket.reference),
-                              DepthOfBits(bracket.bits));
-    MergeRows(tables, images, radiance, 0, size.y);
+    const PMergeTables tables = MakeTables(bracket);
+    MergeRows(tables, PReferenceAgreement(tables, sources.images), sources.images, radiance, 0, size.y);
     return radiance;
 }
 
@@ -114,8 +132,9 @@ std::vector<ExposureProfile> MakeRandomImages(int count, std::mt19937& random) {
 void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels, int width, int& fallbacks) {
     const CMemoryPixmap merged = Merge(bracket, pixels, width);
     const PlainMerge plain(bracket.curve, bracket.images, bracket.reference, bracket.bits, bracket.channels);
+    const PReferenceAgreement agreement = MeasureAgreement(bracket, pixels, width);
     for (int p = 0; p < std::ssize(pixels); ++p) {
-        const PlainMerge::Pixel expected = plain.Merge(pixels[p]);
+        const PlainMerge::Pixel expected = plain.Merge(pixels[p], agreement);
         fallbacks += expected.isFallback;
         for (int c = 0; c < bracket.channels; ++c) {
             ASSERT_FLOAT_EQ(merged.GetRow<float>(c, p / width)[p % width], expected.radiance[c])
@@ -215,6 +234,53 @@ TEST(RadianceMerge, TheReferenceDecidesBeyondItsUsableLevelsAndTheImagesThatAgre
     for (const auto& c : cases) {
         EXPECT_NEAR(std::log2(MergeGrey(bracket, c.levels) / c.expected), 0, c.stops) << c.why;
     }
+}
+
+TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBeAndRemovesAGhost) {
+    // On x squared, the middle image, usable from 5 to 250, as the reference. In its shadows the camera shows a still
+    // scene two stops darker than the curve says, at every level from 8 to 40, as a fit can be wrong there; the
+    // brighter and the darker image agree with each other. Among them stands one thing that moved, in the reference
+    // alone, dark before a bright sky: where the reference shows level 20, the others show a hundred times the light.
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    constexpr int kWidth = 64;
+    constexpr int kGhostPixels = 16;
+    std::vector<Stack> pixels;
+    for (int shown = 8; shown <= 40; ++shown) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool ghost = shown == 20 && x < kGhostPixels;
+            const int truth = ghost ? static_cast<int>(std::lround(std::sqrt(100.0) * 2 * shown)) : 2 * shown;
+            pixels.push_back({Levels{{std::min(2 * truth, 255)}}, Levels{{shown}}, Levels{{truth / 2}}});
+        }
+    }
+    Bracket bracket{.images = {Image(2), Image(0), Image(-2)}, .channels = 1};
+    const CMemoryPixmap plain = Merge(bracket, pixels, kWidth);
+    bracket.reference = 1;
+    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+
+    int moved = 0;
+    for (int p = 0; p < std::ssize(pixels); ++p) {
+        const float value = trusted.GetRow<float>(0, p / kWidth)[p % kWidth];
+        if (pixels[p][1][0] == 20 && p % kWidth < kGhostPixels) {
+            EXPECT_NEAR(std::log2(value / squared(20)), 0, 0.5) << "the ghost, pixel " << p;
+        } else {
+            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, p / kWidth)[p % kWidth])) > 1;
+        }
+    }
+    EXPECT_EQ(moved, 0) << "still pixels moved by more than a stop";
+}
+
+TEST(RadianceMerge, AClippedReferenceBoundsOnlyItsBrightestChannel) {
+    // A yellow lamp that the brightest image, the reference, clips to white in every channel, as a camera does; the
+    // darkest sees it plainly, with its blue lost in noise. That blue says nothing against the reference.
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    const Bracket bracket{.images = {Image(1), Image(0), Image(-1)}, .reference = 0};
+    const CMemoryPixmap merged =
+        Merge(bracket, {{Levels{255, 255, 254}, Levels{255, 230, 40}, Levels{200, 150, 3}}}, 1);
+    const auto channel = [&](int c) { return merged.GetRow<float>(c, 0)[0]; };
+    EXPECT_NEAR(std::log2(channel(0) / (2 * squared(200))), 0, 0.5) << "red";
+    EXPECT_NEAR(std::log2(channel(1) / (2 * squared(150))), 0, 0.5) << "green";
+    // The reference's own white keeps a share, as where it is clipped it must; alone it would make the lamp grey.
+    EXPECT_GT(channel(0), 3 * channel(2)) << "the lamp stays yellow";
 }
 
 TEST(RadianceMerge, WritesEveryPixelUnderAHostileCurve) {

@@ -1,9 +1,12 @@
 // Ghost removal through the built library, on brackets of the sample scene whose radiance is known.
+#include "host/images/luminance.h"
 #include "host/session/plugin_library.h"
 #include "tests/uifilter/watched_session.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <ranges>
 #include <vector>
 
@@ -47,6 +50,48 @@ double Deviation(float value, float truth) {
     return std::fabs(std::log2(double{value} / truth));
 }
 
+/// Of what the radiance of the pixels that `counts` takes shows, against the scene: the median, since a ghost may lie
+/// anywhere else.
+template <class Counts>
+double FindScale(const FloatMap& result, const FloatMap& scene, Counts counts) {
+    std::vector<double> stops;
+    for (int y = 0; y < scene.height; ++y) {
+        for (int x = 0; x < scene.width; ++x) {
+            if (counts(x, y)) stops.push_back(std::log2(result.At(x, y)[1] / scene.At(x, y)[1]));
+        }
+    }
+    std::ranges::nth_element(stops, stops.begin() + stops.size() / 2);
+    return std::exp2(stops[stops.size() / 2]);
+}
+
+struct Patch {
+    int left, top, right, bottom;
+};
+
+void Paint(FloatMap& map, const Patch& patch, const Radiance& radiance) {
+    for (int y = patch.top; y < patch.bottom; ++y)
+        std::fill_n(&map.At(patch.left, y), patch.right - patch.left, radiance);
+}
+
+/// In degrees, of the mean of a patch.
+double FindHue(const FloatMap& map, const Patch& patch) {
+    std::array<double, 3> sum{};
+    for (int y = patch.top; y < patch.bottom; ++y) {
+        for (int x = patch.left; x < patch.right; ++x) {
+            for (int c = 0; c < 3; ++c)
+                sum[c] += map.At(x, y)[c];
+        }
+    }
+    const auto [red, green, blue] = sum;
+    const double hue = std::atan2(std::sqrt(3.0) * (green - blue), 2 * red - green - blue) * 180 / std::numbers::pi;
+    return hue < 0 ? hue + 360 : hue;
+}
+
+double HueDistance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
 bool IsWithinHalfAStop(const Radiance& value, const Radiance& truth, double scale) {
     for (int c = 0; c < 3; ++c) {
         if (Deviation(static_cast<float>(value[c] / scale), truth[c]) > 0.5) return false;
@@ -86,18 +131,12 @@ TEST_F(GhostRemoval, EachReferenceShowsTheWalkersWhereItsFrameHasThemAndNowhereE
         }
 
         // The scale of the radiance, from what no walker ever covers.
-        std::vector<double> stops;
-        for (int y = 0; y < scene.height; ++y) {
-            for (int x = 0; x < scene.width; ++x) {
-                const auto covers = [&](const Walker& walker) {
-                    return std::ranges::any_of(std::views::iota(0, 3), [&](int f) { return walker.Covers(f, x, y); });
-                };
-                if (std::ranges::none_of(walkers, covers))
-                    stops.push_back(std::log2(result.At(x, y)[1] / scene.At(x, y)[1]));
-            }
-        }
-        std::ranges::nth_element(stops, stops.begin() + stops.size() / 2);
-        const double scale = std::exp2(stops[stops.size() / 2]);
+        const double scale = FindScale(result, scene, [&](int x, int y) {
+            const auto covers = [&](const Walker& walker) {
+                return std::ranges::any_of(std::views::iota(0, 3), [&](int f) { return walker.Covers(f, x, y); });
+            };
+            return std::ranges::none_of(walkers, covers);
+        });
 
         for (const Walker& walker : walkers) {
             for (int other = 0; other < 3; ++other) {
@@ -124,6 +163,56 @@ TEST_F(GhostRemoval, NoReferenceMovesAPixelOfAStillBracketByMoreThanAStop) {
     const FloatMap plain = Run(exposures, kNoReference);
     for (const int reference : {0, 1, 2, 3, 4, kAutomatic}) {
         EXPECT_LT(LargestRatioInStops(Run(exposures, reference), plain), 1) << "reference " << reference;
+    }
+}
+
+TEST_F(GhostRemoval, EachReferenceLeavesAStillSceneWithDeepShadowsAndClippedHighlightsAsItIs) {
+    constexpr double kToe = 0.05;
+    // Coloured cards deep in a shadow, where the darker frames show them at their first few levels or as black, and a
+    // lamp that only the darkest frame does not clip.
+    FloatMap scene = RenderSampleScene(300, 200);
+    const struct {
+        const char* name;
+        Patch patch;
+        Radiance radiance;
+        bool hasHue = true;
+    } cards[] = {
+        {"red card", {20, 150, 70, 190}, {0.004f, 0.0007f, 0.0005f}},
+        {"green card", {80, 150, 130, 190}, {0.0008f, 0.003f, 0.0009f}},
+        {"blue card", {140, 150, 190, 190}, {0.0006f, 0.001f, 0.004f}},
+        {"grey card", {200, 150, 250, 190}, {0.0015f, 0.0015f, 0.0015f}, false},
+    };
+    Paint(scene, {0, 140, 300, 200}, {0.0004f, 0.0004f, 0.0004f});
+    for (const auto& card : cards)
+        Paint(scene, card.patch, card.radiance);
+    Paint(scene, {260, 20, 290, 50}, {40, 36, 30});
+
+    // A camera that darkens its shadows beyond what a fitted response follows, as cameras that write JPEG files do.
+    std::vector<Exposure> exposures;
+    for (const double time : kSampleTimes) {
+        FloatMap shot = scene;
+        for (Radiance& pixel : shot.pixels) {
+            for (float& channel : pixel) {
+                const double light = channel * time;
+                channel = static_cast<float>(light * light / (light + kToe) / time);
+            }
+        }
+        exposures.push_back(Camera{.noise = 2}.Photograph(shot, time));
+    }
+    const FloatMap plain = Run(exposures, kNoReference);
+    for (const int reference : {0, 1, 2, 3, 4, kAutomatic}) {
+        SCOPED_TRACE(testing::Message{} << "reference " << reference);
+        const FloatMap result = Run(exposures, reference);
+        int moved = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            moved += std::fabs(std::log2(GetLuminance(result.pixels[i]) / GetLuminance(plain.pixels[i]))) > 1;
+        }
+        EXPECT_LE(moved, 0.0002 * plain.pixels.size()) << "pixels moved by more than a stop";
+        for (const auto& card : cards) {
+            if (card.hasHue) {
+                EXPECT_LT(HueDistance(FindHue(result, card.patch), FindHue(plain, card.patch)), 10) << card.name;
+            }
+        }
     }
 }
 

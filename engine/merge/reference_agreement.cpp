@@ -1,0 +1,205 @@
+#include "engine/merge/reference_agreement.h"
+
+#include "engine/histogram/luminance.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace Project {
+namespace {
+
+using Orvix::CBasicPixmap;
+using Images = std::span<const CBasicPixmap* const>;
+
+/// Every second pixel of every second row tells a level's ratios as well as all of them, in a quarter of the time.
+constexpr int kSampleSpacing = 2;
+/// An image tells the scene's radiance where its sample weighs at least this share of its heaviest level.
+constexpr float kWellExposedShare = 0.25f;
+/// A level is known from this many samples. Below it, only the reference's noise is allowed for.
+constexpr unsigned kLeastSamples = 32;
+/// The share of a level's samples that may lie beyond either end of its range: some parts of a scene do move.
+constexpr float kOutlyingShare = 0.1f;
+/// However the pictures measure, an image that shows more than this many times the light that the reference's noise
+/// allows is a ghost: a background some stops brighter must not pass for a figure before it. Darker, a level spans as
+/// far as the pictures show, since a black such as a film's hides all that lies below it.
+constexpr float kFarthestWidening = 4;
+/// How many levels on either side of a level its span is smoothed with.
+constexpr int kSmoothingLevels = 8;
+/// A level's span is known only from this many measured levels around it, which one patch of one colour never fills.
+constexpr std::ptrdiff_t kLeastMeasuredLevels = 5;
+/// How far noise takes an 8-bit level of the reference either way: a sample at 3 may as well have been 0 or 6.
+constexpr int kNoiseLevels = 3;
+
+/// Ratios are counted in bins of an eighth of an octave, read straight from a float's exponent and the top bits of
+/// its mantissa, over the 32 octaves around 1; a ratio beyond them counts at the end.
+constexpr int kMantissaBits = 23;
+constexpr int kExponentBias = 127;
+constexpr int kBinBits = 3;
+constexpr int kBinsPerOctave = 1 << kBinBits;
+constexpr int kOctaves = 32;
+constexpr int kLowestOctave = -kOctaves / 2;
+constexpr int kBinCount = kBinsPerOctave * kOctaves;
+
+using Histogram = std::array<std::uint32_t, kBinCount>;
+
+/// Of a positive ratio.
+int FindBin(float ratio) {
+    const auto bits = std::bit_cast<std::uint32_t>(ratio);
+    const int octave = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
+    const int eighth = static_cast<int>(bits >> (kMantissaBits - kBinBits)) & (kBinsPerOctave - 1);
+    return std::clamp((octave - kLowestOctave) * kBinsPerOctave + eighth, 0, kBinCount - 1);
+}
+
+float GetBinStart(int bin) {
+    const float mantissa = 1.0f + static_cast<float>(bin % kBinsPerOctave) / kBinsPerOctave;
+    return std::ldexp(mantissa, bin / kBinsPerOctave + kLowestOctave);
+}
+
+int GetEntriesPerLevel(std::span<const ReferenceRadiance> table) {
+    return static_cast<int>(table.size()) / kLevelCount;
+}
+
+/// For each 8-bit level of the reference, how the ratios of the image's well exposed samples to it fall.
+template <class Sample>
+std::vector<Histogram> CountRatios(const PMergeTables& tables, Images images, std::size_t image) {
+    const std::span reference = tables.GetReferenceTable();
+    const std::span table = tables.GetImageTable(image);
+    const float wellExposed = kWellExposedShare * std::ranges::max(table, {}, &WeightedRadiance::weight).weight;
+    const int entriesPerLevel = GetEntriesPerLevel(reference);
+
+    std::vector<Histogram> counts(kLevelCount);
+    const CBasicPixmap& own = *images[image];
+    const CBasicPixmap& trusted = *images[static_cast<std::size_t>(*tables.GetReference())];
+    const int channels = IsRgb(own) ? kRgbChannelCount : 1;
+    for (int channel = 0; channel < channels; ++channel) {
+        for (int y = 0; y < own.GetHeight(); y += kSampleSpacing) {
+            const std::span samples = own.GetRow<Sample>(channel, y);
+            const std::span trustedSamples = trusted.GetRow<Sample>(channel, y);
+            for (int x = 0; x < own.GetWidth(); x += kSampleSpacing) {
+                const WeightedRadiance& sample = table[GetTableEntry(samples[x])];
+                if (!(sample.weight >= wellExposed)) continue;
+                const unsigned entry = GetTableEntry(trustedSamples[x]);
+                const float ratio = sample.radiance / reference[entry].radiance;
+                if (!(ratio > 0)) continue;
+                ++counts[std::min<unsigned>(entry / entriesPerLevel, kMaxLevel)][FindBin(ratio)];
+            }
+        }
+    }
+    return counts;
+}
+
+/// The bin in which the count of the samples before it and in it first exceeds `count`.
+int FindBinAfter(const Histogram& counts, std::uint32_t count) {
+    int bin = 0;
+    for (std::uint32_t reached = counts[0]; reached <= count; reached += counts[++bin]) {
+    }
+    return bin;
+}
+
+/// The bins that a level's samples span, from the first to the one past the last.
+struct BinSpan {
+    int least;
+    int greatest;
+};
+
+/// The bins in which a level's samples lie: all but the outlying shares of them, and beyond each end as far again as
+/// that end lies from the middle one. Where the reference cannot tell the scene's levels apart, as in the black of a
+/// film, a level thus spans as widely as they do; where only noise spreads it, as narrowly. None when it has too few
+/// samples.
+std::optional<BinSpan> MeasureSpan(const Histogram& counts) {
+    std::uint32_t total = 0;
+    for (const std::uint32_t count : counts)
+        total += count;
+    if (total < kLeastSamples) return std::nullopt;
+    const auto outlying = static_cast<std::uint32_t>(kOutlyingShare * static_cast<float>(total));
+    const int least = FindBinAfter(counts, outlying);
+    const int middle = FindBinAfter(counts, total / 2);
+    const int greatest = FindBinAfter(counts, total - 1 - outlying) + 1;
+    return BinSpan{std::max(2 * least - middle, 0), std::min(2 * greatest - middle, kBinCount)};
+}
+
+/// The median span of the measured levels around each level. A response's faults change slowly from level to level,
+/// while something that moved may fill a few levels of the reference on its own, as a wall of one colour does; it must
+/// not be taken for what the scene shows at them.
+std::array<AgreementRange, kLevelCount> Smooth(const std::array<std::optional<BinSpan>, kLevelCount>& spans) {
+    std::array<AgreementRange, kLevelCount> ranges;
+    std::vector<int> least;
+    std::vector<int> greatest;
+    for (int level = 0; level < kLevelCount; ++level) {
+        least.clear();
+        greatest.clear();
+        for (int other = std::max(level - kSmoothingLevels, 0); other <= std::min(level + kSmoothingLevels, kMaxLevel);
+             ++other) {
+            if (!spans[other]) continue;
+            least.push_back(spans[other]->least);
+            greatest.push_back(spans[other]->greatest);
+        }
+        if (std::ssize(least) < kLeastMeasuredLevels) {
+            ranges[level] = {1, 1};
+            continue;
+        }
+        const auto middle = [](std::vector<int>& bins) {
+            std::ranges::nth_element(bins, bins.begin() + bins.size() / 2);
+            return GetBinStart(bins[bins.size() / 2]);
+        };
+        ranges[level] = {middle(least), middle(greatest)};
+    }
+    return ranges;
+}
+
+/// The measured ranges of each level, widened by what the reference's noise could make of its sample. Below its
+/// usable levels the reference's sample says only that the scene is no brighter than it shows.
+std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>& measured,
+                                  std::span<const ReferenceRadiance> reference) {
+    const int entriesPerLevel = GetEntriesPerLevel(reference);
+    const int noise = kNoiseLevels * entriesPerLevel;
+    const int last = static_cast<int>(reference.size()) - 1;
+    const auto usable =
+        std::ranges::find_if(reference, [](const ReferenceRadiance& entry) { return entry.position >= 0; });
+    const int lowestUsable = static_cast<int>(std::min(usable - reference.begin(), std::ptrdiff_t{last}));
+
+    std::vector<AgreementRange> ranges(reference.size());
+    for (int entry = 0; entry <= last; ++entry) {
+        const float own = reference[entry].radiance;
+        if (!(own > 0)) {
+            ranges[entry] = {0, std::numeric_limits<float>::infinity()};
+            continue;
+        }
+        const AgreementRange& level = measured[std::min(entry / entriesPerLevel, kMaxLevel)];
+        // Not a clamp: a curve that falls would turn its ends around.
+        const float brighter = reference[std::min(std::max(entry, lowestUsable) + noise, last)].radiance / own;
+        const float greatest = std::max(brighter, std::min(level.greatest, brighter * kFarthestWidening));
+        // A sample that noise may have raised from below the usable levels bounds the scene only as those do.
+        if (entry - noise < lowestUsable) {
+            ranges[entry] = {0, greatest};
+            continue;
+        }
+        const float darker = reference[entry - noise].radiance / own;
+        ranges[entry] = {std::min(darker, level.least), greatest};
+    }
+    return ranges;
+}
+
+}  // namespace
+
+PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, Images images) {
+    const std::optional reference = tables.GetReference();
+    if (!reference) return;
+    fRanges.resize(images.size());
+    for (std::size_t image = 0; image < images.size(); ++image) {
+        if (static_cast<int>(image) == *reference) continue;
+        const std::vector<Histogram> counts = tables.GetDepth() == SampleDepth::Sixteen
+                                                  ? CountRatios<std::uint16_t>(tables, images, image)
+                                                  : CountRatios<std::uint8_t>(tables, images, image);
+        std::array<std::optional<BinSpan>, kLevelCount> spans;
+        std::ranges::transform(counts, spans.begin(), MeasureSpan);
+        fRanges[image] = Widen(Smooth(spans), tables.GetReferenceTable());
+    }
+}
+
+}  // namespace Project

@@ -1,6 +1,7 @@
 #include "host/images/decoder.h"
 
 #include "host/images/exif.h"
+#include "host/images/jpeg/buffered_jpeg_start.h"
 #include "host/system/com.h"
 
 #include <wincodec.h>
@@ -88,7 +89,10 @@ ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, std::string
     Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
                                        static_cast<DWORD>(file.size())));
     ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    {
+        const BufferedJpegStart start{file};
+        Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    }
     ComPtr<IWICBitmapFrameDecode> frame;
     Check(decoder->GetFrame(0, &frame));
     return frame.Get();

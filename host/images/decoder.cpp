@@ -90,8 +90,8 @@ ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, std::string
                                        static_cast<DWORD>(file.size())));
     ComPtr<IWICBitmapDecoder> decoder;
     {
-        const BufferedJpegStart start{file};
-        Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+        const BufferedJpegStart start{file, *stream.Get()};
+        Check(factory.CreateDecoderFromStream(&start.GetStream(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
     }
     ComPtr<IWICBitmapFrameDecode> frame;
     Check(decoder->GetFrame(0, &frame));

@@ -45,33 +45,33 @@ std::uint8_t GetByte(std::string_view file, std::size_t at) {
 
 }  // namespace
 
-bool HasSeveralScans(std::string_view file) {
+std::optional<std::size_t> FindSeveralScans(std::string_view file) {
     if (file.size() < kLengthSize || GetByte(file, 0) != kMarkerStart || GetByte(file, 1) != kStartOfImage) {
-        return false;
+        return std::nullopt;
     }
     bool isSequential = true;
     int frameComponents = 0;
     std::size_t at = kLengthSize;
     for (;;) {
-        if (at >= file.size() || GetByte(file, at) != kMarkerStart) return false;
+        if (at >= file.size() || GetByte(file, at) != kMarkerStart) return std::nullopt;
         // A marker may follow any number of fill bytes.
         while (at < file.size() && GetByte(file, at) == kMarkerStart)
             ++at;
-        if (at >= file.size()) return false;
+        if (at >= file.size()) return std::nullopt;
         const std::uint8_t marker = GetByte(file, at++);
         if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) continue;
-        if (marker == kEndOfImage || at + kLengthSize > file.size()) return false;
+        if (marker == kEndOfImage || at + kLengthSize > file.size()) return std::nullopt;
 
         const std::size_t length = static_cast<std::size_t>(GetByte(file, at)) << CHAR_BIT | GetByte(file, at + 1);
-        if (length < kLengthSize || length > file.size() - at) return false;
+        if (length < kLengthSize || length > file.size() - at) return std::nullopt;
         const std::string_view segment = file.substr(at + kLengthSize, length - kLengthSize);
         if (IsFrame(marker)) {
-            if (segment.size() <= kFrameComponentsAt) return false;
+            if (segment.size() <= kFrameComponentsAt) return std::nullopt;
             isSequential = IsSequential(marker);
             frameComponents = GetByte(segment, kFrameComponentsAt);
         } else if (marker == kStartOfScan) {
-            if (segment.empty()) return false;
-            return !isSequential || GetByte(segment, 0) < frameComponents;
+            if (segment.empty() || (isSequential && GetByte(segment, 0) >= frameComponents)) return std::nullopt;
+            return at + length;
         }
         at += length;
     }

@@ -10,6 +10,11 @@ namespace StandIn {
 namespace {
 
 constexpr float kMiddleLevel = 128;
+/// The weights of red, green and blue in brightness and in the two colour differences, as the usual interchange
+/// format has them.
+constexpr float kLuma[] = {0.299f, 0.587f, 0.114f};
+constexpr float kBlueDifference[] = {-0.168736f, -0.331264f, 0.5f};
+constexpr float kRedDifference[] = {0.5f, -0.418688f, -0.081312f};
 /// Components are numbered from 1 in their order, brightness first, as decoders that guess the colours from the ids
 /// expect.
 constexpr int kFirstId = 1;
@@ -57,9 +62,9 @@ public:
                 const float r = fPlanes[0][at];
                 const float g = fPlanes[1][at];
                 const float b = fPlanes[2][at];
-                y[x] = 0.299f * r + 0.587f * g + 0.114f * b - kMiddleLevel;
-                cb[x] = -0.168736f * r - 0.331264f * g + 0.5f * b;
-                cr[x] = 0.5f * r - 0.418688f * g - 0.081312f * b;
+                y[x] = kLuma[0] * r + kLuma[1] * g + kLuma[2] * b - kMiddleLevel;
+                cb[x] = kBlueDifference[0] * r + kBlueDifference[1] * g + kBlueDifference[2] * b;
+                cr[x] = kRedDifference[0] * r + kRedDifference[1] * g + kRedDifference[2] * b;
             }
         }
     }

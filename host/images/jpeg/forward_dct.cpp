@@ -8,14 +8,20 @@ namespace {
 
 using Matrix = std::array<std::array<float, kJpegBlockSide>, kJpegBlockSide>;
 
+/// The scale of each frequency's weights, the mean's smaller than the others' so that the transform keeps the energy.
+const double kMeanScale = std::sqrt(1.0 / kJpegBlockSide);
+const double kWaveScale = std::sqrt(2.0 / kJpegBlockSide);
+
 /// Row u holds the weights of frequency u over the eight samples, with the transform's scale folded in, so that the
 /// two-dimensional transform is this matrix applied to the block's columns and then to its rows.
 Matrix MakeCosines() {
     Matrix cosines{};
     for (int u = 0; u < kJpegBlockSide; ++u) {
-        const double scale = u == 0 ? std::sqrt(0.125) : 0.5;
+        const double scale = u == 0 ? kMeanScale : kWaveScale;
         for (int x = 0; x < kJpegBlockSide; ++x) {
-            cosines[u][x] = static_cast<float>(scale * std::cos((2 * x + 1) * u * std::numbers::pi / 16));
+            // Frequency u has u half periods over the block's samples, taken at their middles.
+            const double phase = (2 * x + 1) * u * std::numbers::pi / (2 * kJpegBlockSide);
+            cosines[u][x] = static_cast<float>(scale * std::cos(phase));
         }
     }
     return cosines;

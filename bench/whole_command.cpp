@@ -20,8 +20,9 @@ namespace StandIn {
 namespace {
 
 constexpr int kRoundCount = 3;
-/// In 8-bit levels.
-constexpr float kNoise = 1.5f;
+/// The sensor's noise in 8-bit levels: with it and the scene's detail, quality 95 gives files of several MB, as a
+/// camera of 24 MP writes them.
+constexpr float kNoise = 3.0f;
 constexpr double kMegabyte = 1e6;
 constexpr std::size_t kWriteSize = std::size_t{1} << 20;
 /// How often the program's memory is looked at while it runs.

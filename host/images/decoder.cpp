@@ -1,6 +1,7 @@
 #include "host/images/decoder.h"
 
 #include "host/images/exif.h"
+#include "host/images/jpeg/buffered_jpeg_start.h"
 #include "host/images/png_image_data.h"
 #include "host/system/byte_count.h"
 #include "host/system/com.h"
@@ -91,7 +92,10 @@ ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, std::string
     Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
                                        static_cast<DWORD>(file.size())));
     ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    {
+        const BufferedJpegStart start{file, *stream.Get()};
+        Check(factory.CreateDecoderFromStream(&start.GetStream(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder));
+    }
     ComPtr<IWICBitmapFrameDecode> frame;
     Check(decoder->GetFrame(0, &frame));
     return frame.Get();

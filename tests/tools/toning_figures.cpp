@@ -1,14 +1,16 @@
 // Tones a merged radiance as the host would, writes the picture, and prints what a photographer would check in it.
 //
-//     toning-figures IN.pfm OUT.png [--sources PHOTO... | --darkest PHOTO | --sample] [--preset N] [name=value...]
+//     toning-figures IN.pfm OUT.png [--sources PHOTO... | --darkest PHOTO | --sample] [--response C0,C1,...]
+//                    [--preset N] [name=value...]
 //     toning-figures --time
 //
 // IN.pfm is bottom-up, as the host writes it. --sources names every photograph of the bracket, in any order: the
 // picture is judged beside them (colour, detail in the lights, shadows kept), and the darkest tells where the merge
 // could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
-// generated sample's photographs as its camera would. --time tones the generated scene at 24 megapixels instead, and
-// prints the time. Names are those of the toning record: method, exposure, gamma, radius, threshold, contrast, detail,
-// shadow, highlights, saturation, vibrance, localExposure, smooth.
+// generated sample's photographs as its camera would. --response gives the camera's response as the merge fitted it,
+// its coefficients from the constant up, as a run's report holds them under QhCV. --time tones the generated scene at
+// 24 megapixels instead, and prints the time. Names are those of the toning record: method, exposure, gamma, radius,
+// threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure, smooth.
 #include "host/images/decoder.h"
 #include "host/images/encoder.h"
 #include "host/images/float_map.h"
@@ -74,11 +76,12 @@ void SetField(ToningParams& params, const std::string& name, float value) {
     }
 }
 
-std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance) {
+std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance,
+                               const CameraColour& camera) {
     std::vector<std::uint8_t> toned(radiance.pixels.size() * 3);
     ToneMap(params, pixelScale,
             RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels[0].data()),
-            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()));
+            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()), camera);
     return toned;
 }
 
@@ -219,12 +222,13 @@ Figures Measure(const FloatMap& radiance, const std::vector<std::uint8_t>& toned
 
 /// The preview tones a copy reduced to a quarter of the side at a quarter of the radius: its mean difference in
 /// levels from the full result reduced likewise.
-double MeasurePreview(const ToningParams& params, const FloatMap& radiance, const std::vector<std::uint8_t>& toned) {
+double MeasurePreview(const ToningParams& params, const FloatMap& radiance, const std::vector<std::uint8_t>& toned,
+                      const CameraColour& camera) {
     constexpr int kFactor = 4;
     const FloatMap reduced = Reduce(radiance, kFactor);
     ToningParams previewParams = params;
     previewParams.radius /= kFactor;
-    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced);
+    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced, camera);
     const auto sampleAt = [&](int x, int y, int c) {
         return toned[(static_cast<std::size_t>(y) * radiance.width + x) * 3 + c];
     };
@@ -286,10 +290,21 @@ void TimeFullSize() {
     std::vector<double> seconds;
     for (int round = 0; round < 5; ++round) {
         const Stopwatch stopwatch;
-        Tone(params, 1, scene);
+        Tone(params, 1, scene, {});
         seconds.push_back(stopwatch.GetSeconds());
     }
     std::printf("toning 24 MP at the defaults: median %.3f s\n", Quantile(seconds, 0.5));
+}
+
+/// Coefficients separated by commas.
+CameraColour ReadResponse(const std::string& text) {
+    std::vector<float> values;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        values.push_back(std::stof(text.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    return CameraColour::FromResponse(values);
 }
 
 int Run(int argc, char** argv) {
@@ -307,6 +322,7 @@ int Run(int argc, char** argv) {
     ToningParams params = MakeDialogDefaults(radiance.width, radiance.height);
     std::vector<LevelPicture> photographs;
     bool isSample = false;
+    CameraColour camera;
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--sources") {
             for (; i + 1 < args.size() && !args[i + 1].starts_with("--"); ++i)
@@ -315,6 +331,8 @@ int Run(int argc, char** argv) {
             photographs.push_back(ReadPhotograph(args.at(++i)));
         } else if (args[i] == "--sample") {
             isSample = true;
+        } else if (args[i] == "--response") {
+            camera = ReadResponse(args.at(++i));
         } else if (args[i] == "--preset") {
             ApplyBuiltInPreset(std::stoi(args.at(++i)), params);
         } else {
@@ -326,7 +344,7 @@ int Run(int argc, char** argv) {
     for (const LevelPicture& photograph : photographs)
         if (photograph.width != radiance.width || photograph.height != radiance.height)
             throw std::runtime_error("a photograph differs in size from the radiance");
-    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance);
+    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance, camera);
     Image picture{{radiance.width, radiance.height, Colors::Rgb, Depth::Bits8}};
     for (int y = 0; y < radiance.height; ++y)
         for (int x = 0; x < radiance.width; ++x)
@@ -339,7 +357,7 @@ int Run(int argc, char** argv) {
     const std::vector<bool> clipped = photographs.empty() ? std::vector<bool>(radiance.pixels.size(), false)
                                                           : FindClipped(GetDarkest(photographs), radiance);
     Figures figures = Measure(radiance, toned, clipped);
-    figures.previewDifference = MeasurePreview(params, radiance, toned);
+    figures.previewDifference = MeasurePreview(params, radiance, toned, camera);
     std::printf(
         "span %.1f stops | black %.0f | white %.3f %% | top %.0f | halo %.2f stops | reversed %.2f %% | cast %.1f "
         "| saturation %.2f | preview %.2f\n",

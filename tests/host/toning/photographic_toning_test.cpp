@@ -68,10 +68,10 @@ std::vector<LevelPicture> Photograph(const Scene& scene, std::initializer_list<d
     return photographs;
 }
 
-LevelPicture Tone(const ToningParams& params, Scene& scene) {
+LevelPicture Tone(const ToningParams& params, Scene& scene, const CameraColour& camera = {}) {
     LevelPicture toned{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
     ToneMap(params, 1, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
-            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()));
+            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()), camera);
     return toned;
 }
 
@@ -100,23 +100,58 @@ double MeanLuma(const LevelPicture& picture, int x0, int x1, int y0, int y1) {
     return sum / ((x1 - x0) * (y1 - y0));
 }
 
-// A chart of bright, saturated patches in daylight beside a box in shade: each patch's colour, near white, keeps its
-// saturation instead of bleaching towards white.
-TEST(PhotographicToning, KeepsTheSaturationOfBrightColours) {
+/// A chart of bright, saturated patches in daylight beside a box in shade. Yellow, peach, yellow-green, orange, sky
+/// blue and red, as light as a chart's lightest colours; then a white and a mid grey patch, at x 192-223 and 224-255.
+Scene MakeChart() {
     Scene chart{256, 192, {0.3f, 0.3f, 0.28f}};
     chart.Paint(0, 256, 96, 192, {0.02f, 0.02f, 0.018f});
-    // Yellow, peach, yellow-green, orange, sky blue and red, as light as a chart's lightest colours; then a white
-    // and a mid grey patch.
     const std::array<float, 3> patches[] = {
         {0.80f, 0.75f, 0.05f}, {0.85f, 0.55f, 0.40f}, {0.55f, 0.80f, 0.15f}, {0.85f, 0.40f, 0.05f},
         {0.30f, 0.55f, 0.85f}, {0.70f, 0.08f, 0.06f}, {0.90f, 0.90f, 0.90f}, {0.18f, 0.18f, 0.18f},
     };
     for (int k = 0; k < 8; ++k)
         chart.Paint(k * 32, k * 32 + 32, 32, 64, patches[k]);
+    return chart;
+}
+
+// Each patch's colour, near white, keeps its saturation instead of bleaching towards white.
+TEST(PhotographicToning, KeepsTheSaturationOfBrightColours) {
+    Scene chart = MakeChart();
     const PhotographicFigures figures = ToneAndJudge(chart, {16, 4, 1});
     ASSERT_GE(figures.colouredBlocks, 10u);
     EXPECT_GE(figures.saturationMedian, 0.95);
     EXPECT_GE(figures.saturationLow, 0.8);
+}
+
+// A camera whose response, from level x to light, is (x + x^2) / 2 takes its levels far more steeply than the display's
+// encoding, as most cameras do where colours lie, and its photographs are that much more vivid than the light shown
+// through the display's curve. Told that response, the toning gives each patch the colour that the photographs show,
+// and grey stays grey.
+TEST(PhotographicToning, GivesTheColourThatTheCameraRendered) {
+    Scene chart = MakeChart();
+    std::vector<LevelPicture> photographs;
+    for (const double time : {16.0, 4.0, 1.0}) {
+        LevelPicture photograph{chart.width, chart.height, std::vector<std::uint8_t>(chart.rgb.size())};
+        std::ranges::transform(chart.rgb, photograph.rgb.begin(), [&](float value) {
+            const double light = std::clamp(value * time, 0.0, 1.0);
+            return static_cast<std::uint8_t>(std::lround((std::sqrt(0.25 + 2 * light) - 0.5) * 255));
+        });
+        photographs.push_back(std::move(photograph));
+    }
+    const ToningParams params = MakeDialogDefaults(chart.width, chart.height);
+    const LevelPicture toned = Tone(params, chart, CameraColour::FromResponse(std::vector{0.0f, 0.5f, 0.5f}));
+    const PhotographicFigures figures = MeasurePhotographically(toned, photographs);
+    ASSERT_GE(figures.colouredBlocks, 10u);
+    EXPECT_GE(figures.saturationMedian, 0.95);
+    EXPECT_GE(figures.saturationLow, 0.8);
+    EXPECT_LE(figures.saturationMedian, 1.2);
+    // Without it the chart shows the light's colour, which these photographs show more vividly.
+    EXPECT_LT(MeasurePhotographically(Tone(params, chart), photographs).saturationMedian, 0.8);
+    for (const int x : {200, 240}) {
+        const std::uint8_t* grey = toned.At(x, 48);
+        EXPECT_NEAR(grey[0], grey[1], 1) << x;
+        EXPECT_NEAR(grey[2], grey[1], 1) << x;
+    }
 }
 
 // A street lamp at night: a head whose arms are eleven stops above the wall around it, and the narrow gaps between

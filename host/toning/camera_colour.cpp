@@ -1,0 +1,131 @@
+#include "host/toning/camera_colour.h"
+
+#include "host/images/luminance.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace StandIn {
+namespace {
+
+/// The levels between which a photograph's samples tell its camera's response; beyond them the response is taken as
+/// its slope at the nearer of the two.
+constexpr float kLowestKnownLevel = 20.0f / 255.0f;
+constexpr float kHighestKnownLevel = 235.0f / 255.0f;
+/// The most and the least that the ratios are raised to, however a fitted response bends.
+constexpr float kMostPower = 2.5f;
+constexpr float kLeastPower = 0.5f;
+/// The display's encoding: light = ((level + offset) / (1 + offset))^exponent above its short straight foot, which
+/// lies below the lowest known level.
+constexpr float kDisplayOffset = 0.055f;
+constexpr float kDisplayExponent = 2.4f;
+
+/// Powers of two outside these leave the range of a normal float.
+constexpr float kLargestPowerOfTwo = 126.0f;
+constexpr int kFloatMantissaBits = 23;
+constexpr int kFloatExponentBias = 127;
+constexpr std::int32_t kFloatMantissaMask = (1 << kFloatMantissaBits) - 1;
+constexpr float kSquareRootOfTwo = 1.41421356f;
+constexpr float kInverseLn2 = 1.44269504f;
+constexpr float kLn2 = 0.693147181f;
+
+/// log2 of four positive, normal, finite values: the exponent, and for the mantissa m, taken into [1/√2, √2), the
+/// series of 2 atanh((m - 1) / (m + 1)) / ln 2, whose terms fall by at least 34 times each: its first three leave
+/// an error of a few millionths, far under a 16-bit level.
+__m128 Log2OfPositive(__m128 x) {
+    const __m128i bits = _mm_castps_si128(x);
+    __m128i exponent = _mm_sub_epi32(_mm_srli_epi32(bits, kFloatMantissaBits), _mm_set1_epi32(kFloatExponentBias));
+    __m128 mantissa = _mm_castsi128_ps(
+        _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(kFloatMantissaMask)), _mm_castps_si128(_mm_set1_ps(1))));
+    const __m128 isHigh = _mm_cmpge_ps(mantissa, _mm_set1_ps(kSquareRootOfTwo));
+    mantissa = Select(isHigh, _mm_mul_ps(mantissa, _mm_set1_ps(0.5f)), mantissa);
+    // The mask is -1 in the lanes that were halved.
+    exponent = _mm_sub_epi32(exponent, _mm_castps_si128(isHigh));
+    const __m128 t = _mm_div_ps(_mm_sub_ps(mantissa, _mm_set1_ps(1)), _mm_add_ps(mantissa, _mm_set1_ps(1)));
+    const __m128 t2 = _mm_mul_ps(t, t);
+    __m128 series = _mm_set1_ps(1.0f / 5);
+    for (const float term : {1.0f / 3, 1.0f})
+        series = _mm_add_ps(_mm_mul_ps(series, t2), _mm_set1_ps(term));
+    const __m128 log2OfMantissa = _mm_mul_ps(_mm_mul_ps(series, t), _mm_set1_ps(2 * kInverseLn2));
+    return _mm_add_ps(_mm_cvtepi32_ps(exponent), log2OfMantissa);
+}
+
+/// 2 to four powers: the nearest whole power, times e^(r ln 2) for the rest r, at most a half, by its Taylor series
+/// up to the sixth power, which leaves less than a millionth.
+__m128 Exp2(__m128 power) {
+    const __m128 kept =
+        _mm_min_ps(_mm_set1_ps(kLargestPowerOfTwo), _mm_max_ps(_mm_set1_ps(-kLargestPowerOfTwo), power));
+    const __m128i whole = _mm_cvtps_epi32(kept);
+    const __m128 z = _mm_mul_ps(_mm_sub_ps(kept, _mm_cvtepi32_ps(whole)), _mm_set1_ps(kLn2));
+    __m128 series = _mm_set1_ps(1.0f / 720);
+    for (const float term : {1.0f / 120, 1.0f / 24, 1.0f / 6, 1.0f / 2, 1.0f, 1.0f})
+        series = _mm_add_ps(_mm_mul_ps(series, z), _mm_set1_ps(term));
+    const __m128i scale = _mm_slli_epi32(_mm_add_epi32(whole, _mm_set1_epi32(kFloatExponentBias)), kFloatMantissaBits);
+    return _mm_mul_ps(series, _mm_castsi128_ps(scale));
+}
+
+}  // namespace
+
+CameraColour CameraColour::FromResponse(std::span<const float> coefficients) {
+    CameraColour colour;
+    // A constant or nothing says nothing of a slope.
+    if (coefficients.size() >= 2) colour.fCoefficients.assign(coefficients.begin(), coefficients.end());
+    return colour;
+}
+
+__m128 CameraColour::GetPower(__m128 levels) const {
+    // As std::clamp, and NaN, which has no level, as the lowest.
+    const __m128 x = _mm_min_ps(_mm_set1_ps(kHighestKnownLevel), _mm_max_ps(levels, _mm_set1_ps(kLowestKnownLevel)));
+    // The response f and its slope by Horner's rule, from the highest power down.
+    const std::size_t last = fCoefficients.size() - 1;
+    __m128 light = _mm_set1_ps(fCoefficients[last]);
+    __m128 slope = _mm_set1_ps(static_cast<float>(last) * fCoefficients[last]);
+    for (std::size_t m = last; m-- > 0;) {
+        light = _mm_add_ps(_mm_mul_ps(light, x), _mm_set1_ps(fCoefficients[m]));
+        if (m > 0) slope = _mm_add_ps(_mm_mul_ps(slope, x), _mm_set1_ps(static_cast<float>(m) * fCoefficients[m]));
+    }
+    // The display takes exponent x / (x + offset) stops of light to a stop of level, the camera x f'(x) / f(x); their
+    // quotient is exponent f(x) / ((x + offset) f'(x)).
+    const __m128 power = _mm_div_ps(_mm_mul_ps(_mm_set1_ps(kDisplayExponent), light),
+                                    _mm_mul_ps(_mm_add_ps(x, _mm_set1_ps(kDisplayOffset)), slope));
+    // Where a fitted response falls or is not above 0, it tells no slope: there the camera is taken as the display.
+    const __m128 tells = _mm_and_ps(_mm_cmpgt_ps(light, _mm_setzero_ps()), _mm_cmpgt_ps(slope, _mm_setzero_ps()));
+    return Select(tells, _mm_min_ps(_mm_set1_ps(kMostPower), _mm_max_ps(_mm_set1_ps(kLeastPower), power)),
+                  _mm_set1_ps(1));
+}
+
+FourColours CameraColour::Carry(const FourColours& ratios, __m128 levels) const {
+    if (KeepsRatios()) return ratios;
+    const __m128 power = GetPower(levels);
+    FourColours carried;
+    for (std::size_t c = 0; c < 3; ++c) {
+        // An empty channel stays empty; a ratio that is not a positive, finite number is taken as 0.
+        const __m128 isRatio = _mm_and_ps(_mm_cmpge_ps(ratios[c], _mm_set1_ps(std::numeric_limits<float>::min())),
+                                          _mm_cmple_ps(ratios[c], _mm_set1_ps(std::numeric_limits<float>::max())));
+        const __m128 safe = Select(isRatio, ratios[c], _mm_set1_ps(1));
+        carried[c] = _mm_and_ps(isRatio, Exp2(_mm_mul_ps(power, Log2OfPositive(safe))));
+    }
+    // Raising the ratios shifts their weighted mean: bring it back to 1, or the tone would move.
+    const __m128 mean = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(kLumaRed), carried[0]), _mm_mul_ps(_mm_set1_ps(kLumaGreen), carried[1])),
+        _mm_mul_ps(_mm_set1_ps(kLumaBlue), carried[2]));
+    const __m128 hasMean = _mm_cmpgt_ps(mean, _mm_setzero_ps());
+    const __m128 toOne = _mm_div_ps(_mm_set1_ps(1), mean);
+    for (std::size_t c = 0; c < 3; ++c)
+        carried[c] = Select(hasMean, _mm_mul_ps(carried[c], toOne), ratios[c]);
+    return carried;
+}
+
+std::array<float, 3> CameraColour::Carry(const std::array<float, 3>& ratios, float level) const {
+    FourColours four;
+    for (std::size_t c = 0; c < 3; ++c)
+        four[c] = _mm_set1_ps(ratios[c]);
+    const FourColours carried = Carry(four, _mm_set1_ps(level));
+    std::array<float, 3> result;
+    for (std::size_t c = 0; c < 3; ++c)
+        result[c] = _mm_cvtss_f32(carried[c]);
+    return result;
+}
+
+}  // namespace StandIn

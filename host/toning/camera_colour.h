@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/toning/four_lanes.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace StandIn {
+
+/// The colour of the camera that took the bracket. A camera's response is steeper than the display's encoding where
+/// most colours lie, and that steepness is what makes its photographs vivid: channels a stop apart in the light lie
+/// further apart in its levels than in the display's. The merge undoes the response, so the radiance holds the colour
+/// of the light itself, which the display's encoding alone shows paler than the photographs. Each pixel's ratios of
+/// its channels to its luminance are therefore raised to the camera's slope at the pixel's display level (in stops of
+/// level per stop of light) over the display encoding's slope there, and so come out as a photograph that shows the
+/// pixel at that level shows them, more vivid or less, with their luminance kept. A camera whose response is the
+/// display's own keeps the ratios as they are.
+class CameraColour {
+public:
+    /// A camera whose response is not known: the ratios are kept as they are.
+    CameraColour() = default;
+    /// A response as a polynomial that takes a level from 0 to 1 to the relative light that makes it, its
+    /// coefficients from the constant up.
+    static CameraColour FromResponse(std::span<const float> coefficients);
+
+    /// Whether the ratios are kept as they are.
+    bool KeepsRatios() const { return fCoefficients.empty(); }
+
+    /// The ratios of four pixels whose luminance lies at the encoded display levels `levels` (0 to 1), carried as the
+    /// camera renders them; their luminance is still 1.
+    FourColours Carry(const FourColours& ratios, __m128 levels) const;
+    /// The same for one pixel, with the same operations and so the same bits.
+    std::array<float, 3> Carry(const std::array<float, 3>& ratios, float level) const;
+
+private:
+    /// What the ratios are raised to at four levels: the display's stops of light per stop of level over the camera's.
+    __m128 GetPower(__m128 levels) const;
+
+    /// Empty when the ratios are kept.
+    std::vector<float> fCoefficients;
+};
+
+}  // namespace StandIn

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <vector>
 
 namespace StandIn {
 namespace {
@@ -83,20 +81,6 @@ void ReadCurve(const Descriptor& results, ToningParams& params) {
 }
 
 }  // namespace
-
-CameraColour ReadCameraColour(const Descriptor& results) {
-    const Value* response = results.Find(Lumetra::kKey_ResponseCurve);
-    const auto* list = response ? std::get_if<List>(response) : nullptr;
-    if (!list) return {};
-    std::vector<float> coefficients;
-    for (const Value& value : *list) {
-        const auto* number = std::get_if<double>(&value);
-        // A list that is not all numbers is no response.
-        if (!number || !std::isfinite(*number)) return {};
-        coefficients.push_back(static_cast<float>(*number));
-    }
-    return CameraColour::FromResponse(coefficients);
-}
 
 ToningParams ReadToningParams(const Descriptor& results, int width, int height) {
     ToningParams params{

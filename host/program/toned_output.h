@@ -15,10 +15,6 @@ namespace StandIn {
 /// The toning that a result asks for: the keys of its method over the host's defaults for that size.
 Lumetra::ToningParams ReadToningParams(const Descriptor& results, int width, int height);
 
-/// How the camera that took the bracket renders colour, from the response that the merge fitted to its photographs,
-/// when the results hold one; else the colour of the radiance is kept.
-CameraColour ReadCameraColour(const Descriptor& results);
-
 /// The rows of the colour picture at 8 or 16 bits that `toning` makes, each toned when a writer takes it, on the
 /// writer's thread. Borrows `toning`.
 PictureRows GetTonedRows(const PreparedToning& toning, Depth depth);

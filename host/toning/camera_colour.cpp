@@ -3,6 +3,7 @@
 #include "host/images/luminance.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,6 +21,14 @@ constexpr float kLeastPower = 0.5f;
 /// lies below the lowest known level.
 constexpr float kDisplayOffset = 0.055f;
 constexpr float kDisplayExponent = 2.4f;
+/// The levels at which the power is known, evenly spaced from the lowest known level to the highest; between them it
+/// is read off the straight line from one to the next.
+constexpr std::size_t kKnotCount = 32;
+constexpr float kKnotStep = (kHighestKnownLevel - kLowestKnownLevel) / static_cast<float>(kKnotCount - 1);
+
+float GetKnotLevel(std::size_t knot) {
+    return kLowestKnownLevel + static_cast<float>(knot) * kKnotStep;
+}
 
 /// Powers of two outside these leave the range of a normal float.
 constexpr float kLargestPowerOfTwo = 126.0f;
@@ -67,32 +76,57 @@ __m128 Exp2(__m128 power) {
 
 }  // namespace
 
-CameraColour CameraColour::FromResponse(std::span<const float> coefficients) {
+CameraColour CameraColour::FromSlope(const std::function<float(float level)>& stopsOfLightPerStopOfLevel) {
     CameraColour colour;
-    // A constant or nothing says nothing of a slope.
-    if (coefficients.size() >= 2) colour.fCoefficients.assign(coefficients.begin(), coefficients.end());
+    colour.fPowers.resize(kKnotCount);
+    for (std::size_t k = 0; k < kKnotCount; ++k) {
+        const float level = GetKnotLevel(k);
+        const float camera = stopsOfLightPerStopOfLevel(level);
+        // The display takes exponent x / (x + offset) stops of light to a stop of level.
+        const float display = kDisplayExponent * level / (level + kDisplayOffset);
+        const bool tells = std::isfinite(camera) && camera > 0;
+        colour.fPowers[k] = tells ? std::clamp(display / camera, kLeastPower, kMostPower) : 1.0f;
+    }
     return colour;
 }
 
+CameraColour CameraColour::FromResponse(std::span<const float> coefficients) {
+    // A constant or nothing says nothing of a slope.
+    if (coefficients.size() < 2) return {};
+    const std::vector<float> kept(coefficients.begin(), coefficients.end());
+    return FromSlope([&kept](float x) {
+        // The response f and its slope by Horner's rule, from the highest power down; the camera takes x f'(x) / f(x)
+        // stops of light to a stop of level.
+        const std::size_t last = kept.size() - 1;
+        float light = kept[last];
+        float slope = static_cast<float>(last) * kept[last];
+        for (std::size_t m = last; m-- > 0;) {
+            light = light * x + kept[m];
+            if (m > 0) slope = slope * x + static_cast<float>(m) * kept[m];
+        }
+        return light > 0 && slope > 0 ? x * slope / light : 0.0f;
+    });
+}
+
+float CameraColour::GetPower(float level) const {
+    return KeepsRatios() ? 1.0f : _mm_cvtss_f32(GetPower(_mm_set1_ps(level)));
+}
+
 __m128 CameraColour::GetPower(__m128 levels) const {
-    // As std::clamp, and NaN, which has no level, as the lowest.
+    // As std::clamp, and NaN, which has no level, as the lowest; the power is read between the two nearest knots.
     const __m128 x = _mm_min_ps(_mm_set1_ps(kHighestKnownLevel), _mm_max_ps(levels, _mm_set1_ps(kLowestKnownLevel)));
-    // The response f and its slope by Horner's rule, from the highest power down.
-    const std::size_t last = fCoefficients.size() - 1;
-    __m128 light = _mm_set1_ps(fCoefficients[last]);
-    __m128 slope = _mm_set1_ps(static_cast<float>(last) * fCoefficients[last]);
-    for (std::size_t m = last; m-- > 0;) {
-        light = _mm_add_ps(_mm_mul_ps(light, x), _mm_set1_ps(fCoefficients[m]));
-        if (m > 0) slope = _mm_add_ps(_mm_mul_ps(slope, x), _mm_set1_ps(static_cast<float>(m) * fCoefficients[m]));
+    const __m128 place =
+        _mm_min_ps(_mm_set1_ps(static_cast<float>(kKnotCount - 1)),
+                   _mm_mul_ps(_mm_sub_ps(x, _mm_set1_ps(kLowestKnownLevel)), _mm_set1_ps(1 / kKnotStep)));
+    alignas(16) std::array<float, 4> places;
+    _mm_store_ps(places.data(), place);
+    alignas(16) std::array<float, 4> powers;
+    for (std::size_t lane = 0; lane < places.size(); ++lane) {
+        const std::size_t below = std::min(static_cast<std::size_t>(places[lane]), kKnotCount - 2);
+        const float share = places[lane] - static_cast<float>(below);
+        powers[lane] = fPowers[below] + share * (fPowers[below + 1] - fPowers[below]);
     }
-    // The display takes exponent x / (x + offset) stops of light to a stop of level, the camera x f'(x) / f(x); their
-    // quotient is exponent f(x) / ((x + offset) f'(x)).
-    const __m128 power = _mm_div_ps(_mm_mul_ps(_mm_set1_ps(kDisplayExponent), light),
-                                    _mm_mul_ps(_mm_add_ps(x, _mm_set1_ps(kDisplayOffset)), slope));
-    // Where a fitted response falls or is not above 0, it tells no slope: there the camera is taken as the display.
-    const __m128 tells = _mm_and_ps(_mm_cmpgt_ps(light, _mm_setzero_ps()), _mm_cmpgt_ps(slope, _mm_setzero_ps()));
-    return Select(tells, _mm_min_ps(_mm_set1_ps(kMostPower), _mm_max_ps(_mm_set1_ps(kLeastPower), power)),
-                  _mm_set1_ps(1));
+    return _mm_load_ps(powers.data());
 }
 
 FourColours CameraColour::Carry(const FourColours& ratios, __m128 levels) const {

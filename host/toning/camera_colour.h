@@ -3,6 +3,7 @@
 #include "host/toning/four_lanes.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,12 +21,17 @@ class CameraColour {
 public:
     /// A camera whose response is not known: the ratios are kept as they are.
     CameraColour() = default;
+    /// A camera's response as its slope: the stops of light per stop of level that it takes at each level from 0 to
+    /// 1. Where the slope is not a positive, finite number it tells nothing, and the camera is taken as the display.
+    static CameraColour FromSlope(const std::function<float(float level)>& stopsOfLightPerStopOfLevel);
     /// A response as a polynomial that takes a level from 0 to 1 to the relative light that makes it, its
-    /// coefficients from the constant up.
+    /// coefficients from the constant up. Where it falls or is not above 0 it tells no slope.
     static CameraColour FromResponse(std::span<const float> coefficients);
 
     /// Whether the ratios are kept as they are.
-    bool KeepsRatios() const { return fCoefficients.empty(); }
+    bool KeepsRatios() const { return fPowers.empty(); }
+    /// What the ratios of a pixel at the display level `level` (0 to 1) are raised to; 1 where they are kept.
+    float GetPower(float level) const;
 
     /// The ratios of four pixels whose luminance lies at the encoded display levels `levels` (0 to 1), carried as the
     /// camera renders them; their luminance is still 1.
@@ -37,8 +43,9 @@ private:
     /// What the ratios are raised to at four levels: the display's stops of light per stop of level over the camera's.
     __m128 GetPower(__m128 levels) const;
 
-    /// Empty when the ratios are kept.
-    std::vector<float> fCoefficients;
+    /// The powers at levels evenly spaced over those that photographs tell, the lowest first; empty when the ratios
+    /// are kept.
+    std::vector<float> fPowers;
 };
 
 }  // namespace StandIn

@@ -54,18 +54,6 @@ TEST(TonedOutput, ReadsTheToningOfTheResultsOverTheDefaults) {
     EXPECT_EQ(params.curvePointCount, 2);
 }
 
-TEST(TonedOutput, ReadsTheCamerasResponseWhenTheResultsHoldOne) {
-    Descriptor fitted;
-    fitted.Put(Lumetra::kKey_ResponseCurve, List{0.003, 0.11, 1.22, -3.24, 2.9});
-    EXPECT_FALSE(ReadCameraColour(fitted).KeepsRatios());
-    Descriptor damaged;
-    damaged.Put(Lumetra::kKey_ResponseCurve, List{0.5, std::string{"x"}});
-    Descriptor constant;
-    constant.Put(Lumetra::kKey_ResponseCurve, List{1.0});
-    for (const Descriptor& results : {Descriptor{}, damaged, constant})
-        EXPECT_TRUE(ReadCameraColour(results).KeepsRatios());
-}
-
 TEST(TonedOutput, ChoosesTheFileByTheDepth) {
     const struct {
         const char* requested;

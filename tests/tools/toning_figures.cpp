@@ -1,18 +1,20 @@
 // Tones a merged radiance as the host would, writes the picture, and prints what a photographer would check in it.
 //
-//     toning-figures IN.pfm OUT.png [--sources PHOTO... | --darkest PHOTO | --sample] [--response C0,C1,...]
+//     toning-figures IN.pfm OUT.png [--sources PHOTO... [--times T1,T2,...] | --darkest PHOTO | --sample]
 //                    [--preset N] [name=value...]
 //     toning-figures --time
 //
 // IN.pfm is bottom-up, as the host writes it. --sources names every photograph of the bracket, in any order: the
 // picture is judged beside them (colour, detail in the lights, shadows kept), and the darkest tells where the merge
 // could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
-// generated sample's photographs as its camera would. --response gives the camera's response as the merge fitted it,
-// its coefficients from the constant up, as a run's report holds them under QhCV. --time tones the generated scene at
-// 24 megapixels instead, and prints the time. Names are those of the toning record: method, exposure, gamma, radius,
-// threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure, smooth.
+// generated sample's photographs as its camera would. The camera's colour is the one that the sources tell, as in the
+// host, with their exposures from EXIF, or in seconds from --times in the order of the sources. --time tones the
+// generated scene at 24 megapixels instead, and prints the time. Names are those of the toning record: method,
+// exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure,
+// smooth.
 #include "host/images/decoder.h"
 #include "host/images/encoder.h"
+#include "host/images/exif.h"
 #include "host/images/float_map.h"
 #include "host/images/luminance.h"
 #include "host/sample/sample_scene.h"
@@ -21,6 +23,7 @@
 #include "host/system/file.h"
 #include "host/system/stopwatch.h"
 #include "host/system/text.h"
+#include "host/toning/camera_slope.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
 
@@ -257,8 +260,9 @@ LevelPicture ToLevels(const Image& image) {
     return photograph;
 }
 
-LevelPicture ReadPhotograph(const std::string& path) {
-    return ToLevels(DecodeImage(File{ToUtf16(path), File::Mode::Read}.ReadStart()));
+Exposure ReadPhotograph(const std::string& path) {
+    const std::string file = File{ToUtf16(path), File::Mode::Read}.ReadStart();
+    return {path, ReadExif(file), std::make_shared<Image>(DecodeImage(file))};
 }
 
 /// Where the darkest photograph is clipped.
@@ -276,14 +280,6 @@ LevelPicture GetDarkest(const std::vector<LevelPicture>& photographs) {
     return *std::ranges::min_element(photographs, {}, meanOf);
 }
 
-/// The generated sample's photographs, as its camera takes them.
-std::vector<LevelPicture> MakeSamplePhotographs(const FloatMap& radiance) {
-    std::vector<LevelPicture> photographs;
-    for (const Exposure& exposure : PhotographBracket(RenderSampleScene(radiance.width, radiance.height)))
-        photographs.push_back(ToLevels(*exposure.image));
-    return photographs;
-}
-
 void TimeFullSize() {
     const FloatMap scene = RenderSampleScene(6000, 4000);
     const ToningParams params = MakeDialogDefaults(scene.width, scene.height);
@@ -296,15 +292,15 @@ void TimeFullSize() {
     std::printf("toning 24 MP at the defaults: median %.3f s\n", Quantile(seconds, 0.5));
 }
 
-/// Coefficients separated by commas.
-CameraColour ReadResponse(const std::string& text) {
-    std::vector<float> values;
+/// Numbers separated by commas.
+std::vector<double> ReadNumbers(const std::string& text) {
+    std::vector<double> values;
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t comma = std::min(text.find(',', at), text.size());
-        values.push_back(std::stof(text.substr(at, comma - at)));
+        values.push_back(std::stod(text.substr(at, comma - at)));
         at = comma + 1;
     }
-    return CameraColour::FromResponse(values);
+    return values;
 }
 
 int Run(int argc, char** argv) {
@@ -320,19 +316,19 @@ int Run(int argc, char** argv) {
     }
     const FloatMap radiance = ReadFloatMap(ToUtf16(args[0]), RowOrder::BottomUp);
     ToningParams params = MakeDialogDefaults(radiance.width, radiance.height);
-    std::vector<LevelPicture> photographs;
+    std::vector<Exposure> sources;
+    std::vector<double> times;
     bool isSample = false;
-    CameraColour camera;
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--sources") {
             for (; i + 1 < args.size() && !args[i + 1].starts_with("--"); ++i)
-                photographs.push_back(ReadPhotograph(args[i + 1]));
+                sources.push_back(ReadPhotograph(args[i + 1]));
+        } else if (args[i] == "--times") {
+            times = ReadNumbers(args.at(++i));
         } else if (args[i] == "--darkest") {
-            photographs.push_back(ReadPhotograph(args.at(++i)));
+            sources.push_back(ReadPhotograph(args.at(++i)));
         } else if (args[i] == "--sample") {
             isSample = true;
-        } else if (args[i] == "--response") {
-            camera = ReadResponse(args.at(++i));
         } else if (args[i] == "--preset") {
             ApplyBuiltInPreset(std::stoi(args.at(++i)), params);
         } else {
@@ -340,7 +336,13 @@ int Run(int argc, char** argv) {
             SetField(params, args[i].substr(0, equals), std::stof(args[i].substr(equals + 1)));
         }
     }
-    if (isSample) photographs = MakeSamplePhotographs(radiance);
+    if (isSample) sources = PhotographBracket(RenderSampleScene(radiance.width, radiance.height));
+    for (std::size_t i = 0; i < std::min(times.size(), sources.size()); ++i)
+        sources[i].data.seconds = times[i];
+    const CameraColour camera = EstimateCameraColour(sources);
+    std::vector<LevelPicture> photographs;
+    for (const Exposure& source : sources)
+        photographs.push_back(ToLevels(*source.image));
     for (const LevelPicture& photograph : photographs)
         if (photograph.width != radiance.width || photograph.height != radiance.height)
             throw std::runtime_error("a photograph differs in size from the radiance");

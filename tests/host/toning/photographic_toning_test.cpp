@@ -1,5 +1,6 @@
 // The toning at the settings as the dialog opens, judged as a photographer would judge it beside the photographs of a
 // bracket: scenes of known radiance, photographed by an ideal camera, toned, and measured against those photographs.
+#include "host/toning/camera_slope.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
 
@@ -75,6 +76,16 @@ LevelPicture Tone(const ToningParams& params, Scene& scene, const CameraColour& 
     return toned;
 }
 
+/// A photograph as the host reads it, taken in `seconds` at f/8 and ISO 100.
+Exposure ToExposure(const LevelPicture& photograph, double seconds) {
+    auto image = std::make_shared<Image>(ImageFormat{photograph.width, photograph.height, Colors::Rgb, Depth::Bits8});
+    for (int y = 0; y < photograph.height; ++y)
+        for (int x = 0; x < photograph.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image->SetLevel(x, y, c, photograph.At(x, y)[c]);
+    return {"shot", {seconds, 8, 100}, std::move(image)};
+}
+
 PhotographicFigures ToneAndJudge(Scene& scene, std::initializer_list<double> times) {
     return MeasurePhotographically(Tone(MakeDialogDefaults(scene.width, scene.height), scene),
                                    Photograph(scene, times));
@@ -125,21 +136,23 @@ TEST(PhotographicToning, KeepsTheSaturationOfBrightColours) {
 
 // A camera whose response, from level x to light, is (x + x^2) / 2 takes its levels far more steeply than the display's
 // encoding, as most cameras do where colours lie, and its photographs are that much more vivid than the light shown
-// through the display's curve. Told that response, the toning gives each patch the colour that the photographs show,
-// and grey stays grey.
+// through the display's curve. With the camera's colour that its photographs tell, the toning gives each patch the
+// colour that they show, and grey stays grey.
 TEST(PhotographicToning, GivesTheColourThatTheCameraRendered) {
     Scene chart = MakeChart();
     std::vector<LevelPicture> photographs;
+    std::vector<Exposure> bracket;
     for (const double time : {16.0, 4.0, 1.0}) {
         LevelPicture photograph{chart.width, chart.height, std::vector<std::uint8_t>(chart.rgb.size())};
         std::ranges::transform(chart.rgb, photograph.rgb.begin(), [&](float value) {
             const double light = std::clamp(value * time, 0.0, 1.0);
             return static_cast<std::uint8_t>(std::lround((std::sqrt(0.25 + 2 * light) - 0.5) * 255));
         });
+        bracket.push_back(ToExposure(photograph, time));
         photographs.push_back(std::move(photograph));
     }
     const ToningParams params = MakeDialogDefaults(chart.width, chart.height);
-    const LevelPicture toned = Tone(params, chart, CameraColour::FromResponse(std::vector{0.0f, 0.5f, 0.5f}));
+    const LevelPicture toned = Tone(params, chart, EstimateCameraColour(bracket));
     const PhotographicFigures figures = MeasurePhotographically(toned, photographs);
     ASSERT_GE(figures.colouredBlocks, 10u);
     EXPECT_GE(figures.saturationMedian, 0.95);
@@ -152,6 +165,24 @@ TEST(PhotographicToning, GivesTheColourThatTheCameraRendered) {
         EXPECT_NEAR(grey[0], grey[1], 1) << x;
         EXPECT_NEAR(grey[2], grey[1], 1) << x;
     }
+}
+
+// Photographs by an ideal sRGB camera tell its colour as the display's own, and the picture is the one toned with the
+// radiance's colour, to a level.
+TEST(PhotographicToning, KeepsTheColourOfAnSrgbCamerasPhotographs) {
+    Scene chart = MakeChart();
+    std::vector<Exposure> bracket;
+    const std::initializer_list<double> times{16.0, 4.0, 1.0};
+    const std::vector<LevelPicture> photographs = Photograph(chart, times);
+    for (std::size_t i = 0; i < photographs.size(); ++i)
+        bracket.push_back(ToExposure(photographs[i], std::data(times)[i]));
+    const ToningParams params = MakeDialogDefaults(chart.width, chart.height);
+    const CameraColour camera = EstimateCameraColour(bracket);
+    ASSERT_FALSE(camera.KeepsRatios());
+    const LevelPicture withCamera = Tone(params, chart, camera);
+    const LevelPicture withRadiance = Tone(params, chart);
+    for (std::size_t i = 0; i < withCamera.rgb.size(); ++i)
+        ASSERT_NEAR(withCamera.rgb[i], withRadiance.rgb[i], 1) << i;
 }
 
 // A street lamp at night: a head whose arms are eleven stops above the wall around it, and the narrow gaps between

@@ -10,8 +10,8 @@
 namespace StandIn {
 namespace {
 
-/// The levels between which a photograph's samples tell its camera's response; beyond them the response is taken as
-/// its slope at the nearer of the two.
+/// The levels between which a photograph's samples tell its camera's response; above them the response is taken as
+/// its slope at the highest, and below them the power eases from its value at the lowest to 1 at black.
 constexpr float kLowestKnownLevel = 20.0f / 255.0f;
 constexpr float kHighestKnownLevel = 235.0f / 255.0f;
 /// The most and the least that the ratios are raised to, however a fitted response bends.
@@ -126,7 +126,15 @@ __m128 CameraColour::GetPower(__m128 levels) const {
         const float share = places[lane] - static_cast<float>(below);
         powers[lane] = fPowers[below] + share * (fPowers[below + 1] - fPowers[below]);
     }
-    return _mm_load_ps(powers.data());
+    // Below the levels that photographs tell, the power eases to 1 at black, which has no colour to tell: a toe that
+    // takes the deepest tones near black keeps them there.
+    // It eases as the square of the share of the lowest level, so that the tones the toe lays near black keep the
+    // least of it.
+    const __m128 share = _mm_min_ps(
+        _mm_set1_ps(1), _mm_mul_ps(_mm_max_ps(levels, _mm_setzero_ps()), _mm_set1_ps(1 / kLowestKnownLevel)));
+    const __m128 towardsBlack = _mm_mul_ps(share, share);
+    const __m128 one = _mm_set1_ps(1);
+    return _mm_add_ps(one, _mm_mul_ps(_mm_sub_ps(_mm_load_ps(powers.data()), one), towardsBlack));
 }
 
 FourColours CameraColour::Carry(const FourColours& ratios, __m128 levels) const {

@@ -374,6 +374,12 @@ int Run(int argc, char** argv) {
             judged.saturationMedian, judged.saturationLow, judged.colouredBlocks, judged.spreadLow, judged.brightBlocks,
             100 * judged.crushedShare);
     std::printf("\n");
+    if (!camera.KeepsRatios()) {
+        std::printf("camera's colour: power");
+        for (const int level : {32, 64, 96, 128, 160, 192, 224})
+            std::printf(" %.2f at %d", camera.GetPower(static_cast<float>(level) / 255), level);
+        std::printf("\n");
+    }
     return 0;
 }
 

@@ -15,8 +15,9 @@ namespace StandIn {
 /// of the light itself, which the display's encoding alone shows paler than the photographs. Each pixel's ratios of
 /// its channels to its luminance are therefore raised to the camera's slope at the pixel's display level (in stops of
 /// level per stop of light) over the display encoding's slope there, and so come out as a photograph that shows the
-/// pixel at that level shows them, more vivid or less, with their luminance kept. A camera whose response is the
-/// display's own keeps the ratios as they are.
+/// pixel at that level shows them, more vivid or less, with their luminance kept. Below level 20 of 255, which no
+/// photograph tells well, the power eases to 1 at black, so that the deepest tones stay black. A camera whose response
+/// is the display's own keeps the ratios as they are.
 class CameraColour {
 public:
     /// A camera whose response is not known: the ratios are kept as they are.

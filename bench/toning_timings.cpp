@@ -8,6 +8,11 @@
 #include <vector>
 
 namespace StandIn {
+namespace {
+
+constexpr float kFittedResponse[] = {0.0031f, 0.1099f, 1.219f, -3.2359f, 2.9039f};
+
+}  // namespace
 
 void PrintToningTimings(const FloatMap& scene) {
     constexpr float kRadii[] = {5, 50, 500};
@@ -20,11 +25,11 @@ void PrintToningTimings(const FloatMap& scene) {
     std::printf("\n| Local adaptation, %d x %d | Seconds | Times the smallest radius |\n|---|--:|--:|\n", scene.width,
                 scene.height);
     double first = 0;
-    const auto time = [&](const char* name, float radius, bool smoothsEdges) {
+    const auto time = [&](const char* name, float radius, bool smoothsEdges, const CameraColour& camera = {}) {
         params.radius = radius;
         params.smoothsEdges = smoothsEdges;
         const Stopwatch stopwatch;
-        ToneMap(params, 1, source, destination);
+        ToneMap(params, 1, source, destination, camera);
         const double seconds = stopwatch.GetSeconds();
         if (first == 0) first = seconds;
         std::printf("| %s %.0f | %.3f | %.2f |\n", name, radius, seconds, seconds / first);
@@ -34,6 +39,9 @@ void PrintToningTimings(const FloatMap& scene) {
     }
     // As the host tones by default.
     time("edge smoothness, radius", kRadii[1], true);
+    // A response of the fourth degree, as the merge fits one to a camera's photographs.
+    time("edge smoothness and the camera's colour, radius", kRadii[1], true,
+         CameraColour::FromResponse(kFittedResponse));
 }
 
 }  // namespace StandIn

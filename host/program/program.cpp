@@ -106,7 +106,8 @@ void SaveToned(const Session& session, int depth, const CallerPath& path, Progre
     std::optional<ProgressStep> step{std::in_place, progress, "toning"};
     const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
     const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height), 1,
-                                RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get())};
+                                RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get()),
+                                session.GetCameraColour()};
     // Each piece of rows is toned as it is written, so the rest of the toning is the writing's.
     step.emplace(progress, "writing " + path.text);
     WriteOutput(path, [&](File& file) {

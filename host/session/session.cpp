@@ -5,6 +5,7 @@
 #include "host/suites/suites.h"
 #include "host/system/stopwatch.h"
 #include "host/system/text.h"
+#include "host/toning/camera_slope.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,6 +36,7 @@ Session::Session(Lumetra::EntryPoint& entryPoint, const Command& command)
     SetTemporaryFolder(GetTemporaryFolder());
     FillBlock();
     fSuites.documentWidth = fDocument.GetBounds().right;
+    fSuites.camera = EstimateCameraColour(command.layers);
 }
 
 Session::~Session() {

@@ -43,6 +43,10 @@ public:
     /// How long the selector's last call took; 0 before the first.
     double GetSeconds(Lumetra::Selector selector) const;
 
+    /// How the camera that took the command's photographs renders colour, as they tell it: the preview's and the
+    /// written picture's.
+    const CameraColour& GetCameraColour() const { return fSuites.camera; }
+
     /// What the plug-in stored last; empty until it does.
     const Descriptor& GetResults() const { return fResults; }
     /// Empty when the results name no file.

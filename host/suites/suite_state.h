@@ -7,6 +7,7 @@
 #include "host/scripting/descriptor.h"
 #include "host/suites/call_log.h"
 #include "host/suites/registry.h"
+#include "host/toning/camera_colour.h"
 
 #include <functional>
 #include <memory>
@@ -75,6 +76,9 @@ struct SuiteState {
     /// The width of the plug-in's document in pixels, against which the tone mapping measures the reduced copies that
     /// the plug-in previews; 0 for none.
     int documentWidth = 0;
+    /// How the camera that took the document's photographs renders colour, which the preview's toning carries as the
+    /// written picture's does.
+    CameraColour camera;
 
     /// Where the user's toning presets live, ending in a backslash; empty for the user's application data.
     std::wstring presetFolder;

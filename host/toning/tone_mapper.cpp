@@ -624,7 +624,7 @@ std::size_t GetLeastRowsPerBand(int width) {
 
 /// What is known of the image before its rows are toned.
 struct PreparedToning::Work {
-    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source);
+    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source, const CameraColour& camera);
 
     template <class Sample>
     void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
@@ -642,13 +642,16 @@ struct PreparedToning::Work {
     /// back, adjusted, and then the curve.
     std::optional<WorkImage> image;
     ColourAdjustment adjustment;
+    /// How the ratios are carried to the display; kept as they are for a grey source.
+    CameraColour camera;
     Shoulder shoulder{Shoulder::kGlobalKnee};
     ToningCurve curve;
     bool usesCurve = false;
 };
 
-PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const RadianceSamples& source)
-    : source(source), curve(params) {
+PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const RadianceSamples& source,
+                           const CameraColour& camera)
+    : source(source), camera(source.IsGrey() ? CameraColour{} : camera), curve(params) {
     if (params.method == ToningMethod::ExposureAndGamma) {
         const float key = GetKey(source);
         gain = (key > 0 ? kMiddleGrey / key : 1) * std::exp2(params.exposure);
@@ -741,8 +744,11 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
     }
     std::size_t i = 0;
     for (; i + kLanes <= count; i += kLanes) {
-        FourColours colours = GetDisplayColour(_mm_loadu_ps(image->luminance.GetSamples().data() + start + i),
-                                               GetColourRatiosOfFour(start + i), shoulder);
+        const __m128 toned = _mm_loadu_ps(image->luminance.GetSamples().data() + start + i);
+        FourColours ratios = GetColourRatiosOfFour(start + i);
+        if (!camera.KeepsRatios())
+            ratios = camera.Carry(ratios, GetDisplayEncoding()(shoulder.RollOff(_mm_max_ps(_mm_setzero_ps(), toned))));
+        FourColours colours = GetDisplayColour(toned, ratios, shoulder);
         for (__m128& channel : colours.channels)
             channel = GetDisplayEncoding()(channel);
         if (usesCurve) BendByCurve(colours);
@@ -760,8 +766,11 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
         }
     }
     for (; i < count; ++i) {
-        const std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, start + i), image->isGrey, adjustment);
-        std::array<float, 3> rgb = GetDisplayColour(image->luminance[start + i], ratios, shoulder);
+        const float toned = image->luminance[start + i];
+        std::array<float, 3> ratios = GetColourRatios(ReadPixel(source, start + i), image->isGrey, adjustment);
+        if (!camera.KeepsRatios())
+            ratios = camera.Carry(ratios, GetDisplayEncoding()(shoulder.RollOff(std::max(toned, 0.0f))));
+        std::array<float, 3> rgb = GetDisplayColour(toned, ratios, shoulder);
         for (float& value : rgb)
             value = GetDisplayEncoding()(value);
         if (usesCurve)
@@ -771,10 +780,11 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
     }
 }
 
-PreparedToning::PreparedToning(const ToningParams& params, float pixelScale, const RadianceSamples& source) {
+PreparedToning::PreparedToning(const ToningParams& params, float pixelScale, const RadianceSamples& source,
+                               const CameraColour& camera) {
     if (source.width < 0 || source.height < 0 || !HasChannels(source))
         throw Failure("The picture to tone has a negative size or lacks a channel.");
-    fWork = std::make_unique<const Work>(params, pixelScale, source);
+    fWork = std::make_unique<const Work>(params, pixelScale, source, camera);
 }
 
 PreparedToning::PreparedToning(PreparedToning&&) noexcept = default;
@@ -801,9 +811,9 @@ namespace {
 
 template <class Sample>
 void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-               const ImageSamples<Sample>& destination) {
+               const ImageSamples<Sample>& destination, const CameraColour& camera) {
     CheckSizes(source, destination.width, destination.height, HasChannels(destination));
-    const PreparedToning toning{params, pixelScale, source};
+    const PreparedToning toning{params, pixelScale, source, camera};
     ForEachBand(static_cast<std::size_t>(source.height), GetLeastRowsPerBand(source.width),
                 [&](std::size_t first, std::size_t last) {
                     toning.ToneRows(static_cast<int>(first), static_cast<int>(last),
@@ -814,13 +824,13 @@ void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSampl
 }  // namespace
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned8Samples& destination) {
-    ToneMapTo(params, pixelScale, source, destination);
+             const Toned8Samples& destination, const CameraColour& camera) {
+    ToneMapTo(params, pixelScale, source, destination, camera);
 }
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned16Samples& destination) {
-    ToneMapTo(params, pixelScale, source, destination);
+             const Toned16Samples& destination, const CameraColour& camera) {
+    ToneMapTo(params, pixelScale, source, destination, camera);
 }
 
 }  // namespace StandIn

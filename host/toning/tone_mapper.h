@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host_interface/toning_suite.h"
+#include "host/toning/camera_colour.h"
 
 #include <array>
 #include <cstddef>
@@ -53,8 +54,9 @@ using Toned16Samples = ImageSamples<std::uint16_t>;
 /// that writes it, and no whole toned picture need exist. Borrows the source, which must outlive it.
 class PreparedToning {
 public:
-    /// `pixelScale` as for ToneMap. Throws Failure when a channel of the source is missing.
-    PreparedToning(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source);
+    /// `pixelScale` and `camera` as for ToneMap. Throws Failure when a channel of the source is missing.
+    PreparedToning(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
+                   const CameraColour& camera = {});
     PreparedToning(PreparedToning&&) noexcept;
     PreparedToning& operator=(PreparedToning&&) noexcept;
     ~PreparedToning();
@@ -79,10 +81,12 @@ private:
 /// reduced to a quarter of the side passes 0.25 and a record whose radius is reduced likewise, and then looks like
 /// the full-size result reduced: the light smoothing of edge smoothness, which works at the scale of the image's
 /// own pixels, follows the scale. Source and destination have the same size; a grey source gives a grey picture.
-/// Throws Failure when the two sizes differ or a channel is missing. The same as PreparedToning and all its rows.
+/// The methods that tone the luminance give each pixel the colour that the bracket's camera gives it at that tone,
+/// as `camera` tells; by default the radiance's own. Throws Failure when the two sizes differ or a channel is missing.
+/// The same as PreparedToning and all its rows.
 void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned8Samples& destination);
+             const Toned8Samples& destination, const CameraColour& camera = {});
 void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned16Samples& destination);
+             const Toned16Samples& destination, const CameraColour& camera = {});
 
 }  // namespace StandIn

@@ -1,8 +1,11 @@
+#include "host/sample/sample_scene.h"
 #include "host/session/session.h"
 #include "host/suites/suites.h"
 #include "host/suites/toning_presets.h"
 #include "host/system/text.h"
+#include "host/toning/camera_slope.h"
 #include "host/toning/tone_mapper.h"
+#include "tests/host/toning/steep_camera.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,41 @@ TEST(ToningSuite, TonesTheReducedCopyOfAPreviewAtTheDocumentsScale) {
     };
     EXPECT_EQ(bySuite, tone(0.25f));
     EXPECT_NE(bySuite, tone(1));
+}
+
+// The merge dialog's preview shows the picture as OK will write it: the suite tones it with the colour of the camera
+// that took the document's photographs, as the written picture is toned, and not with the radiance's.
+TEST(ToningSuite, TonesThePreviewWithTheColourOfTheCameraThatTookTheDocument) {
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 80;
+    const FloatMap scene = RenderSampleScene(kWidth, kHeight);
+    std::vector<Exposure> bracket;
+    for (const double seconds : kSampleTimes)
+        bracket.push_back(PhotographSteeply(scene, seconds));
+    const Session session{EntryPoint, Command{bracket}};
+    ASSERT_FALSE(session.GetCameraColour().KeepsRatios());
+
+    std::array<std::vector<float>, 3> planes;
+    for (int c = 0; c < 3; ++c)
+        for (const Radiance& radiance : scene.pixels)
+            planes[c].push_back(radiance[c]);
+    ToningParams params{};
+    ASSERT_EQ(kToningSuite.getDefaults(nullptr, &params, kWidth, kHeight), 0);
+    std::array<std::vector<std::uint8_t>, 3> preview;
+    preview.fill(std::vector<std::uint8_t>(scene.pixels.size()));
+    ASSERT_EQ(kToningSuite.toneMap(&params, kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data(),
+                                   preview[0].data(), preview[1].data(), preview[2].data()),
+              0);
+    const auto tone = [&](const CameraColour& camera) {
+        std::array<std::vector<std::uint8_t>, 3> toned;
+        toned.fill(std::vector<std::uint8_t>(scene.pixels.size()));
+        ToneMap(params, 1,
+                RadianceSamples::Planar(kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data()),
+                Toned8Samples::Planar(kWidth, kHeight, toned[0].data(), toned[1].data(), toned[2].data()), camera);
+        return toned;
+    };
+    EXPECT_EQ(preview, tone(EstimateCameraColour(bracket)));
+    EXPECT_NE(preview, tone({}));
 }
 
 TEST_F(ToningSuiteTest, AppliesBuiltInPresetsAtTheRecordsScale) {

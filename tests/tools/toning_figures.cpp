@@ -1,16 +1,20 @@
 // Tones a merged radiance as the host would, writes the picture, and prints what a photographer would check in it.
 //
-//     toning-figures IN.pfm OUT.png [--sources PHOTO... | --darkest PHOTO | --sample] [--preset N] [name=value...]
+//     toning-figures IN.pfm OUT.png [--sources PHOTO... [--times T1,T2,...] | --darkest PHOTO | --sample]
+//                    [--preset N] [name=value...]
 //     toning-figures --time
 //
 // IN.pfm is bottom-up, as the host writes it. --sources names every photograph of the bracket, in any order: the
 // picture is judged beside them (colour, detail in the lights, shadows kept), and the darkest tells where the merge
 // could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
-// generated sample's photographs as its camera would. --time tones the generated scene at 24 megapixels instead, and
-// prints the time. Names are those of the toning record: method, exposure, gamma, radius, threshold, contrast, detail,
-// shadow, highlights, saturation, vibrance, localExposure, smooth.
+// generated sample's photographs as its camera would. The camera's colour is the one that the sources tell, as in the
+// host, with their exposures from EXIF, or in seconds from --times in the order of the sources. --time tones the
+// generated scene at 24 megapixels instead, and prints the time. Names are those of the toning record: method,
+// exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure,
+// smooth.
 #include "host/images/decoder.h"
 #include "host/images/encoder.h"
+#include "host/images/exif.h"
 #include "host/images/float_map.h"
 #include "host/images/luminance.h"
 #include "host/sample/sample_scene.h"
@@ -19,6 +23,7 @@
 #include "host/system/file.h"
 #include "host/system/stopwatch.h"
 #include "host/system/text.h"
+#include "host/toning/camera_slope.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
 
@@ -74,11 +79,12 @@ void SetField(ToningParams& params, const std::string& name, float value) {
     }
 }
 
-std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance) {
+std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance,
+                               const CameraColour& camera) {
     std::vector<std::uint8_t> toned(radiance.pixels.size() * 3);
     ToneMap(params, pixelScale,
             RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels[0].data()),
-            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()));
+            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()), camera);
     return toned;
 }
 
@@ -219,12 +225,13 @@ Figures Measure(const FloatMap& radiance, const std::vector<std::uint8_t>& toned
 
 /// The preview tones a copy reduced to a quarter of the side at a quarter of the radius: its mean difference in
 /// levels from the full result reduced likewise.
-double MeasurePreview(const ToningParams& params, const FloatMap& radiance, const std::vector<std::uint8_t>& toned) {
+double MeasurePreview(const ToningParams& params, const FloatMap& radiance, const std::vector<std::uint8_t>& toned,
+                      const CameraColour& camera) {
     constexpr int kFactor = 4;
     const FloatMap reduced = Reduce(radiance, kFactor);
     ToningParams previewParams = params;
     previewParams.radius /= kFactor;
-    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced);
+    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced, camera);
     const auto sampleAt = [&](int x, int y, int c) {
         return toned[(static_cast<std::size_t>(y) * radiance.width + x) * 3 + c];
     };
@@ -253,8 +260,9 @@ LevelPicture ToLevels(const Image& image) {
     return photograph;
 }
 
-LevelPicture ReadPhotograph(const std::string& path) {
-    return ToLevels(DecodeImage(File{ToUtf16(path), File::Mode::Read}.ReadStart()));
+Exposure ReadPhotograph(const std::string& path) {
+    const std::string file = File{ToUtf16(path), File::Mode::Read}.ReadStart();
+    return {path, ReadExif(file), std::make_shared<Image>(DecodeImage(file))};
 }
 
 /// Where the darkest photograph is clipped.
@@ -272,24 +280,27 @@ LevelPicture GetDarkest(const std::vector<LevelPicture>& photographs) {
     return *std::ranges::min_element(photographs, {}, meanOf);
 }
 
-/// The generated sample's photographs, as its camera takes them.
-std::vector<LevelPicture> MakeSamplePhotographs(const FloatMap& radiance) {
-    std::vector<LevelPicture> photographs;
-    for (const Exposure& exposure : PhotographBracket(RenderSampleScene(radiance.width, radiance.height)))
-        photographs.push_back(ToLevels(*exposure.image));
-    return photographs;
-}
-
 void TimeFullSize() {
     const FloatMap scene = RenderSampleScene(6000, 4000);
     const ToningParams params = MakeDialogDefaults(scene.width, scene.height);
     std::vector<double> seconds;
     for (int round = 0; round < 5; ++round) {
         const Stopwatch stopwatch;
-        Tone(params, 1, scene);
+        Tone(params, 1, scene, {});
         seconds.push_back(stopwatch.GetSeconds());
     }
     std::printf("toning 24 MP at the defaults: median %.3f s\n", Quantile(seconds, 0.5));
+}
+
+/// Numbers separated by commas.
+std::vector<double> ReadNumbers(const std::string& text) {
+    std::vector<double> values;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        values.push_back(std::stod(text.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    return values;
 }
 
 int Run(int argc, char** argv) {
@@ -305,14 +316,17 @@ int Run(int argc, char** argv) {
     }
     const FloatMap radiance = ReadFloatMap(ToUtf16(args[0]), RowOrder::BottomUp);
     ToningParams params = MakeDialogDefaults(radiance.width, radiance.height);
-    std::vector<LevelPicture> photographs;
+    std::vector<Exposure> sources;
+    std::vector<double> times;
     bool isSample = false;
     for (std::size_t i = 2; i < args.size(); ++i) {
         if (args[i] == "--sources") {
             for (; i + 1 < args.size() && !args[i + 1].starts_with("--"); ++i)
-                photographs.push_back(ReadPhotograph(args[i + 1]));
+                sources.push_back(ReadPhotograph(args[i + 1]));
+        } else if (args[i] == "--times") {
+            times = ReadNumbers(args.at(++i));
         } else if (args[i] == "--darkest") {
-            photographs.push_back(ReadPhotograph(args.at(++i)));
+            sources.push_back(ReadPhotograph(args.at(++i)));
         } else if (args[i] == "--sample") {
             isSample = true;
         } else if (args[i] == "--preset") {
@@ -322,11 +336,17 @@ int Run(int argc, char** argv) {
             SetField(params, args[i].substr(0, equals), std::stof(args[i].substr(equals + 1)));
         }
     }
-    if (isSample) photographs = MakeSamplePhotographs(radiance);
+    if (isSample) sources = PhotographBracket(RenderSampleScene(radiance.width, radiance.height));
+    for (std::size_t i = 0; i < std::min(times.size(), sources.size()); ++i)
+        sources[i].data.seconds = times[i];
+    const CameraColour camera = EstimateCameraColour(sources);
+    std::vector<LevelPicture> photographs;
+    for (const Exposure& source : sources)
+        photographs.push_back(ToLevels(*source.image));
     for (const LevelPicture& photograph : photographs)
         if (photograph.width != radiance.width || photograph.height != radiance.height)
             throw std::runtime_error("a photograph differs in size from the radiance");
-    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance);
+    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance, camera);
     Image picture{{radiance.width, radiance.height, Colors::Rgb, Depth::Bits8}};
     for (int y = 0; y < radiance.height; ++y)
         for (int x = 0; x < radiance.width; ++x)
@@ -339,7 +359,7 @@ int Run(int argc, char** argv) {
     const std::vector<bool> clipped = photographs.empty() ? std::vector<bool>(radiance.pixels.size(), false)
                                                           : FindClipped(GetDarkest(photographs), radiance);
     Figures figures = Measure(radiance, toned, clipped);
-    figures.previewDifference = MeasurePreview(params, radiance, toned);
+    figures.previewDifference = MeasurePreview(params, radiance, toned, camera);
     std::printf(
         "span %.1f stops | black %.0f | white %.3f %% | top %.0f | halo %.2f stops | reversed %.2f %% | cast %.1f "
         "| saturation %.2f | preview %.2f\n",
@@ -354,6 +374,12 @@ int Run(int argc, char** argv) {
             judged.saturationMedian, judged.saturationLow, judged.colouredBlocks, judged.spreadLow, judged.brightBlocks,
             100 * judged.crushedShare);
     std::printf("\n");
+    if (!camera.KeepsRatios()) {
+        std::printf("camera's colour: power");
+        for (const int level : {32, 64, 96, 128, 160, 192, 224})
+            std::printf(" %.2f at %d", camera.GetPower(static_cast<float>(level) / 255), level);
+        std::printf("\n");
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The toning at the settings as the dialog opens, judged as a photographer would judge it beside the photographs of a
 // bracket: scenes of known radiance, photographed by an ideal camera, toned, and measured against those photographs.
+#include "host/toning/camera_slope.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
 
@@ -68,11 +69,21 @@ std::vector<LevelPicture> Photograph(const Scene& scene, std::initializer_list<d
     return photographs;
 }
 
-LevelPicture Tone(const ToningParams& params, Scene& scene) {
+LevelPicture Tone(const ToningParams& params, Scene& scene, const CameraColour& camera = {}) {
     LevelPicture toned{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
     ToneMap(params, 1, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
-            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()));
+            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()), camera);
     return toned;
+}
+
+/// A photograph as the host reads it, taken in `seconds` at f/8 and ISO 100.
+Exposure ToExposure(const LevelPicture& photograph, double seconds) {
+    auto image = std::make_shared<Image>(ImageFormat{photograph.width, photograph.height, Colors::Rgb, Depth::Bits8});
+    for (int y = 0; y < photograph.height; ++y)
+        for (int x = 0; x < photograph.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image->SetLevel(x, y, c, photograph.At(x, y)[c]);
+    return {"shot", {seconds, 8, 100}, std::move(image)};
 }
 
 PhotographicFigures ToneAndJudge(Scene& scene, std::initializer_list<double> times) {
@@ -100,23 +111,78 @@ double MeanLuma(const LevelPicture& picture, int x0, int x1, int y0, int y1) {
     return sum / ((x1 - x0) * (y1 - y0));
 }
 
-// A chart of bright, saturated patches in daylight beside a box in shade: each patch's colour, near white, keeps its
-// saturation instead of bleaching towards white.
-TEST(PhotographicToning, KeepsTheSaturationOfBrightColours) {
+/// A chart of bright, saturated patches in daylight beside a box in shade. Yellow, peach, yellow-green, orange, sky
+/// blue and red, as light as a chart's lightest colours; then a white and a mid grey patch, at x 192-223 and 224-255.
+Scene MakeChart() {
     Scene chart{256, 192, {0.3f, 0.3f, 0.28f}};
     chart.Paint(0, 256, 96, 192, {0.02f, 0.02f, 0.018f});
-    // Yellow, peach, yellow-green, orange, sky blue and red, as light as a chart's lightest colours; then a white
-    // and a mid grey patch.
     const std::array<float, 3> patches[] = {
         {0.80f, 0.75f, 0.05f}, {0.85f, 0.55f, 0.40f}, {0.55f, 0.80f, 0.15f}, {0.85f, 0.40f, 0.05f},
         {0.30f, 0.55f, 0.85f}, {0.70f, 0.08f, 0.06f}, {0.90f, 0.90f, 0.90f}, {0.18f, 0.18f, 0.18f},
     };
     for (int k = 0; k < 8; ++k)
         chart.Paint(k * 32, k * 32 + 32, 32, 64, patches[k]);
+    return chart;
+}
+
+// Each patch's colour, near white, keeps its saturation instead of bleaching towards white.
+TEST(PhotographicToning, KeepsTheSaturationOfBrightColours) {
+    Scene chart = MakeChart();
     const PhotographicFigures figures = ToneAndJudge(chart, {16, 4, 1});
     ASSERT_GE(figures.colouredBlocks, 10u);
     EXPECT_GE(figures.saturationMedian, 0.95);
     EXPECT_GE(figures.saturationLow, 0.8);
+}
+
+// A camera whose response, from level x to light, is (x + x^2) / 2 takes its levels far more steeply than the display's
+// encoding, as most cameras do where colours lie, and its photographs are that much more vivid than the light shown
+// through the display's curve. With the camera's colour that its photographs tell, the toning gives each patch the
+// colour that they show, and grey stays grey.
+TEST(PhotographicToning, GivesTheColourThatTheCameraRendered) {
+    Scene chart = MakeChart();
+    std::vector<LevelPicture> photographs;
+    std::vector<Exposure> bracket;
+    for (const double time : {16.0, 4.0, 1.0}) {
+        LevelPicture photograph{chart.width, chart.height, std::vector<std::uint8_t>(chart.rgb.size())};
+        std::ranges::transform(chart.rgb, photograph.rgb.begin(), [&](float value) {
+            const double light = std::clamp(value * time, 0.0, 1.0);
+            return static_cast<std::uint8_t>(std::lround((std::sqrt(0.25 + 2 * light) - 0.5) * 255));
+        });
+        bracket.push_back(ToExposure(photograph, time));
+        photographs.push_back(std::move(photograph));
+    }
+    const ToningParams params = MakeDialogDefaults(chart.width, chart.height);
+    const LevelPicture toned = Tone(params, chart, EstimateCameraColour(bracket));
+    const PhotographicFigures figures = MeasurePhotographically(toned, photographs);
+    ASSERT_GE(figures.colouredBlocks, 10u);
+    EXPECT_GE(figures.saturationMedian, 0.95);
+    EXPECT_GE(figures.saturationLow, 0.8);
+    EXPECT_LE(figures.saturationMedian, 1.2);
+    // Without it the chart shows the light's colour, which these photographs show more vividly.
+    EXPECT_LT(MeasurePhotographically(Tone(params, chart), photographs).saturationMedian, 0.8);
+    for (const int x : {200, 240}) {
+        const std::uint8_t* grey = toned.At(x, 48);
+        EXPECT_NEAR(grey[0], grey[1], 1) << x;
+        EXPECT_NEAR(grey[2], grey[1], 1) << x;
+    }
+}
+
+// Photographs by an ideal sRGB camera tell its colour as the display's own, and the picture is the one toned with the
+// radiance's colour, to a level.
+TEST(PhotographicToning, KeepsTheColourOfAnSrgbCamerasPhotographs) {
+    Scene chart = MakeChart();
+    std::vector<Exposure> bracket;
+    const std::initializer_list<double> times{16.0, 4.0, 1.0};
+    const std::vector<LevelPicture> photographs = Photograph(chart, times);
+    for (std::size_t i = 0; i < photographs.size(); ++i)
+        bracket.push_back(ToExposure(photographs[i], std::data(times)[i]));
+    const ToningParams params = MakeDialogDefaults(chart.width, chart.height);
+    const CameraColour camera = EstimateCameraColour(bracket);
+    ASSERT_FALSE(camera.KeepsRatios());
+    const LevelPicture withCamera = Tone(params, chart, camera);
+    const LevelPicture withRadiance = Tone(params, chart);
+    for (std::size_t i = 0; i < withCamera.rgb.size(); ++i)
+        ASSERT_NEAR(withCamera.rgb[i], withRadiance.rgb[i], 1) << i;
 }
 
 // A street lamp at night: a head whose arms are eleven stops above the wall around it, and the narrow gaps between

@@ -342,17 +342,20 @@ TEST(PreparedToning, TonesEachPixelAsTheWholePictureDoesWhereverItsRowsBegin) {
         const char* why;
         ToningParams params;
         bool isGrey;
+        CameraColour camera;
     } cases[] = {
-        {"local adaptation", plain, false},
-        {"adjusted colours and a curve", adjusted, false},
-        {"grey source", adjusted, true},
-        {"highlight compression", MakeParams(ToningMethod::HighlightCompression), false},
+        {"local adaptation", plain, false, {}},
+        {"adjusted colours and a curve", adjusted, false, {}},
+        {"grey source", adjusted, true, {}},
+        {"highlight compression", MakeParams(ToningMethod::HighlightCompression), false, {}},
+        // A fitted response that bends, and falls at its top.
+        {"the camera's colour", adjusted, false, CameraColour::FromResponse(std::vector{0.0f, 0.0f, 4.0f, -3.0f})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const RadianceSamples source = c.isGrey ? RadianceSamples::Grey(kWidth, kHeight, grey.data())
                                                 : RadianceSamples::Interleaved(kWidth, kHeight, scene.rgb.data());
-        const PreparedToning toning{c.params, 1, source};
+        const PreparedToning toning{c.params, 1, source, c.camera};
         std::vector<std::uint16_t> whole(kWidth * kHeight * 3);
         std::vector<std::uint16_t> byRows(whole.size());
         std::vector<std::uint8_t> wholeGrey(kWidth * kHeight);

@@ -145,7 +145,7 @@ const PMergeTables& PResponseCurves::PrepareMergeTables(SampleDepth depth) {
     return *fTables;
 }
 
-/// Follows PrepareMergeTables.
+/// After PrepareMergeTables, whose tables it is for.
 const PReferenceAgreement& PResponseCurves::PrepareAgreement(const SourcePixmaps& copies) {
     if (fAgreement) return *fAgreement;
     if (!fMeasured && fReference) {

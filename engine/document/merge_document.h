@@ -68,6 +68,7 @@ public:
     float GetRadianceScale() const;
 
     /// Merges at full size into a new file in the host's temporary folder, and gives its path to the plug-in object.
+    /// Ghost removal judges every band of it by the copies, as it judged the merged image.
     /// Leaves neither file nor path when it throws, as it does PProgressCanceledException.
     void ExportPfm();
 

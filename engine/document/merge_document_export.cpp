@@ -58,7 +58,7 @@ void PMergeDocument::ExportBands(PFloatMapWriter& writer, PIncrementalProgress& 
     for (int band = 0; band < plan.GetCount(); ++band) {
         radiance->SetBounds(plan.GetBand(band));
         reader.ReadBand(sources, radiance->GetBounds());
-        GetCurves().Merge(sources, *radiance, &progress);
+        GetCurves().Merge(sources, fCopies, *radiance, &progress);
         writer.WriteBand(*radiance);
     }
 }

@@ -187,10 +187,10 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
 
 }  // namespace
 
-PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, Images images) {
+MeasuredAgreement PReferenceAgreement::Measure(const PMergeTables& tables, Images images) {
     const std::optional reference = tables.GetReference();
-    if (!reference) return;
-    fRanges.resize(images.size());
+    if (!reference) return {};
+    MeasuredAgreement measured(images.size());
     for (std::size_t image = 0; image < images.size(); ++image) {
         if (static_cast<int>(image) == *reference) continue;
         const std::vector<Histogram> counts = tables.GetDepth() == SampleDepth::Sixteen
@@ -198,7 +198,18 @@ PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, Images imag
                                                   : CountRatios<std::uint8_t>(tables, images, image);
         std::array<std::optional<BinSpan>, kLevelCount> spans;
         std::ranges::transform(counts, spans.begin(), MeasureSpan);
-        fRanges[image] = Widen(Smooth(spans), tables.GetReferenceTable());
+        measured[image] = Smooth(spans);
+    }
+    return measured;
+}
+
+PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const MeasuredAgreement& measured) {
+    const std::optional reference = tables.GetReference();
+    if (!reference) return;
+    fRanges.resize(measured.size());
+    for (std::size_t image = 0; image < measured.size(); ++image) {
+        if (static_cast<int>(image) == *reference) continue;
+        fRanges[image] = Widen(measured[image], tables.GetReferenceTable());
     }
 }
 

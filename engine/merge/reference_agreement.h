@@ -3,6 +3,7 @@
 #include "engine/merge/merge_tables.h"
 #include "imaging/pixmaps/basic_pixmap.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct AgreementRange {
     float greatest;
 };
 
+/// What the pictures show of each image against the reference, by the reference's 8-bit level, before its noise is
+/// allowed for. Indexed as the images; empty for the reference, and empty as a whole without one.
+using MeasuredAgreement = std::vector<std::array<AgreementRange, kLevelCount>>;
+
 /// What the other images of a bracket show where the ghost reference shows each of its levels, measured over the
 /// pictures being merged. A fitted response is least sure at the ends of the levels, where a still scene can lie some
 /// stops from what the curve makes of the reference's sample; the reference's noise widens every level by a few more.
@@ -21,8 +26,16 @@ struct AgreementRange {
 /// level, which is what something that moved does.
 class PReferenceAgreement {
 public:
-    /// `images` are those that the tables were made for. Empty when the tables have no reference.
-    PReferenceAgreement(const PMergeTables& tables, std::span<const Orvix::CBasicPixmap* const> images);
+    /// Measures `images`, which are those that the tables were made for, at the tables' depth. Empty when the tables
+    /// have no reference. The pictures of one scene measure alike whatever their size or depth, so one measure serves
+    /// every part of an image that is merged a part at a time.
+    static MeasuredAgreement Measure(const PMergeTables& tables, std::span<const Orvix::CBasicPixmap* const> images);
+
+    /// For the levels of `tables`, which are those that `measured` was measured for, at any depth.
+    PReferenceAgreement(const PMergeTables& tables, const MeasuredAgreement& measured);
+    /// Measures `images` whole, as Measure.
+    PReferenceAgreement(const PMergeTables& tables, std::span<const Orvix::CBasicPixmap* const> images)
+        : PReferenceAgreement(tables, Measure(tables, images)) {}
 
     /// Indexed as the reference's table, by the reference's level. Empty for the reference itself.
     std::span<const AgreementRange> GetRanges(std::size_t image) const { return fRanges[image]; }

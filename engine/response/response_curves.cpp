@@ -42,7 +42,7 @@ PResponseCurves::PResponseCurves(IMergePlugin& plugin, const SourcePixmaps& samp
 void PResponseCurves::UpdateActiveImages() {
     const int referenceSource = GetReferenceImage();
     fReference.reset();
-    fTables.reset();
+    ForgetTables();
     fActive.clear();
     std::ranges::copy_if(fAll, std::back_inserter(fActive),
                          [this](const ExposureProfile& image) { return fPlugin.GetSource(image.source).IsUsed(); });
@@ -77,7 +77,7 @@ void PResponseCurves::SetFromSingleValue(float exponent) {
 
 void PResponseCurves::SetCurve(PResponsePolynomial curve) {
     fCurve = std::move(curve);
-    fTables.reset();
+    ForgetTables();
 }
 
 int PResponseCurves::GetReferenceImage() const {
@@ -86,7 +86,7 @@ int PResponseCurves::GetReferenceImage() const {
 
 int PResponseCurves::SetReferenceImage(int source) {
     fReference = ChooseReference(source);
-    fTables.reset();
+    ForgetTables();
     return GetReferenceImage();
 }
 
@@ -104,31 +104,58 @@ std::optional<int> PResponseCurves::FindActiveImage(int source) const {
     return static_cast<int>(found - fActive.begin());
 }
 
-void PResponseCurves::Merge(const SourcePixmaps& sources, Orvix::CBasicPixmap& radiance,
+void PResponseCurves::Merge(const SourcePixmaps& sources, const SourcePixmaps& copies, Orvix::CBasicPixmap& radiance,
                             PIncrementalProgress* progress) {
     const Orvix::ScopeExit endProgress([this] { fProgress.reset(); });
     if (!progress && fProgress) progress = &*fProgress;
 
-    std::vector<const Orvix::CBasicPixmap*> images;
-    for (const ExposureProfile& image : fActive) {
-        images.push_back(sources[image.source].get());
-    }
+    const std::vector<const Orvix::CBasicPixmap*> images = SelectActive(sources);
     const PMergeTables& tables =
         PrepareMergeTables(images.empty() ? SampleDepth::Eight : DepthOfBits(images.front()->GetBitsPerSample()));
+    const PReferenceAgreement& agreement = PrepareAgreement(copies);
 
     const auto firstRow = [&](std::int64_t step) {
         return static_cast<int>(radiance.GetHeight() * step / kStepsPerMerge);
     };
-    const PReferenceAgreement agreement(tables, images);
     for (int step = 0; step < kStepsPerMerge; ++step) {
         MergeRows(tables, agreement, images, radiance, firstRow(step), firstRow(step + 1));
         if (progress) progress->Increment();
     }
 }
 
+std::vector<const Orvix::CBasicPixmap*> PResponseCurves::SelectActive(const SourcePixmaps& sources) const {
+    std::vector<const Orvix::CBasicPixmap*> images;
+    for (const ExposureProfile& image : fActive) {
+        images.push_back(sources[image.source].get());
+    }
+    return images;
+}
+
+void PResponseCurves::ForgetTables() {
+    fTables.reset();
+    fMeasured.reset();
+    fAgreement.reset();
+}
+
 const PMergeTables& PResponseCurves::PrepareMergeTables(SampleDepth depth) {
-    if (!fTables || fTables->GetDepth() != depth) fTables.emplace(fCurve, fActive, fReference, depth);
+    if (!fTables || fTables->GetDepth() != depth) {
+        fTables.emplace(fCurve, fActive, fReference, depth);
+        fAgreement.reset();
+    }
     return *fTables;
+}
+
+/// After PrepareMergeTables, whose tables it is for.
+const PReferenceAgreement& PResponseCurves::PrepareAgreement(const SourcePixmaps& copies) {
+    if (fAgreement) return *fAgreement;
+    if (!fMeasured && fReference) {
+        const std::vector<const Orvix::CBasicPixmap*> images = SelectActive(copies);
+        const SampleDepth depth = DepthOfBits(images.front()->GetBitsPerSample());
+        fMeasured = depth == fTables->GetDepth()
+                        ? PReferenceAgreement::Measure(*fTables, images)
+                        : PReferenceAgreement::Measure(PMergeTables(fCurve, fActive, fReference, depth), images);
+    }
+    return fAgreement.emplace(*fTables, fMeasured.value_or(MeasuredAgreement{}));
 }
 
 }  // namespace Project

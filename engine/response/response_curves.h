@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/merge/merge_tables.h"
+#include "engine/merge/reference_agreement.h"
 #include "engine/progress/incremental_progress.h"
 #include "engine/response/exposure_profile.h"
 #include "engine/response/response_polynomial.h"
@@ -50,13 +51,25 @@ public:
     /// Fills the colour planes of `radiance`, which has 32-bit samples, from the active ones of `sources`, which have
     /// its size and 8-bit or 16-bit samples. Without a `progress` it advances the one that was started, if any.
     /// A cancel leaves `radiance` partly written.
-    void Merge(const SourcePixmaps& sources, Orvix::CBasicPixmap& radiance, PIncrementalProgress* progress = nullptr);
+    ///
+    /// Ghost removal judges the sources by what `copies`, whole pictures of all of them at any size and depth, show
+    /// where the reference shows each level. That is measured once and kept until the curve, the sources in use or the
+    /// reference change, so that every band of an image merged band by band, and the preview of it, is judged alike.
+    void Merge(const SourcePixmaps& sources, const SourcePixmaps& copies, Orvix::CBasicPixmap& radiance,
+               PIncrementalProgress* progress = nullptr);
+    /// Merges `sources` as whole pictures, from which a new measure for ghost removal is taken when none is kept.
+    void Merge(const SourcePixmaps& sources, Orvix::CBasicPixmap& radiance, PIncrementalProgress* progress = nullptr) {
+        Merge(sources, sources, radiance, progress);
+    }
 
 private:
     void SetCurve(PResponsePolynomial curve);
     std::optional<int> FindActiveImage(int source) const;
     std::optional<int> ChooseReference(int source) const;
+    void ForgetTables();
     const PMergeTables& PrepareMergeTables(SampleDepth depth);
+    const PReferenceAgreement& PrepareAgreement(const SourcePixmaps& copies);
+    std::vector<const Orvix::CBasicPixmap*> SelectActive(const SourcePixmaps& sources) const;
 
     IMergePlugin& fPlugin;
     std::vector<ExposureProfile> fAll;
@@ -65,8 +78,11 @@ private:
     std::optional<int> fReference;
     PResponsePolynomial fCurve;
     PResponsePolynomial fStoredCurve;
-    /// Emptied by every change of the curve, the active images or the reference.
+    /// These three are emptied by every change of the curve, the active images or the reference. The tables and the
+    /// agreement hold for the depth of the last merge; the measure, for every depth.
     std::optional<PMergeTables> fTables;
+    std::optional<MeasuredAgreement> fMeasured;
+    std::optional<PReferenceAgreement> fAgreement;
     std::optional<PIncrementalProgress> fProgress;
 };
 

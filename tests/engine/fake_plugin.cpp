@@ -48,7 +48,8 @@ double FakePlugin::GetRadiance(int channel, IntPoint place) const {
 double FakePlugin::GetLevel(int layer, int channel, IntPoint place) const {
     // NOLINTNEXTLINE(bugprone-integer-division): the middle layer, counted in whole layers.
     const double stops = 2 * (GetSourceCount() / 2 - layer);
-    return std::sqrt(std::min(1.0, GetRadiance(channel, place) * std::exp2(stops)));
+    const IntPoint seen = seenAt ? seenAt(layer, place) : place;
+    return std::sqrt(std::min(1.0, GetRadiance(channel, seen) * std::exp2(stops)));
 }
 
 void FakePlugin::FillScaledCopy(CBasicPixmap& pixmap, std::optional<int> layerIndex) {

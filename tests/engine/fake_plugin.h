@@ -56,6 +56,8 @@ public:
     std::optional<double> cancelStep;
     /// Called before a band is filled.
     std::function<void(const Orvix::IntRect& bounds)> onBand;
+    /// Where a layer sees each place of the full image, as where something moved. By default, at the place itself.
+    std::function<Orvix::IntPoint(int layer, Orvix::IntPoint place)> seenAt;
 
     /// The layer of every read.
     std::vector<std::optional<int>> reads;

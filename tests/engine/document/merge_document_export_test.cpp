@@ -95,6 +95,27 @@ TEST(Export, WritesTheRadianceTopRowFirst) {
     }
 }
 
+TEST(Export, RemovesAGhostInOneBandAsFromTheWholeImage) {
+    // Something one and a half stops brighter passes through the brightest source, in rows that are a tenth of the
+    // first band's but too few of the whole image's to be taken for what the scene shows.
+    constexpr IntRect kGhost = IntRect::At({}, {390, 40});
+    ComputedDocument computed{kTwoBands, {3, 16}};
+    auto& [plugin, document] = computed;
+    plugin.seenAt = [&](int layer, IntPoint place) {
+        return layer == 0 && kGhost.Contains(place) ? place + IntPoint{kGhost.GetWidth(), 0} : place;
+    };
+    ASSERT_TRUE(document.ComputeAll(UseDescriptor::Yes));
+    document.SetResponseFromValue(2);
+
+    document.ExportPfm();
+    EXPECT_GT(GetWorstError(plugin), 1) << "without a reference the ghost shows";
+    // What is left of a ghost once it is judged one, in either band; a band that took it for the scene would keep it
+    // at full weight.
+    document.SetDeGhostImage(1);
+    document.ExportPfm();
+    EXPECT_LT(GetWorstError(plugin), 0.2);
+}
+
 TEST(Export, LeavesTheDocumentAndEarlierFilesAlone) {
     auto [plugin, document] = ComputedDocument{{2560, 8}};
     const auto lastRow = document.GetMergedPixmap()->GetRow<float>(2, 3);

@@ -155,6 +155,50 @@ TEST_F(ResponseCurves, AnEarlierMergeLeavesNoStaleTables) {
     }
 }
 
+/// The rows from `top` up to `bottom` of each source.
+SourcePixmaps CutBand(const FakePlugin& plugin, const SourcePixmaps& sources, int top, int bottom) {
+    SourcePixmaps band;
+    for (const auto& source : sources) {
+        CMemoryPixmap& rows = *band.emplace_back(plugin.NewSourcePixmap({kSize.x, bottom - top}, 16));
+        for (int c = 0; c < plugin.format.channelCount; ++c) {
+            for (int y = top; y < bottom; ++y) {
+                std::ranges::copy(source->GetRow<std::uint16_t>(c, y), rows.GetRow<std::uint16_t>(c, y - top).begin());
+            }
+        }
+    }
+    return band;
+}
+
+TEST_F(ResponseCurves, JudgesGhostsInEveryBandAsInTheWholeImage) {
+    // In its top row the brightest source shows the patches below, which are brighter: a share of the first band's
+    // samples at their levels that would pass for the scene, but not of the whole image's.
+    constexpr int kBandRows = 4;
+    const auto haunt = []<class Sample>(SourcePixmaps pictures, Sample) {
+        CMemoryPixmap& brightest = *pictures.front();
+        for (int c = 0; c < 3; ++c) {
+            std::ranges::copy(brightest.GetRow<Sample>(c, kPatchSide), brightest.GetRow<Sample>(c, 0).begin());
+        }
+        return pictures;
+    };
+    const SourcePixmaps copies = haunt(Photograph(plugin, 8), std::uint8_t{});
+    const SourcePixmaps whole = haunt(Photograph(plugin, 16), std::uint16_t{});
+    curves.SetFromSingleValue(2.2f);
+    ASSERT_EQ(curves.SetReferenceImage(2), 2);
+
+    CMemoryPixmap merged(32, kSize, 4);
+    curves.Merge(whole, copies, merged);
+    for (const auto& [top, bottom] : {std::pair{0, kBandRows}, std::pair{kBandRows, kSize.y}}) {
+        CMemoryPixmap band(32, {kSize.x, bottom - top}, 4);
+        curves.Merge(CutBand(plugin, whole, top, bottom), copies, band);
+        for (int c = 0; c < 3; ++c) {
+            for (int y = top; y < bottom; ++y) {
+                ASSERT_TRUE(std::ranges::equal(band.GetRow<float>(c, y - top), merged.GetRow<float>(c, y)))
+                    << "row " << y;
+            }
+        }
+    }
+}
+
 TEST_F(ResponseCurves, ReadsOnlyTheSourcesInUse) {
     curves.SetFromSingleValue(1);
     Use({3});

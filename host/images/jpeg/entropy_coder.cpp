@@ -29,13 +29,14 @@ Magnitude Measure(int value) {
 
 }  // namespace
 
-HuffmanCodes::HuffmanCodes(const HuffmanSpec& spec) {
+HuffmanCodes::HuffmanCodes(const HuffmanDefinition& definition) {
     // Codes of each length follow on from the last one of the length before, with a bit more.
     std::uint32_t code = 0;
     std::size_t symbol = 0;
-    for (int length = 1; length <= static_cast<int>(spec.countsByLength.size()); ++length) {
-        for (int i = 0; i < spec.countsByLength[length - 1]; ++i) {
-            fCodes[spec.symbols[symbol++]] = {static_cast<std::uint16_t>(code++), static_cast<std::uint8_t>(length)};
+    for (int length = 1; length <= static_cast<int>(definition.countsByLength.size()); ++length) {
+        for (int i = 0; i < definition.countsByLength[length - 1]; ++i) {
+            fCodes[definition.symbols[symbol++]] = {static_cast<std::uint16_t>(code++),
+                                                    static_cast<std::uint8_t>(length)};
         }
         code <<= 1;
     }

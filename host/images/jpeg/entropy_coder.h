@@ -9,7 +9,7 @@ namespace StandIn {
 /// The codes of one Huffman table, by symbol.
 class HuffmanCodes {
 public:
-    explicit HuffmanCodes(const HuffmanSpec& spec);
+    explicit HuffmanCodes(const HuffmanDefinition& definition);
 
     struct Code {
         std::uint16_t bits = 0;

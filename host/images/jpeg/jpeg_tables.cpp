@@ -58,14 +58,14 @@ constexpr std::uint8_t kAcChromaSymbols[] = {
     0xe2, 0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9, 0xfa,
 };
 
-constexpr HuffmanSpec kDcLuma{{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, kDcLumaSymbols};
-constexpr HuffmanSpec kDcChroma{{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, kDcChromaSymbols};
-constexpr HuffmanSpec kAcLuma{{0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d}, kAcLumaSymbols};
-constexpr HuffmanSpec kAcChroma{{0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77}, kAcChromaSymbols};
+constexpr HuffmanDefinition kDcLuma{{0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, kDcLumaSymbols};
+constexpr HuffmanDefinition kDcChroma{{0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, kDcChromaSymbols};
+constexpr HuffmanDefinition kAcLuma{{0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d}, kAcLumaSymbols};
+constexpr HuffmanDefinition kAcChroma{{0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77}, kAcChromaSymbols};
 
-constexpr bool CountsMatch(const HuffmanSpec& spec) {
-    return std::accumulate(spec.countsByLength.begin(), spec.countsByLength.end(), std::size_t{0}) ==
-           spec.symbols.size();
+constexpr bool CountsMatch(const HuffmanDefinition& definition) {
+    return std::accumulate(definition.countsByLength.begin(), definition.countsByLength.end(), std::size_t{0}) ==
+           definition.symbols.size();
 }
 static_assert(CountsMatch(kDcLuma) && CountsMatch(kDcChroma) && CountsMatch(kAcLuma) && CountsMatch(kAcChroma));
 
@@ -106,11 +106,11 @@ JpegSteps ScaleJpegSteps(JpegPlane plane, int quality) {
     return steps;
 }
 
-const HuffmanSpec& GetDcSpec(JpegPlane plane) {
+const HuffmanDefinition& GetDcDefinition(JpegPlane plane) {
     return plane == JpegPlane::Luma ? kDcLuma : kDcChroma;
 }
 
-const HuffmanSpec& GetAcSpec(JpegPlane plane) {
+const HuffmanDefinition& GetAcDefinition(JpegPlane plane) {
     return plane == JpegPlane::Luma ? kAcLuma : kAcChroma;
 }
 

@@ -29,14 +29,14 @@ JpegSteps ScaleJpegSteps(JpegPlane plane, int quality);
 
 /// A Huffman table as a file states it: how many codes there are of each length from 1 to 16 bits, and the symbols
 /// that they stand for, shortest first.
-struct HuffmanSpec {
+struct HuffmanDefinition {
     std::array<std::uint8_t, 16> countsByLength;
     std::span<const std::uint8_t> symbols;
 };
 
 /// For the differences between neighbouring blocks' first coefficients.
-const HuffmanSpec& GetDcSpec(JpegPlane plane);
+const HuffmanDefinition& GetDcDefinition(JpegPlane plane);
 /// For the other coefficients: runs of zeros and sizes.
-const HuffmanSpec& GetAcSpec(JpegPlane plane);
+const HuffmanDefinition& GetAcDefinition(JpegPlane plane);
 
 }  // namespace StandIn

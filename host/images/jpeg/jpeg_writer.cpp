@@ -86,16 +86,16 @@ std::string MakeFrameHeader(const ImageFormat& format, std::span<const JpegCompo
 
 std::string MakeHuffmanTables(std::span<const JpegComponent> components) {
     std::string body;
-    const auto put = [&](TableClass tableClass, JpegPlane plane, const HuffmanSpec& spec) {
+    const auto put = [&](TableClass tableClass, JpegPlane plane, const HuffmanDefinition& definition) {
         PutByte(body, static_cast<int>(tableClass) << kHighShift | GetTableIndex(plane));
-        for (const std::uint8_t count : spec.countsByLength)
+        for (const std::uint8_t count : definition.countsByLength)
             PutByte(body, count);
-        body.append(spec.symbols.begin(), spec.symbols.end());
+        body.append(definition.symbols.begin(), definition.symbols.end());
     };
     for (const JpegPlane plane : {JpegPlane::Luma, JpegPlane::Chroma}) {
         if (plane == JpegPlane::Chroma && components.size() == 1) break;
-        put(TableClass::Dc, plane, GetDcSpec(plane));
-        put(TableClass::Ac, plane, GetAcSpec(plane));
+        put(TableClass::Dc, plane, GetDcDefinition(plane));
+        put(TableClass::Ac, plane, GetAcDefinition(plane));
     }
     return body;
 }
@@ -126,8 +126,10 @@ std::string MakeScanHeader(const Scan& scan) {
 }
 
 struct Coders {
-    HuffmanCodes dc[2] = {HuffmanCodes{GetDcSpec(JpegPlane::Luma)}, HuffmanCodes{GetDcSpec(JpegPlane::Chroma)}};
-    HuffmanCodes ac[2] = {HuffmanCodes{GetAcSpec(JpegPlane::Luma)}, HuffmanCodes{GetAcSpec(JpegPlane::Chroma)}};
+    HuffmanCodes dc[2] = {HuffmanCodes{GetDcDefinition(JpegPlane::Luma)},
+                          HuffmanCodes{GetDcDefinition(JpegPlane::Chroma)}};
+    HuffmanCodes ac[2] = {HuffmanCodes{GetAcDefinition(JpegPlane::Luma)},
+                          HuffmanCodes{GetAcDefinition(JpegPlane::Chroma)}};
 
     BlockCoder For(const JpegComponent& component) const {
         const int table = GetTableIndex(component.plane);

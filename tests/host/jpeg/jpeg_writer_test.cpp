@@ -123,8 +123,8 @@ TEST(JpegWriter, ScalesTheExampleTablesAsUsual) {
 }
 
 TEST(JpegWriter, GivesTheExampleTablesTheirUsualCodes) {
-    const HuffmanCodes dc{GetDcSpec(JpegPlane::Luma)};
-    const HuffmanCodes ac{GetAcSpec(JpegPlane::Luma)};
+    const HuffmanCodes dc{GetDcDefinition(JpegPlane::Luma)};
+    const HuffmanCodes ac{GetAcDefinition(JpegPlane::Luma)};
     const struct {
         const HuffmanCodes& codes;
         std::uint8_t symbol;

@@ -15,7 +15,11 @@ UINT gStatus = 0;
 BOOL WINAPI OnInterrupt(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     gLock.lock();
-    if (gCleanup) gCleanup();
+    try {
+        if (gCleanup) gCleanup();
+    } catch (...) {
+        // The program ends at once all the same; what could not be removed, the next run removes.
+    }
     // At once: the program's threads may hold any lock, so nothing of theirs, nor a library's ending, is waited for.
     ::TerminateProcess(::GetCurrentProcess(), gStatus);
     return TRUE;

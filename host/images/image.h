@@ -62,6 +62,9 @@ public:
 
     std::size_t GetIndex(int x, int y) const { return static_cast<std::size_t>(y) * fFormat.width + x; }
 
+    /// The same format and the same levels.
+    friend bool operator==(const Image&, const Image&) = default;
+
 private:
     std::size_t GetPlaneSize() const { return GetIndex(0, fFormat.height); }
     auto SelectPlane(auto& all, int channel) const {

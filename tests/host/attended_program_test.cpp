@@ -128,17 +128,6 @@ Image CaptureWindow(HWND window) {
     return picture;
 }
 
-bool operator==(const Image& a, const Image& b) {
-    if (a.GetFormat() != b.GetFormat()) return false;
-    for (int channel = 0; channel < a.GetFormat().GetChannelCount(); ++channel) {
-        const bool same = a.VisitPlane(channel, [&](auto planeA) {
-            return b.VisitPlane(channel, [&](auto planeB) { return std::ranges::equal(planeA, planeB); });
-        });
-        if (!same) return false;
-    }
-    return true;
-}
-
 /// With TONEFUSE_SCREENSHOTS naming a folder, a step that saves the window there as NAME.png for a person to look
 /// at, once its picture has stopped changing from one look to the next few; without it, nothing.
 UserStep KeepForPeople(std::function<HWND()> window, std::string name) {

@@ -38,17 +38,6 @@ Image Photograph(double exposure) {
     return image;
 }
 
-bool HaveSameLevels(const Image& a, const Image& b) {
-    if (a.GetFormat() != b.GetFormat()) return false;
-    for (int channel = 0; channel < a.GetFormat().GetChannelCount(); ++channel) {
-        const bool same = a.VisitPlane(channel, [&](auto first) {
-            return b.VisitPlane(channel, [&](auto second) { return std::ranges::equal(first, second); });
-        });
-        if (!same) return false;
-    }
-    return true;
-}
-
 /// Lets threads go on together: each waits, spinning, until all have come.
 class StartLine {
 public:
@@ -96,7 +85,7 @@ TEST(DecoderThreads, DecodeProgressiveAndSequentialFilesOnAllCoresAsOnOne) {
                     together.Wait();
                     std::string fault;
                     try {
-                        if (!HaveSameLevels(DecodeImage(files[f]), alone[f])) fault = "other levels";
+                        if (DecodeImage(files[f]) != alone[f]) fault = "other levels";
                     } catch (const Failure& failure) {
                         fault = failure.what();
                     }

@@ -48,17 +48,6 @@ double GetPsnr(const Image& original, const Image& decoded) {
     return 10 * std::log10(255.0 * 255.0 / std::max(mean, 1e-9));
 }
 
-bool HaveSameLevels(const Image& a, const Image& b) {
-    if (a.GetFormat() != b.GetFormat()) return false;
-    for (int channel = 0; channel < a.GetFormat().GetChannelCount(); ++channel) {
-        const bool same = a.VisitPlane(channel, [&](auto first) {
-            return b.VisitPlane(channel, [&](auto second) { return std::ranges::equal(first, second); });
-        });
-        if (!same) return false;
-    }
-    return true;
-}
-
 TEST(JpegWriter, FilesDecodeCloseToThePictureAndAlikeInBothScanOrders) {
     using enum Colors;
     using enum JpegSampling;
@@ -82,7 +71,7 @@ TEST(JpegWriter, FilesDecodeCloseToThePictureAndAlikeInBothScanOrders) {
         const Image progressive = DecodeImage(WriteJpeg(picture, {c.quality, c.sampling, Scans::Progressive}));
         EXPECT_EQ(sequential.GetFormat(), c.format);
         EXPECT_GE(GetPsnr(picture, sequential), c.leastPsnr);
-        EXPECT_TRUE(HaveSameLevels(sequential, progressive));
+        EXPECT_TRUE(sequential == progressive);
     }
 }
 
@@ -162,7 +151,7 @@ TEST(JpegWriter, PutsTheExifSegmentFirst) {
     EXPECT_EQ(file.substr(0, 6), "\xFF\xD8\xFF\xE1"s + static_cast<char>(length >> 8) + static_cast<char>(length));
     EXPECT_EQ(file.substr(6, exif.size()), exif);
     EXPECT_EQ(ReadExif(file).camera, "Test camera");
-    EXPECT_TRUE(HaveSameLevels(DecodeImage(file), DecodeImage(WriteJpeg(picture, {}))));
+    EXPECT_TRUE(DecodeImage(file) == DecodeImage(WriteJpeg(picture, {})));
 }
 
 TEST(JpegWriter, RefusesWhatAJpegFileCannotHold) {

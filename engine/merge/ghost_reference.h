@@ -20,6 +20,7 @@ public:
     PGhostReference(const Channels<kChannels>& position, const Channels<kChannels>& radiance)
         : fRadiance(radiance), fBrightest(GetLargest(radiance)) {
         fClipped = GetLargest(position) > 1.0f;
+        fTakesLostWeight = GetLargest(position) < kDeepestShadow;
         // Nothing can be compared with a reference that shows no light.
         fLit = GetSmallest(radiance) > 0.0f;
         fSquaredTolerance = GetSquaredTolerance(position).Replace(fClipped, kClippedSquaredTolerance);
@@ -41,7 +42,14 @@ public:
         return Float4(1.0f).Replace(fLit, factor);
     }
 
+    /// Where the reference shows every channel below or at the foot of its usable levels, its table gives it little
+    /// or no weight, and a ghost that the other images show would fill the pixel alone; there the reference's own
+    /// sample takes the weight that they lose.
+    Mask4 TakesLostWeight() const { return fTakesLostWeight; }
+
 private:
+    /// Of the usable range.
+    static constexpr float kDeepestShadow = 0.02f;
     static constexpr float kClippedSquaredTolerance = 0.0256f;
     static constexpr float kClippedLeastDeviation = 0.1f;
     /// Keeps the division of a shortfall finite where any ratio agrees.
@@ -69,6 +77,7 @@ private:
     Float4 fBrightest;
     Float4 fSquaredTolerance;
     Mask4 fClipped;
+    Mask4 fTakesLostWeight;
     Mask4 fLit;
 };
 

@@ -61,7 +61,9 @@ public:
           fImages(images),
           fRadiance(radiance),
           fMeans(kGroupsPerRun),
-          fReferences(kGroupsPerRun) {}
+          fReferences(kGroupsPerRun),
+          fLostWeights(kGroupsPerRun),
+          fReferenceSamples(kGroupsPerRun) {}
 
     void MergeRow(int y) {
         const int width = fRadiance.GetWidth();
@@ -86,12 +88,17 @@ private:
             fReferenceRows = GetRows(*reference, start);
             ReadReference<kGroupWidth>(means.size());
         }
+        if (reference) std::ranges::fill(std::span(fLostWeights).first(means.size()), Channels<kChannels>{});
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (reference && image != reference) {
                 AddImage<kGroupWidth, Ghosts::Remove>(image, start, means);
             } else {
                 AddImage<kGroupWidth, Ghosts::Keep>(image, start, means);
             }
+        }
+        if (reference) {
+            for (std::size_t group = 0; group < means.size(); ++group)
+                means[group].Add(fLostWeights[group], fReferenceSamples[group]);
         }
         WriteRun<kGroupWidth>(start, means);
     }
@@ -106,7 +113,7 @@ private:
     }
 
     template <int kGroupWidth, Ghosts kGhosts>
-    void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) const {
+    void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) {
         const WeightedRadiance* table = fTables.GetImageTable(image).data();
         const AgreementRange* ranges = kGhosts == Ghosts::Remove ? fAgreement.GetRanges(image).data() : nullptr;
         const Rows rows = GetRows(image, start);
@@ -114,7 +121,13 @@ private:
             auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
             if constexpr (kGhosts == Ghosts::Remove) {
                 const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
-                Scale(weight, fReferences[group].ComputeExposureRatio(radiance, least, greatest));
+                const PGhostReference<kChannels>& trusted = fReferences[group];
+                const Float4 factor = trusted.ComputeExposureRatio(radiance, least, greatest);
+                const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight());
+                ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
+                Scale(weight, factor);
+            } else if (fTables.GetReference() == image) {
+                fReferenceSamples[group] = radiance;
             }
             means[group].Add(weight, radiance);
         }
@@ -198,6 +211,10 @@ private:
     CBasicPixmap& fRadiance;
     std::vector<WeightedMean<kChannels>> fMeans;
     std::vector<PGhostReference<kChannels>> fReferences;
+    /// Of the run being merged: what the other images lost as ghosts, which the reference's own sample takes where its
+    /// table gives it little or no weight of its own, and that sample.
+    std::vector<Channels<kChannels>> fLostWeights;
+    std::vector<Channels<kChannels>> fReferenceSamples;
     /// Those of the run being merged.
     Rows fReferenceRows{};
 };

@@ -32,8 +32,10 @@ constexpr float kFarthestWidening = 4;
 constexpr int kSmoothingLevels = 8;
 /// A level's span is known only from this many measured levels around it, which one patch of one colour never fills.
 constexpr std::ptrdiff_t kLeastMeasuredLevels = 5;
-/// How far noise takes an 8-bit level of the reference either way: a sample at 3 may as well have been 0 or 6.
-constexpr int kNoiseLevels = 3;
+/// How far noise takes an 8-bit level of the reference either way, with room to spare: a sample at 3 may as well have
+/// been 0 or 6, and now and then 11. Where every other image disagrees with it, the reference's own sample is taken,
+/// so its noise must not pass for a ghost; a background some stops brighter lies farther off still.
+constexpr int kNoiseLevels = 8;
 
 /// Ratios are counted in bins of an eighth of an octave, read straight from a float's exponent and the top bits of
 /// its mantissa, over the 32 octaves around 1; a ratio beyond them counts at the end.
@@ -152,6 +154,11 @@ std::array<AgreementRange, kLevelCount> Smooth(const std::array<std::optional<Bi
     return ranges;
 }
 
+/// Smooth leaves a level whose span is not known at a ratio of 1 either way, which no measured span is.
+bool IsMeasured(const AgreementRange& range) {
+    return range.least != 1 || range.greatest != 1;
+}
+
 /// The measured ranges of each level, widened by what the reference's noise could make of its sample. Below its
 /// usable levels the reference's sample says only that the scene is no brighter than it shows.
 std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>& measured,
@@ -163,6 +170,17 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
         std::ranges::find_if(reference, [](const ReferenceRadiance& entry) { return entry.position >= 0; });
     const int lowestUsable = static_cast<int>(std::min(usable - reference.begin(), std::ptrdiff_t{last}));
 
+    // A brighter level of the reference never shows a darker scene: what an image shows at a level is bounded by the
+    // least that it shows at any level above it.
+    std::array<float, kLevelCount> ceiling;
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int level = kMaxLevel; level >= 0; --level) {
+        const float own = reference[std::min(level * entriesPerLevel, last)].radiance;
+        const AgreementRange& range = measured[level];
+        if (own > 0 && IsMeasured(range)) lowest = std::min(lowest, range.greatest * own);
+        ceiling[level] = lowest;
+    }
+
     std::vector<AgreementRange> ranges(reference.size());
     for (int entry = 0; entry <= last; ++entry) {
         const float own = reference[entry].radiance;
@@ -173,7 +191,8 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
         const AgreementRange& level = measured[std::min(entry / entriesPerLevel, kMaxLevel)];
         // Not a clamp: a curve that falls would turn its ends around.
         const float brighter = reference[std::min(std::max(entry, lowestUsable) + noise, last)].radiance / own;
-        const float greatest = std::max(brighter, std::min(level.greatest, brighter * kFarthestWidening));
+        const float bounded = std::min(level.greatest, ceiling[std::min(entry / entriesPerLevel, kMaxLevel)] / own);
+        const float greatest = std::max(brighter, std::min(bounded, brighter * kFarthestWidening));
         // A sample that noise may have raised from below the usable levels bounds the scene only as those do.
         if (entry - noise < lowestUsable) {
             ranges[entry] = {0, greatest};

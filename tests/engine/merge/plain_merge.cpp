@@ -128,7 +128,7 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels, const PRe
         position[c] = static_cast<float>((fDeep ? level >> 7 : level) - lo) / (hi - lo);
     }
 
-    Radiance sum{}, weightSum{}, fallback{};
+    Radiance sum{}, weightSum{}, fallback{}, lost{};
     bool contributed = false;
     for (int k = 0; k < std::ssize(fImages); ++k) {
         Radiance w{}, radiance{};
@@ -149,6 +149,12 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels, const PRe
                 ranges[c] = agreement.GetRanges(k)[levelOf(fReference, c)];
             }
             const float g = GhostFactor(position, trusted, radiance, ranges);
+            // In its deepest shadows an unclipped reference's own sample takes what the others lose.
+            const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
+            if (brightest < 0.02f) {
+                for (int c = 0; c < fChannels; ++c)
+                    lost[c] += w[c] * (1 - g);
+            }
             w = {w[0] * g, w[1] * g, w[2] * g};
             maxW *= g;
         }
@@ -168,6 +174,13 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels, const PRe
         }
     }
 
+    if (const float most = std::ranges::max(lost); most > 0.0001f) {
+        for (int c = 0; c < fChannels; ++c) {
+            const float w = std::max(lost[c], 0.05f * most);
+            sum[c] += fLevels[levelOf(fReference, c)] * fFactors[fReference] * w;
+            weightSum[c] += w;
+        }
+    }
     if (!(std::ranges::max(weightSum) > 0.0001f)) {
         // With a reference, every other image shows a ghost here, and the reference what is there.
         if (fReference < 0) return {fallback, true};

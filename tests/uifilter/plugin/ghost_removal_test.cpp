@@ -216,5 +216,54 @@ TEST_F(GhostRemoval, EachReferenceLeavesAStillSceneWithDeepShadowsAndClippedHigh
     }
 }
 
+TEST_F(GhostRemoval, EachReferenceKeepsAFigureInDarkClothesSolidOverADarkGround) {
+    // Three frames two stops apart. In the darkest the figure lies a few levels above black and the ground, some two
+    // stops brighter, under twenty: the reference's noise must be allowed for without letting the ground pass for it.
+    const double times[] = {4, 1, 1.0 / 4};
+    constexpr float kGround = 0.03f;
+    constexpr float kFigure = 0.007f;
+    const Walker figure{kFigure, 140, {30, 130, 230}};
+    const Patch ground{0, 130, 300, 200};
+    FloatMap scene = RenderSampleScene(300, 200);
+    for (int y = ground.top; y < ground.bottom; ++y) {
+        for (int x = ground.left; x < ground.right; ++x) {
+            // A floor of worn boards.
+            const float grain = 1 + 0.25f * std::sin(x * 0.7f) * std::sin(y * 0.31f);
+            scene.At(x, y) = {kGround * grain, kGround * grain * 0.8f, kGround * grain * 0.6f};
+        }
+    }
+    std::vector<Exposure> exposures;
+    for (int frame = 0; frame < 3; ++frame) {
+        FloatMap shot = scene;
+        for (int y = figure.y; y < figure.y + Walker::kSide; ++y)
+            std::fill_n(&shot.At(figure.xs[frame], y), Walker::kSide, Radiance{kFigure, kFigure, kFigure});
+        exposures.push_back(Camera{.noise = 2}.Photograph(shot, times[frame]));
+    }
+
+    for (const int reference : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message{} << "reference " << reference);
+        const FloatMap result = Run(exposures, reference);
+        const auto coveredIn = [&](int frame, int x, int y) { return figure.Covers(frame, x, y); };
+        const double scale = FindScale(result, scene, [&](int x, int y) {
+            return std::ranges::none_of(std::views::iota(0, 3), [&](int f) { return coveredIn(f, x, y); });
+        });
+        const Image& shown = *exposures[reference].image;
+        int moving = 0;
+        int brighter = 0;
+        for (int y = 0; y < scene.height; ++y) {
+            for (int x = 0; x < scene.width; ++x) {
+                const auto covers = [&](int f) { return coveredIn(f, x, y); };
+                const int frames = static_cast<int>(std::ranges::count_if(std::views::iota(0, 3), covers));
+                if (frames == 0 || frames == 3 || shown.GetLevel(x, y, 1) < 4) continue;
+                ++moving;
+                const Radiance truth = covers(reference) ? Radiance{kFigure, kFigure, kFigure} : scene.At(x, y);
+                brighter += GetLuminance(result.At(x, y)) / scale > 2 * GetLuminance(truth);
+            }
+        }
+        ASSERT_GT(moving, 0);
+        EXPECT_LE(brighter, 0.02 * moving) << "of " << moving << " moving pixels";
+    }
+}
+
 }  // namespace
 }  // namespace Project

@@ -1,5 +1,6 @@
 #include "host/program/exposure_check.h"
 
+#include "host/images/srgb_curve.h"
 #include "host/system/failure.h"
 #include "host/system/text.h"
 
@@ -37,9 +38,7 @@ std::vector<std::optional<double>> MakeLightTable(Depth depth) {
     for (int level = 0; level <= white; ++level) {
         const double value = static_cast<double>(level) / white;
         if (value < kLowestLevel || value > kHighestLevel) continue;
-        constexpr double kCurveStart = 0.04045;
-        const double linear = value <= kCurveStart ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-        table[static_cast<std::size_t>(level)] = std::log2(linear);
+        table[static_cast<std::size_t>(level)] = std::log2(DecodeSrgb(value));
     }
     return table;
 }

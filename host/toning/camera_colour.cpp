@@ -1,6 +1,7 @@
 #include "host/toning/camera_colour.h"
 
 #include "host/images/luminance.h"
+#include "host/images/srgb_curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +18,6 @@ constexpr float kHighestKnownLevel = 235.0f / 255.0f;
 /// The most and the least that the ratios are raised to, however a fitted response bends.
 constexpr float kMostPower = 2.5f;
 constexpr float kLeastPower = 0.5f;
-/// The display's encoding: light = ((level + offset) / (1 + offset))^exponent above its short straight foot, which
-/// lies below the lowest known level.
-constexpr float kDisplayOffset = 0.055f;
-constexpr float kDisplayExponent = 2.4f;
 /// The levels at which the power is known, evenly spaced from the lowest known level to the highest; between them it
 /// is read off the straight line from one to the next.
 constexpr std::size_t kKnotCount = 32;
@@ -82,8 +79,8 @@ CameraColour CameraColour::FromSlope(const std::function<float(float level)>& st
     for (std::size_t k = 0; k < kKnotCount; ++k) {
         const float level = GetKnotLevel(k);
         const float camera = stopsOfLightPerStopOfLevel(level);
-        // The display takes exponent x / (x + offset) stops of light to a stop of level.
-        const float display = kDisplayExponent * level / (level + kDisplayOffset);
+        // The display's straight foot lies below the lowest known level.
+        const float display = GetSrgbStopsOfLightPerStop(level);
         const bool tells = std::isfinite(camera) && camera > 0;
         colour.fPowers[k] = tells ? std::clamp(display / camera, kLeastPower, kMostPower) : 1.0f;
     }

@@ -1,5 +1,7 @@
 #include "host/toning/camera_slope.h"
 
+#include "host/images/srgb_curve.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,9 +27,6 @@ constexpr std::size_t kLeastSampleCount = 300;
 /// say little, for each sample.
 constexpr double kEvenness = 0.02;
 constexpr double kDisplayPull = 0.001;
-/// The display's encoding, whose slope is exponent x / (x + offset).
-constexpr double kDisplayOffset = 0.055;
-constexpr double kDisplayExponent = 2.4;
 /// A sample further from the first estimate than this many deviations (from the median deviation of all) is a pixel
 /// that moved or a flare, and is left out of the second. None is left out nearer than the floor, in stops of light.
 constexpr double kOutlierDeviations = 4;
@@ -71,7 +70,7 @@ double GetBandMiddle(std::size_t band) {
 
 double GetDisplaySlope(double stop) {
     const double level = std::exp2(stop);
-    return kDisplayExponent * level / (level + kDisplayOffset);
+    return GetSrgbStopsOfLightPerStop(level);
 }
 
 /// The samples of two photographs of one format, the darker first.

@@ -42,19 +42,6 @@ namespace {
 using Lumetra::ToningMethod;
 using Lumetra::ToningParams;
 
-/// As the merge dialog opens.
-ToningParams MakeDialogDefaults(int width, int height) {
-    const float side = static_cast<float>(std::min(width, height));
-    return {.method = ToningMethod::LocalAdaptation,
-            .gamma = 1,
-            .radius = 0.03f * side,
-            .threshold = 0.23f * 2.302585f,
-            .contrast = 1,
-            .curvePointCount = 2,
-            .curvePoints = {{0, 0}, {255, 255}},
-            .smoothsEdges = true};
-}
-
 void SetField(ToningParams& params, const std::string& name, float value) {
     static const std::map<std::string, float ToningParams::*> fields = {
         {"exposure", &ToningParams::exposure},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace StandIn {
@@ -95,6 +96,19 @@ double GetMeanLevel(const LevelPicture& picture) {
 }
 
 }  // namespace
+
+Lumetra::ToningParams MakeDialogDefaults(int width, int height) {
+    Lumetra::ToningParams params{.method = Lumetra::ToningMethod::LocalAdaptation,
+                                 .gamma = 1,
+                                 .radius = 0.03f * static_cast<float>(std::min(width, height)),
+                                 .threshold = 0.23f * std::numbers::ln10_v<float>,
+                                 .contrast = 1,
+                                 .smoothsEdges = true};
+    params.curvePointCount = 2;
+    params.curvePoints[0] = {.output = 0, .input = 0};
+    params.curvePoints[1] = {.output = 255, .input = 255};
+    return params;
+}
 
 PhotographicFigures MeasurePhotographically(const LevelPicture& picture, const std::vector<LevelPicture>& photographs) {
     PhotographicFigures figures;

@@ -4,6 +4,8 @@
 // their saturation, whether the brightest things keep their detail, whether shadows that a photograph shows are kept,
 // and how bright the picture is as a whole. Shared by the toning's tests and the figures tool.
 
+#include "core/host_interface/toning_suite.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,6 +39,9 @@ struct PhotographicFigures {
     /// The median luma of the picture.
     double medianLevel = 0;
 };
+
+/// The settings as the merge dialog opens, at which the figures are judged: the radius is 3 % of the shorter side.
+Lumetra::ToningParams MakeDialogDefaults(int width, int height);
 
 /// `photographs` are the size of `picture`, in any order; an empty list gives only the median level.
 PhotographicFigures MeasurePhotographically(const LevelPicture& picture, const std::vector<LevelPicture>& photographs);

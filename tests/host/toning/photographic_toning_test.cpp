@@ -19,20 +19,6 @@ namespace {
 using Lumetra::ToningMethod;
 using Lumetra::ToningParams;
 
-/// As the merge dialog opens: the radius is 3 % of the shorter side.
-ToningParams MakeDialogDefaults(int width, int height) {
-    ToningParams params{.method = ToningMethod::LocalAdaptation,
-                        .gamma = 1,
-                        .radius = 0.03f * static_cast<float>(std::min(width, height)),
-                        .threshold = 0.23f * std::numbers::ln10_v<float>,
-                        .contrast = 1,
-                        .smoothsEdges = true};
-    params.curvePointCount = 2;
-    params.curvePoints[0] = {.output = 0, .input = 0};
-    params.curvePoints[1] = {.output = 255, .input = 255};
-    return params;
-}
-
 /// Linear radiance, red, green and blue side by side, at the arbitrary scale of a merge.
 struct Scene {
     int width;

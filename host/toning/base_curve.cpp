@@ -26,7 +26,7 @@ constexpr float kTopBlendStops = 0.5f;
 /// the second, in display stops under the knee.
 constexpr float kTopShare = 0.3f;
 constexpr float kLeastTopRoom = 0.17f;
-constexpr float kMostTopRoom = 1.0f;
+constexpr float kMostTopRoom = 1.1f;
 /// A range narrower than this counts as this, so that an even scene is not divided by zero.
 constexpr float kLeastStops = 0.01f;
 /// The strength at rest, and the ranges of the settings: beyond them a damaged record is taken as their ends.

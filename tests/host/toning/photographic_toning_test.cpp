@@ -222,6 +222,69 @@ TEST(PhotographicToning, ShowsDuskDimAndDaylightBrightAndExposureMovesBoth) {
     }
 }
 
+/// A courtyard at dusk, in stops from its shadowed ground (at 0.01): the ground and a hedge, two and four stops under
+/// it, fill most of the picture; a tiled wall a stop and a half above it, a lit window three and a half stops above the
+/// wall, a blue sky nearly two stops above the ground; a dark post, a stop and a third under the ground, beside a lit
+/// sign almost eight stops above the post; lit windows far off, eight stops above the ground, and the lamp behind the
+/// near window, twelve.
+struct Courtyard {
+    static constexpr int kPostLeft = 224;
+    static constexpr int kSignLeft = 160;
+    static constexpr int kSignRight = 208;
+    static constexpr int kSignTop = 64;
+    static constexpr int kSignBottom = 128;
+    static constexpr int kWindowRight = 64;
+    static constexpr int kWallRight = 128;
+    static constexpr float kWallStops = 1.5f;
+    static constexpr float kWindowStops = 5.0f;
+
+    Scene scene{384, 256, {0.01f, 0.01f, 0.011f}};
+
+    Courtyard() {
+        const auto grey = [](float stops) {
+            const float light = 0.01f * std::exp2(stops);
+            return std::array<float, 3>{light, light, light * 1.05f};
+        };
+        scene.Paint(0, 384, 176, 256, grey(-2));
+        scene.Paint(0, 128, 200, 256, grey(-4));
+        scene.Paint(0, kWallRight, 0, 176, grey(kWallStops));
+        scene.Paint(8, kWindowRight, 24, 96, grey(kWindowStops));
+        scene.Paint(30, 34, 30, 90, grey(12));
+        scene.Paint(128, 384, 0, 48, {0.03f, 0.035f, 0.06f});
+        for (const int x : {256, 288, 320, 352})
+            scene.Paint(x, x + 16, 144, 156, grey(8));
+        scene.Paint(kSignLeft, kSignRight, kSignTop, kSignBottom, grey(6.5f));
+        scene.Paint(kPostLeft, kPostLeft + 16, 48, 176, grey(-4.0f / 3));
+    }
+};
+
+// At dusk a lit sign glows against the dark post beside it and a lit window against its wall: the base of such a
+// scene is compressed little enough that the sign is shown at nearly four times the post's level or more, and the
+// window keeps two fifths of its step above the wall in display stops. Tones a stop apart in the scene stay in their
+// order.
+TEST(PhotographicToning, ShowsALitSignAndWindowAboveTheirSurroundingsAtDusk) {
+    Courtyard courtyard;
+    Scene& scene = courtyard.scene;
+    const LevelPicture toned = Tone(MakeDialogDefaults(scene.width, scene.height), scene);
+    const auto inset = [&](int x0, int x1, int y0, int y1) { return MeanLuma(toned, x0 + 6, x1 - 6, y0 + 6, y1 - 6); };
+    const double sign = inset(Courtyard::kSignLeft, Courtyard::kSignRight, Courtyard::kSignTop, Courtyard::kSignBottom);
+    const double post =
+        inset(Courtyard::kPostLeft, Courtyard::kPostLeft + 16, Courtyard::kSignTop, Courtyard::kSignBottom);
+    const double window = inset(36, Courtyard::kWindowRight, 24, 96);
+    const double wall = inset(Courtyard::kWindowRight, Courtyard::kWallRight, 24, 96);
+    const auto displayStops = [](double luma) {
+        const double encoded = luma / 255;
+        return std::log2(encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4));
+    };
+    EXPECT_GE(sign / post, 3.9) << sign << " against " << post;
+    EXPECT_GE(displayStops(window) - displayStops(wall), 0.4 * (Courtyard::kWindowStops - Courtyard::kWallStops))
+        << window << " against " << wall;
+    EXPECT_GT(sign, window);
+    EXPECT_GT(window, wall);
+    EXPECT_GT(wall, post);
+    EXPECT_LE(MeasurePhotographically(toned, {}).medianLevel, 95);
+}
+
 // A room whose deepest shadow holds a pattern that only the longest exposure shows, beside a void that no exposure
 // shows: the void is black, and the pattern is kept, neither crushed nor merged into one tone.
 TEST(PhotographicToning, KeepsTheShadowsThatTheLongestExposureShows) {

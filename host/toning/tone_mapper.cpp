@@ -322,6 +322,11 @@ float GetSceneToeShare(std::span<const float> sceneLogs) {
     return GetToeShare(GetQuantile(logs, kDarkestShare), GetQuantile(logs, kBrightestShare));
 }
 
+/// The floor's log luminance in the scene whose sampled log luminances are `sceneLogs`.
+float FindFloor(const std::vector<float>& sceneLogs, const ShadowFloor& floor) {
+    return GetQuantile(sceneLogs, floor.GetReferenceShare()) - static_cast<float>(floor.GetStopsUnderReference());
+}
+
 std::vector<float> SampleLogs(const Plane& logs) {
     return PixelSample{logs.GetCount()}.Collect([&](std::size_t i) { return logs[i]; });
 }
@@ -330,7 +335,7 @@ std::vector<float> SampleLogs(const Plane& logs) {
 // brighter than white, and the shoulder that writes the colours rolls it off.
 
 /// A global curve: the scene's key at middle grey, and a shoulder that bends the brightest pixels to white.
-void CompressHighlights(WorkImage& image) {
+void CompressHighlights(WorkImage& image, const std::optional<ShadowFloor>& floor) {
     const Plane logs = GetLogLuminance(image);
     const std::vector<float> sceneLogs = SampleLogs(logs);
     const float scale = kMiddleGrey / std::exp2(GetMean(sceneLogs));
@@ -341,8 +346,10 @@ void CompressHighlights(WorkImage& image) {
         const float scaled = luminance * scale;
         return scaled * (1 + scaled / whiteSquared) / (1 + scaled);
     };
-    const float darkest = curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare)));
-    const DisplayPlacement toe{0, darkest, GetToeBlack(), GetSceneToeShare(sceneLogs)};
+    const float toeShare = GetSceneToeShare(sceneLogs);
+    const DisplayPlacement toe =
+        floor ? DisplayPlacement::AboveFloor(0, curve(std::exp2(FindFloor(sceneLogs, *floor))), toeShare)
+              : DisplayPlacement{0, curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare))), GetToeBlack(), toeShare};
     ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             if (image.luminance[i] <= 0) continue;
@@ -398,7 +405,8 @@ void EqualizeHistogram(WorkImage& image) {
 
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
-void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
+void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale,
+                  const std::optional<ShadowFloor>& floor) {
     const Plane logs = GetLogLuminance(image);
     const float radius = std::max(0.0f, params.radius);
     Plane base = CopyPlane(logs);
@@ -425,7 +433,9 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     float high = 0;
     FindQuantiles(
         std::to_array<QuantileRequest>({{&baseTones, kDarkestShare, &low}, {&baseTones, kBrightestShare, &high}}));
-    const DisplayPlacement placement = PlaceTones(low, toeShare, keyDrop);
+    const DisplayPlacement placement =
+        floor ? PlaceTonesAboveFloor(curve(FindFloor(sceneLogs, *floor)), toeShare, keyDrop)
+              : PlaceTones(low, toeShare, keyDrop);
     const float range = std::max(high - low, kLeastStops);
 
     std::optional<Plane> smoothedLogs;
@@ -573,7 +583,8 @@ std::size_t GetLeastRowsPerBand(int width) {
 
 /// What is known of the image before its rows are toned.
 struct PreparedToning::Work {
-    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source, const CameraColour& camera);
+    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source, const CameraColour& camera,
+         const std::optional<ShadowFloor>& floor);
 
     template <class Sample>
     void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
@@ -599,7 +610,7 @@ struct PreparedToning::Work {
 };
 
 PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-                           const CameraColour& camera)
+                           const CameraColour& camera, const std::optional<ShadowFloor>& floor)
     : source(source), camera(source.IsGrey() ? CameraColour{} : camera), curve(params) {
     if (params.method == ToningMethod::ExposureAndGamma) {
         const float key = GetKey(source);
@@ -609,10 +620,10 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
     }
     image = ReadSource(source);
     switch (params.method) {
-        case ToningMethod::HighlightCompression: CompressHighlights(*image); break;
+        case ToningMethod::HighlightCompression: CompressHighlights(*image, floor); break;
         case ToningMethod::EqualizeHistogram: EqualizeHistogram(*image); break;
         default:
-            AdaptLocally(*image, params, pixelScale);
+            AdaptLocally(*image, params, pixelScale, floor);
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             shoulder = Shoulder{Shoulder::kAdaptationKnee};
             break;
@@ -730,10 +741,10 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
 }
 
 PreparedToning::PreparedToning(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-                               const CameraColour& camera) {
+                               const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
     if (source.width < 0 || source.height < 0 || !HasChannels(source))
         throw Failure("The picture to tone has a negative size or lacks a channel.");
-    fWork = std::make_unique<const Work>(params, pixelScale, source, camera);
+    fWork = std::make_unique<const Work>(params, pixelScale, source, camera, floor);
 }
 
 PreparedToning::PreparedToning(PreparedToning&&) noexcept = default;
@@ -760,9 +771,10 @@ namespace {
 
 template <class Sample>
 void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-               const ImageSamples<Sample>& destination, const CameraColour& camera) {
+               const ImageSamples<Sample>& destination, const CameraColour& camera,
+               const std::optional<ShadowFloor>& floor) {
     CheckSizes(source, destination.width, destination.height, HasChannels(destination));
-    const PreparedToning toning{params, pixelScale, source, camera};
+    const PreparedToning toning{params, pixelScale, source, camera, floor};
     ForEachBand(static_cast<std::size_t>(source.height), GetLeastRowsPerBand(source.width),
                 [&](std::size_t first, std::size_t last) {
                     toning.ToneRows(static_cast<int>(first), static_cast<int>(last),
@@ -773,13 +785,13 @@ void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSampl
 }  // namespace
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned8Samples& destination, const CameraColour& camera) {
-    ToneMapTo(params, pixelScale, source, destination, camera);
+             const Toned8Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
+    ToneMapTo(params, pixelScale, source, destination, camera, floor);
 }
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned16Samples& destination, const CameraColour& camera) {
-    ToneMapTo(params, pixelScale, source, destination, camera);
+             const Toned16Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
+    ToneMapTo(params, pixelScale, source, destination, camera, floor);
 }
 
 }  // namespace StandIn

@@ -8,7 +8,8 @@
 // picture is judged beside them (colour, detail in the lights, shadows kept), and the darkest tells where the merge
 // could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
 // generated sample's photographs as its camera would. The camera's colour is the one that the sources tell, as in the
-// host, with their exposures from EXIF, or in seconds from --times in the order of the sources. --time tones the
+// host, with their exposures from EXIF, or in seconds from --times in the order of the sources, and so is the shadow
+// floor, which two sources or more tell and which the tool prints. --time tones the
 // generated scene at 24 megapixels instead, and prints the time. Names are those of the toning record: method,
 // exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure,
 // smooth.

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace StandIn {
 namespace {
 
 constexpr float kFittedResponse[] = {0.0031f, 0.1099f, 1.219f, -3.2359f, 2.9039f};
+/// A floor six stops under the darkest half percent, as the longest photograph of a wide bracket tells one.
+const ShadowFloor kFloor{0.01, 0, 0.005, 6};
 
 }  // namespace
 
@@ -25,11 +28,12 @@ void PrintToningTimings(const FloatMap& scene) {
     std::printf("\n| Local adaptation, %d x %d | Seconds | Times the smallest radius |\n|---|--:|--:|\n", scene.width,
                 scene.height);
     double first = 0;
-    const auto time = [&](const char* name, float radius, bool smoothsEdges, const CameraColour& camera = {}) {
+    const auto time = [&](const char* name, float radius, bool smoothsEdges, const CameraColour& camera = {},
+                          const std::optional<ShadowFloor>& floor = std::nullopt) {
         params.radius = radius;
         params.smoothsEdges = smoothsEdges;
         const Stopwatch stopwatch;
-        ToneMap(params, 1, source, destination, camera);
+        ToneMap(params, 1, source, destination, camera, floor);
         const double seconds = stopwatch.GetSeconds();
         if (first == 0) first = seconds;
         std::printf("| %s %.0f | %.3f | %.2f |\n", name, radius, seconds, seconds / first);
@@ -42,6 +46,7 @@ void PrintToningTimings(const FloatMap& scene) {
     // A response of the fourth degree, as the merge fits one to a camera's photographs.
     time("edge smoothness and the camera's colour, radius", kRadii[1], true,
          CameraColour::FromResponse(kFittedResponse));
+    time("the same and the shadow floor, radius", kRadii[1], true, CameraColour::FromResponse(kFittedResponse), kFloor);
 }
 
 }  // namespace StandIn

@@ -107,7 +107,7 @@ void SaveToned(const Session& session, int depth, const CallerPath& path, Progre
     const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
     const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height), 1,
                                 RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get()),
-                                session.GetCameraColour()};
+                                session.GetCameraColour(), session.GetShadowFloor()};
     // Each piece of rows is toned as it is written, so the rest of the toning is the writing's.
     step.emplace(progress, "writing " + path.text);
     WriteOutput(path, [&](File& file) {

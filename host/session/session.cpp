@@ -37,6 +37,7 @@ Session::Session(Lumetra::EntryPoint& entryPoint, const Command& command)
     FillBlock();
     fSuites.documentWidth = fDocument.GetBounds().right;
     fSuites.camera = EstimateCameraColour(command.layers);
+    fSuites.shadowFloor = ShadowFloor::Estimate(command.layers);
 }
 
 Session::~Session() {

@@ -46,6 +46,9 @@ public:
     /// How the camera that took the command's photographs renders colour, as they tell it: the preview's and the
     /// written picture's.
     const CameraColour& GetCameraColour() const { return fSuites.camera; }
+    /// The darkest tone that the command's longest photograph shows, as they tell it: the preview's and the written
+    /// picture's.
+    const std::optional<ShadowFloor>& GetShadowFloor() const { return fSuites.shadowFloor; }
 
     /// What the plug-in stored last; empty until it does.
     const Descriptor& GetResults() const { return fResults; }

@@ -8,6 +8,7 @@
 #include "host/suites/call_log.h"
 #include "host/suites/registry.h"
 #include "host/toning/camera_colour.h"
+#include "host/toning/shadow_floor.h"
 
 #include <functional>
 #include <memory>
@@ -79,6 +80,9 @@ struct SuiteState {
     /// How the camera that took the document's photographs renders colour, which the preview's toning carries as the
     /// written picture's does.
     CameraColour camera;
+    /// The darkest tone that the document's longest photograph shows, below which the toning goes to black; none when
+    /// the photographs do not tell it.
+    std::optional<ShadowFloor> shadowFloor;
 
     /// Where the user's toning presets live, ending in a backslash; empty for the user's application data.
     std::wstring presetFolder;

@@ -10,6 +10,7 @@
 #include "host/toning/exponentials.h"
 #include "host/toning/four_lanes.h"
 #include "host/toning/key_placement.h"
+#include "host/toning/toe.h"
 #include "host/toning/toning_curve.h"
 
 #include <algorithm>
@@ -29,9 +30,6 @@ using Lumetra::ToningParams;
 
 /// The display-linear level that a scene's key, its typical tone, is given.
 constexpr float kMiddleGrey = 0.18f;
-/// Where the toe brings the darkest half percent of a wide scene's base: near level 7 of 255, dark enough to read as
-/// black, and no darker, since a photograph of the bracket may show those tones well.
-constexpr float kBlack = 0.0021f;
 /// The shares of pixels that count as a scene's darkest and brightest tones, and as the brightest light of a global
 /// curve.
 constexpr double kDarkestShare = 0.005;
@@ -39,11 +37,6 @@ constexpr double kBrightestShare = 0.995;
 constexpr double kTopShare = 0.999;
 /// The share of the base's tones below its brightest light: a few pixels brighter still are specks.
 constexpr double kTopBaseShare = 0.9999;
-/// The toe subtracts at most this from display-linear levels, which darkens middle grey by a tenth of a stop.
-constexpr float kMostBlackPoint = 0.012f;
-/// Scenes of up to the first range, in stops, keep their shadows as they are; from the second the toe is whole.
-constexpr float kNarrowSceneStops = 6.0f;
-constexpr float kWideSceneStops = 7.0f;
 /// A range narrower than this counts as this, so that an even scene is not divided by zero.
 constexpr float kLeastStops = 0.01f;
 /// Steps larger than this, in stops, are edges that the base layer keeps.
@@ -323,65 +316,26 @@ float GetMean(std::span<const float> values) {
     return static_cast<float>(std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size()));
 }
 
-/// What the tones of a scene, in stops, become on the display: a shift that places them, then a toe that takes the
-/// deepest shadows down to black, smoothly, so that a wide scene has true blacks and no grey veil over them.
-class DisplayPlacement {
-public:
-    /// The shift, in stops, and the display-linear level that the darkest tones of the scene land on before the toe;
-    /// the toe brings those to `black`. A scene whose range is narrow keeps its shadows: `toeShare` runs from 0,
-    /// no toe, to 1, the whole way.
-    DisplayPlacement(float shift, float darkest, float black, float toeShare) : fShift(shift) {
-        const float wanted =
-            std::exp2((1 - toeShare) * std::log2(std::max(darkest, black)) + toeShare * std::log2(black));
-        if (!(darkest > wanted) || wanted <= 0) return;
-        // Above twice the black point the toe subtracts it; below, a parabola that meets zero with no slope.
-        fBlackPoint = darkest - wanted <= darkest / 2 ? darkest - wanted : darkest * darkest / (4 * wanted);
-        // A picture flattened on purpose keeps its greys: the toe is for shadows, and spares the middle tones.
-        fBlackPoint = std::min(fBlackPoint, kMostBlackPoint);
-    }
-
-    /// `stops` placed and bent by the toe, display-linear: 1 is white, and above it lies the shoulder's work.
-    float operator()(float stops) const {
-        const float linear = Exp2(stops + fShift);
-        if (fBlackPoint <= 0) return linear;
-        const float toed = linear < 2 * fBlackPoint ? linear * linear / (4 * fBlackPoint) : linear - fBlackPoint;
-        return toed / (1 - fBlackPoint);
-    }
-
-private:
-    float fShift = 0;
-    float fBlackPoint = 0;
-};
-
-/// How far the toe should go for a scene whose darkest and brightest shares of pixels lie so many stops apart.
-float GetToeShare(float darkest, float brightest) {
-    const float range = brightest - darkest;
-    return std::clamp((range - kNarrowSceneStops) / (kWideSceneStops - kNarrowSceneStops), 0.0f, 1.0f);
-}
-
 /// The scene's range from its darkest to its brightest share of pixels, in stops, and how far the toe should go.
-float GetToeShare(std::span<const float> sceneLogs) {
+float GetSceneToeShare(std::span<const float> sceneLogs) {
     const std::vector<float> logs{sceneLogs.begin(), sceneLogs.end()};
     return GetToeShare(GetQuantile(logs, kDarkestShare), GetQuantile(logs, kBrightestShare));
+}
+
+/// The floor's log luminance in the scene whose sampled log luminances are `sceneLogs`.
+float FindFloor(const std::vector<float>& sceneLogs, const ShadowFloor& floor) {
+    return GetQuantile(sceneLogs, floor.GetReferenceShare()) - static_cast<float>(floor.GetStopsUnderReference());
 }
 
 std::vector<float> SampleLogs(const Plane& logs) {
     return PixelSample{logs.GetCount()}.Collect([&](std::size_t i) { return logs[i]; });
 }
 
-/// Places tones given in stops from the scene's key so that the key lands `keyDrop` stops under middle grey, and sets
-/// the toe from their darkest share.
-DisplayPlacement PlaceTones(float darkestTone, float toeShare, float keyDrop = 0) {
-    const float shift = std::log2(kMiddleGrey) - keyDrop;
-    const float darkest = std::exp2(darkestTone + shift);
-    return {shift, darkest, kBlack, toeShare};
-}
-
 // The methods. Each replaces the work image's luminances by display-linear ones, from 0 for black up: above 1 is
 // brighter than white, and the shoulder that writes the colours rolls it off.
 
 /// A global curve: the scene's key at middle grey, and a shoulder that bends the brightest pixels to white.
-void CompressHighlights(WorkImage& image) {
+void CompressHighlights(WorkImage& image, const std::optional<ShadowFloor>& floor) {
     const Plane logs = GetLogLuminance(image);
     const std::vector<float> sceneLogs = SampleLogs(logs);
     const float scale = kMiddleGrey / std::exp2(GetMean(sceneLogs));
@@ -392,8 +346,10 @@ void CompressHighlights(WorkImage& image) {
         const float scaled = luminance * scale;
         return scaled * (1 + scaled / whiteSquared) / (1 + scaled);
     };
-    const float darkest = curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare)));
-    const DisplayPlacement toe{0, darkest, kBlack, GetToeShare(sceneLogs)};
+    const float toeShare = GetSceneToeShare(sceneLogs);
+    const DisplayPlacement toe =
+        floor ? DisplayPlacement::AboveFloor(0, curve(std::exp2(FindFloor(sceneLogs, *floor))), toeShare)
+              : DisplayPlacement{0, curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare))), GetToeBlack(), toeShare};
     ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             if (image.luminance[i] <= 0) continue;
@@ -449,7 +405,8 @@ void EqualizeHistogram(WorkImage& image) {
 
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
-void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale) {
+void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale,
+                  const std::optional<ShadowFloor>& floor) {
     const Plane logs = GetLogLuminance(image);
     const float radius = std::max(0.0f, params.radius);
     Plane base = CopyPlane(logs);
@@ -476,7 +433,9 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     float high = 0;
     FindQuantiles(
         std::to_array<QuantileRequest>({{&baseTones, kDarkestShare, &low}, {&baseTones, kBrightestShare, &high}}));
-    const DisplayPlacement placement = PlaceTones(low, toeShare, keyDrop);
+    const DisplayPlacement placement =
+        floor ? PlaceTonesAboveFloor(curve(FindFloor(sceneLogs, *floor)), toeShare, keyDrop)
+              : PlaceTones(low, toeShare, keyDrop);
     const float range = std::max(high - low, kLeastStops);
 
     std::optional<Plane> smoothedLogs;
@@ -624,7 +583,8 @@ std::size_t GetLeastRowsPerBand(int width) {
 
 /// What is known of the image before its rows are toned.
 struct PreparedToning::Work {
-    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source, const CameraColour& camera);
+    Work(const ToningParams& params, float pixelScale, const RadianceSamples& source, const CameraColour& camera,
+         const std::optional<ShadowFloor>& floor);
 
     template <class Sample>
     void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
@@ -650,7 +610,7 @@ struct PreparedToning::Work {
 };
 
 PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-                           const CameraColour& camera)
+                           const CameraColour& camera, const std::optional<ShadowFloor>& floor)
     : source(source), camera(source.IsGrey() ? CameraColour{} : camera), curve(params) {
     if (params.method == ToningMethod::ExposureAndGamma) {
         const float key = GetKey(source);
@@ -660,10 +620,10 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
     }
     image = ReadSource(source);
     switch (params.method) {
-        case ToningMethod::HighlightCompression: CompressHighlights(*image); break;
+        case ToningMethod::HighlightCompression: CompressHighlights(*image, floor); break;
         case ToningMethod::EqualizeHistogram: EqualizeHistogram(*image); break;
         default:
-            AdaptLocally(*image, params, pixelScale);
+            AdaptLocally(*image, params, pixelScale, floor);
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             shoulder = Shoulder{Shoulder::kAdaptationKnee};
             break;
@@ -781,10 +741,10 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
 }
 
 PreparedToning::PreparedToning(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-                               const CameraColour& camera) {
+                               const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
     if (source.width < 0 || source.height < 0 || !HasChannels(source))
         throw Failure("The picture to tone has a negative size or lacks a channel.");
-    fWork = std::make_unique<const Work>(params, pixelScale, source, camera);
+    fWork = std::make_unique<const Work>(params, pixelScale, source, camera, floor);
 }
 
 PreparedToning::PreparedToning(PreparedToning&&) noexcept = default;
@@ -811,9 +771,10 @@ namespace {
 
 template <class Sample>
 void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-               const ImageSamples<Sample>& destination, const CameraColour& camera) {
+               const ImageSamples<Sample>& destination, const CameraColour& camera,
+               const std::optional<ShadowFloor>& floor) {
     CheckSizes(source, destination.width, destination.height, HasChannels(destination));
-    const PreparedToning toning{params, pixelScale, source, camera};
+    const PreparedToning toning{params, pixelScale, source, camera, floor};
     ForEachBand(static_cast<std::size_t>(source.height), GetLeastRowsPerBand(source.width),
                 [&](std::size_t first, std::size_t last) {
                     toning.ToneRows(static_cast<int>(first), static_cast<int>(last),
@@ -824,13 +785,13 @@ void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSampl
 }  // namespace
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned8Samples& destination, const CameraColour& camera) {
-    ToneMapTo(params, pixelScale, source, destination, camera);
+             const Toned8Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
+    ToneMapTo(params, pixelScale, source, destination, camera, floor);
 }
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned16Samples& destination, const CameraColour& camera) {
-    ToneMapTo(params, pixelScale, source, destination, camera);
+             const Toned16Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
+    ToneMapTo(params, pixelScale, source, destination, camera, floor);
 }
 
 }  // namespace StandIn

@@ -2,11 +2,13 @@
 
 #include "core/host_interface/toning_suite.h"
 #include "host/toning/camera_colour.h"
+#include "host/toning/shadow_floor.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace StandIn {
@@ -54,9 +56,9 @@ using Toned16Samples = ImageSamples<std::uint16_t>;
 /// that writes it, and no whole toned picture need exist. Borrows the source, which must outlive it.
 class PreparedToning {
 public:
-    /// `pixelScale` and `camera` as for ToneMap. Throws Failure when a channel of the source is missing.
+    /// `pixelScale`, `camera` and `floor` as for ToneMap. Throws Failure when a channel of the source is missing.
     PreparedToning(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
-                   const CameraColour& camera = {});
+                   const CameraColour& camera = {}, const std::optional<ShadowFloor>& floor = std::nullopt);
     PreparedToning(PreparedToning&&) noexcept;
     PreparedToning& operator=(PreparedToning&&) noexcept;
     ~PreparedToning();
@@ -82,11 +84,15 @@ private:
 /// the full-size result reduced: the light smoothing of edge smoothness, which works at the scale of the image's
 /// own pixels, follows the scale. Source and destination have the same size; a grey source gives a grey picture.
 /// The methods that tone the luminance give each pixel the colour that the bracket's camera gives it at that tone,
-/// as `camera` tells; by default the radiance's own. Throws Failure when the two sizes differ or a channel is missing.
+/// as `camera` tells; by default the radiance's own. Their toe takes to black the tones below the bracket's `floor`
+/// and keeps those above it; with none, the darkest half percent of a wide scene. Throws Failure when the two sizes
+/// differ or a channel is missing.
 /// The same as PreparedToning and all its rows.
 void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned8Samples& destination, const CameraColour& camera = {});
+             const Toned8Samples& destination, const CameraColour& camera = {},
+             const std::optional<ShadowFloor>& floor = std::nullopt);
 void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned16Samples& destination, const CameraColour& camera = {});
+             const Toned16Samples& destination, const CameraColour& camera = {},
+             const std::optional<ShadowFloor>& floor = std::nullopt);
 
 }  // namespace StandIn

@@ -4,6 +4,7 @@
 #include "host/suites/toning_presets.h"
 #include "host/system/text.h"
 #include "host/toning/camera_slope.h"
+#include "host/toning/shadow_floor.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/steep_camera.h"
 #include "tests/support/temporary_folder.h"
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <set>
 
 namespace StandIn {
@@ -156,8 +158,9 @@ TEST(ToningSuite, TonesTheReducedCopyOfAPreviewAtTheDocumentsScale) {
 }
 
 // The merge dialog's preview shows the picture as OK will write it: the suite tones it with the colour of the camera
-// that took the document's photographs, as the written picture is toned, and not with the radiance's.
-TEST(ToningSuite, TonesThePreviewWithTheColourOfTheCameraThatTookTheDocument) {
+// that took the document's photographs and the floor of their shadows, as the written picture is toned, and not with
+// the radiance's colour or the toe of a picture toned alone.
+TEST(ToningSuite, TonesThePreviewWithTheColourAndShadowsOfThePhotographsOfTheDocument) {
     constexpr int kWidth = 120;
     constexpr int kHeight = 80;
     const FloatMap scene = RenderSampleScene(kWidth, kHeight);
@@ -166,6 +169,7 @@ TEST(ToningSuite, TonesThePreviewWithTheColourOfTheCameraThatTookTheDocument) {
         bracket.push_back(PhotographSteeply(scene, seconds));
     const Session session{EntryPoint, Command{bracket}};
     ASSERT_FALSE(session.GetCameraColour().KeepsRatios());
+    ASSERT_TRUE(session.GetShadowFloor());
 
     std::array<std::vector<float>, 3> planes;
     for (int c = 0; c < 3; ++c)
@@ -178,16 +182,19 @@ TEST(ToningSuite, TonesThePreviewWithTheColourOfTheCameraThatTookTheDocument) {
     ASSERT_EQ(kToningSuite.toneMap(&params, kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data(),
                                    preview[0].data(), preview[1].data(), preview[2].data()),
               0);
-    const auto tone = [&](const CameraColour& camera) {
+    const auto tone = [&](const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
         std::array<std::vector<std::uint8_t>, 3> toned;
         toned.fill(std::vector<std::uint8_t>(scene.pixels.size()));
-        ToneMap(params, 1,
-                RadianceSamples::Planar(kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data()),
-                Toned8Samples::Planar(kWidth, kHeight, toned[0].data(), toned[1].data(), toned[2].data()), camera);
+        ToneMap(
+            params, 1, RadianceSamples::Planar(kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data()),
+            Toned8Samples::Planar(kWidth, kHeight, toned[0].data(), toned[1].data(), toned[2].data()), camera, floor);
         return toned;
     };
-    EXPECT_EQ(preview, tone(EstimateCameraColour(bracket)));
-    EXPECT_NE(preview, tone({}));
+    const CameraColour camera = EstimateCameraColour(bracket);
+    const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(bracket);
+    EXPECT_EQ(preview, tone(camera, floor));
+    EXPECT_NE(preview, tone({}, floor));
+    EXPECT_NE(preview, tone(camera, std::nullopt));
 }
 
 TEST_F(ToningSuiteTest, AppliesBuiltInPresetsAtTheRecordsScale) {

@@ -8,7 +8,8 @@
 // picture is judged beside them (colour, detail in the lights, shadows kept), and the darkest tells where the merge
 // could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
 // generated sample's photographs as its camera would. The camera's colour is the one that the sources tell, as in the
-// host, with their exposures from EXIF, or in seconds from --times in the order of the sources. --time tones the
+// host, with their exposures from EXIF, or in seconds from --times in the order of the sources, and so is the shadow
+// floor, which two sources or more tell and which the tool prints. --time tones the
 // generated scene at 24 megapixels instead, and prints the time. Names are those of the toning record: method,
 // exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure,
 // smooth.
@@ -24,6 +25,7 @@
 #include "host/system/stopwatch.h"
 #include "host/system/text.h"
 #include "host/toning/camera_slope.h"
+#include "host/toning/shadow_floor.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
 
@@ -33,6 +35,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +69,18 @@ void SetField(ToningParams& params, const std::string& name, float value) {
     }
 }
 
+/// What the host tells from the photographs before the toning.
+struct BracketTraits {
+    CameraColour camera;
+    std::optional<ShadowFloor> floor;
+};
+
 std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance,
-                               const CameraColour& camera) {
+                               const BracketTraits& bracket) {
     std::vector<std::uint8_t> toned(radiance.pixels.size() * 3);
     ToneMap(params, pixelScale,
             RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels[0].data()),
-            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()), camera);
+            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()), bracket.camera, bracket.floor);
     return toned;
 }
 
@@ -213,12 +222,12 @@ Figures Measure(const FloatMap& radiance, const std::vector<std::uint8_t>& toned
 /// The preview tones a copy reduced to a quarter of the side at a quarter of the radius: its mean difference in
 /// levels from the full result reduced likewise.
 double MeasurePreview(const ToningParams& params, const FloatMap& radiance, const std::vector<std::uint8_t>& toned,
-                      const CameraColour& camera) {
+                      const BracketTraits& bracket) {
     constexpr int kFactor = 4;
     const FloatMap reduced = Reduce(radiance, kFactor);
     ToningParams previewParams = params;
     previewParams.radius /= kFactor;
-    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced, camera);
+    const std::vector<std::uint8_t> preview = Tone(previewParams, 1.0f / kFactor, reduced, bracket);
     const auto sampleAt = [&](int x, int y, int c) {
         return toned[(static_cast<std::size_t>(y) * radiance.width + x) * 3 + c];
     };
@@ -326,14 +335,15 @@ int Run(int argc, char** argv) {
     if (isSample) sources = PhotographBracket(RenderSampleScene(radiance.width, radiance.height));
     for (std::size_t i = 0; i < std::min(times.size(), sources.size()); ++i)
         sources[i].data.seconds = times[i];
-    const CameraColour camera = EstimateCameraColour(sources);
+    const BracketTraits bracket{EstimateCameraColour(sources), ShadowFloor::Estimate(sources)};
+    const CameraColour& camera = bracket.camera;
     std::vector<LevelPicture> photographs;
     for (const Exposure& source : sources)
         photographs.push_back(ToLevels(*source.image));
     for (const LevelPicture& photograph : photographs)
         if (photograph.width != radiance.width || photograph.height != radiance.height)
             throw std::runtime_error("a photograph differs in size from the radiance");
-    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance, camera);
+    const std::vector<std::uint8_t> toned = Tone(params, 1, radiance, bracket);
     Image picture{{radiance.width, radiance.height, Colors::Rgb, Depth::Bits8}};
     for (int y = 0; y < radiance.height; ++y)
         for (int x = 0; x < radiance.width; ++x)
@@ -346,7 +356,7 @@ int Run(int argc, char** argv) {
     const std::vector<bool> clipped = photographs.empty() ? std::vector<bool>(radiance.pixels.size(), false)
                                                           : FindClipped(GetDarkest(photographs), radiance);
     Figures figures = Measure(radiance, toned, clipped);
-    figures.previewDifference = MeasurePreview(params, radiance, toned, camera);
+    figures.previewDifference = MeasurePreview(params, radiance, toned, bracket);
     std::printf(
         "span %.1f stops | black %.0f | white %.3f %% | top %.0f | halo %.2f stops | reversed %.2f %% | cast %.1f "
         "| saturation %.2f | preview %.2f\n",
@@ -361,6 +371,12 @@ int Run(int argc, char** argv) {
             judged.saturationMedian, judged.saturationLow, judged.colouredBlocks, judged.spreadLow, judged.brightBlocks,
             100 * judged.crushedShare);
     std::printf("\n");
+    if (bracket.floor)
+        std::printf(
+            "shadow floor: level %.1f of the longest photograph, %.2f %% of the pixels below it, %.1f stops under "
+            "the darkest %.2f %%\n",
+            255 * bracket.floor->GetLevel(), 100 * bracket.floor->GetHiddenShare(),
+            bracket.floor->GetStopsUnderReference(), 100 * bracket.floor->GetReferenceShare());
     if (!camera.KeepsRatios()) {
         std::printf("camera's colour: power");
         for (const int level : {32, 64, 96, 128, 160, 192, 224})

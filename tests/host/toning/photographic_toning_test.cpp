@@ -1,6 +1,7 @@
 // The toning at the settings as the dialog opens, judged as a photographer would judge it beside the photographs of a
 // bracket: scenes of known radiance, photographed by an ideal camera, toned, and measured against those photographs.
 #include "host/toning/camera_slope.h"
+#include "host/toning/shadow_floor.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace StandIn {
@@ -55,10 +57,11 @@ std::vector<LevelPicture> Photograph(const Scene& scene, std::initializer_list<d
     return photographs;
 }
 
-LevelPicture Tone(const ToningParams& params, Scene& scene, const CameraColour& camera = {}) {
+LevelPicture Tone(const ToningParams& params, Scene& scene, const CameraColour& camera = {},
+                  const std::optional<ShadowFloor>& floor = std::nullopt) {
     LevelPicture toned{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
     ToneMap(params, 1, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
-            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()), camera);
+            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()), camera, floor);
     return toned;
 }
 
@@ -305,6 +308,35 @@ TEST(PhotographicToning, KeepsTheShadowsThatTheLongestExposureShows) {
     const double darker = MeanLuma(toned, 20, 28, 132, 140);
     EXPECT_GT(darker, 8);
     EXPECT_GT(lighter, darker + 4);
+}
+
+// A room whose deepest shadow, a tenth of the picture, holds a pattern that only the longest exposure shows (at levels
+// 26 and 34 of 255; the next shows it at 6 and 13), beside a void that none shows, smaller than the darkest half
+// percent: with the floor that the photographs tell, the pattern stays a pattern above black, and the void goes to it.
+TEST(PhotographicToning, TakesToBlackOnlyWhatNoExposureShows) {
+    Scene room{256, 256, {1, 1, 1}};
+    room.Paint(192, 256, 0, 96, {16, 16, 18});
+    for (int y = 176; y < 256; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const float light = ((x / 16 + y / 16) % 2 == 0) ? 1.0f / 256 : 1.0f / 512;
+            std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, room.At(x, y));
+        }
+    // 0.39 % of the pixels, seven stops under the pattern's darker tone.
+    room.Paint(80, 96, 240, 256, {1.0f / 65536, 1.0f / 65536, 1.0f / 65536});
+    const std::vector<LevelPicture> photographs = Photograph(room, {4, 1, 1.0 / 4, 1.0 / 16});
+    std::vector<Exposure> bracket;
+    for (const double seconds : {4.0, 1.0, 1.0 / 4, 1.0 / 16})
+        bracket.push_back(ToExposure(photographs[bracket.size()], seconds));
+    const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(bracket);
+    ASSERT_TRUE(floor);
+    const LevelPicture toned = Tone(MakeDialogDefaults(room.width, room.height), room, {}, floor);
+    EXPECT_LE(MeasurePhotographically(toned, photographs).crushedShare, 0.005);
+    // The two tones of the pattern, a stop apart in the scene, inset from their tiles' edges.
+    const double darker = MeanLuma(toned, 4, 12, 180, 188);
+    const double lighter = MeanLuma(toned, 20, 28, 180, 188);
+    EXPECT_GT(darker, 8.5);
+    EXPECT_GT(lighter, darker + 4);
+    EXPECT_LE(MeanLuma(toned, 84, 92, 244, 252), 2);
 }
 
 }  // namespace

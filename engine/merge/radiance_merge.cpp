@@ -2,6 +2,7 @@
 
 #include "engine/histogram/luminance.h"
 #include "engine/merge/ghost_reference.h"
+#include "engine/merge/misaligned_agreement.h"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,7 @@ public:
           fAgreement(agreement),
           fImages(images),
           fRadiance(radiance),
+          fMisaligned(tables, agreement, images),
           fMeans(kGroupsPerRun),
           fReferences(kGroupsPerRun),
           fLostWeights(kGroupsPerRun),
@@ -122,7 +124,12 @@ private:
             if constexpr (kGhosts == Ghosts::Remove) {
                 const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
-                const Float4 factor = trusted.ComputeExposureRatio(radiance, least, greatest);
+                const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
+                Float4 factor = trusted.ComputeFactor(deviation);
+                if (const Mask4 doubted = trusted.Doubts(deviation); doubted.IsAny()) [[unlikely]] {
+                    factor = ForgiveMisalignment<kGroupWidth>(
+                        image, {start.x + static_cast<int>(group) * kGroupWidth, start.y}, doubted, factor);
+                }
                 const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight());
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
                 Scale(weight, factor);
@@ -131,6 +138,20 @@ private:
             }
             means[group].Add(weight, radiance);
         }
+    }
+
+    /// `factor` where the frames may stand a pixel apart, in the lanes of `doubted`, raised as far as that explains.
+    template <int kGroupWidth>
+    Float4 ForgiveMisalignment(int image, IntPoint first, Mask4 doubted, Float4 factor) const {
+        std::array<float, Float4::kLaneCount> lanes;
+        factor.Store<Float4::kLaneCount>(lanes.data());
+        for (int lane = 0; lane < kGroupWidth; ++lane) {
+            if (doubted.IsSet(lane))
+                lanes[lane] = fMisaligned.ComputeFactor(image, {first.x + lane, first.y}, lanes[lane]);
+        }
+        // A group narrower than four repeats its pixel in every lane.
+        if (kGroupWidth == 1) lanes.fill(lanes[0]);
+        return Float4::Load(lanes.data());
     }
 
     /// The two halves of the table's entries for a group's samples.
@@ -209,6 +230,7 @@ private:
     const PReferenceAgreement& fAgreement;
     Images fImages;
     CBasicPixmap& fRadiance;
+    PMisalignedAgreement<Sample, kChannels> fMisaligned;
     std::vector<WeightedMean<kChannels>> fMeans;
     std::vector<PGhostReference<kChannels>> fReferences;
     /// Of the run being merged: what the other images lost as ghosts, which the reference's own sample takes where its

@@ -35,13 +35,16 @@ public:
     /// only widen a span for the noise's sake; it is left out.
     [[gnu::noinline]] float ComputeFactor(int image, Orvix::IntPoint pixel, float centreFactor) const {
         const auto own = static_cast<std::size_t>(image);
-        const Samples trusted = Gather(*fImages[static_cast<std::size_t>(*fTables.GetReference())], pixel);
-        const Samples samples = Gather(*fImages[own], pixel);
         const std::span trustedTable = fTables.GetReferenceTable();
         const std::span ranges = fAgreement.GetRanges(own);
         const std::span table = fTables.GetImageTable(own);
         const unsigned trustedNoise = GetNoiseEntries(trustedTable.size());
         const unsigned noise = GetNoiseEntries(table.size());
+        // Unless both show an edge here, neither span reaches beyond the pixel's own samples.
+        const Samples trusted = Gather(*fImages[static_cast<std::size_t>(*fTables.GetReference())], pixel);
+        if (!HasEdge(trusted, trustedNoise)) return centreFactor;
+        const Samples samples = Gather(*fImages[own], pixel);
+        if (!HasEdge(samples, noise)) return centreFactor;
 
         float deviation = 0;
         for (std::size_t c = 0; c < kChannels; ++c) {
@@ -122,6 +125,13 @@ private:
             const unsigned a = samples[n][c];
             const unsigned b = samples[kCentre][c];
             if ((a > b ? a - b : b - a) > noise) return true;
+        }
+        return false;
+    }
+
+    static bool HasEdge(const Samples& samples, unsigned noise) {
+        for (std::size_t n = 0; n < kNeighbours; ++n) {
+            if (IsEdge(samples, n, noise)) return true;
         }
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace Project {
@@ -130,8 +131,8 @@ float PlainMerge::Tolerate(const Radiance& position, float d) const {
 /// Across an edge, image k agrees where its sample lies between what the reference allows at the pixel and at the
 /// neighbours that differ from it by more than eight levels, and the reference's sample between what image k shows at
 /// the pixel and at its own such neighbours.
-float PlainMerge::EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
-                                const PReferenceAgreement& agreement) const {
+std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
+                                               const PReferenceAgreement& agreement) const {
     const float inf = std::numeric_limits<float>::infinity();
     const int height = static_cast<int>(pixels.size()) / width;
     const int noise = fDeep ? 8 * 128 : 8;
@@ -163,6 +164,18 @@ float PlainMerge::EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, 
         if (value > span.second) return value / span.second - 1;
         return 0.0f;
     };
+
+    bool referenceEdge = false;
+    bool imageEdge = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int q = std::clamp(p / width + dy, 0, height - 1) * width + std::clamp(p % width + dx, 0, width - 1);
+            referenceEdge = referenceEdge || differs(q, fReference);
+            imageEdge = imageEdge || differs(q, k);
+        }
+    }
+    // Without an edge in both, the pixel is judged by its own samples alone.
+    if (!referenceEdge || !imageEdge) return std::nullopt;
 
     float d = 0;
     for (int c = 0; c < fChannels; ++c) {
@@ -227,7 +240,11 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixe
                 ranges[c] = agreement.GetRanges(k)[levelOf(fReference, c)];
             }
             float g = GhostFactor(position, trusted, radiance, ranges);
-            if (g < 1) g = std::max(g, Tolerate(position, EdgeDeviation(pixels, width, p, k, agreement)));
+            if (g < 1 && maxW > 0.0001f) {
+                if (const std::optional d = EdgeDeviation(pixels, width, p, k, agreement)) {
+                    g = std::max(g, Tolerate(position, *d));
+                }
+            }
             // In its deepest shadows an unclipped reference's own sample takes what the others lose.
             const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
             if (brightest < 0.02f) {

@@ -4,6 +4,7 @@
 #include "engine/response/exposure_profile.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Project {
@@ -35,8 +36,8 @@ private:
     float GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance,
                       const std::array<AgreementRange, 3>& ranges) const;
     float Tolerate(const Radiance& position, float d) const;
-    float EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
-                        const PReferenceAgreement& agreement) const;
+    std::optional<float> EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
+                                       const PReferenceAgreement& agreement) const;
 
     std::vector<float> fCurve;
     std::vector<ExposureProfile> fImages;

@@ -12,6 +12,7 @@ public:
     explicit Mask4(__m128 lanes) : fLanes(lanes) {}
 
     bool IsAll() const { return _mm_movemask_ps(fLanes) == 0b1111; }
+    bool IsAny() const { return _mm_movemask_ps(fLanes) != 0; }
     bool IsSet(int lane) const { return (_mm_movemask_ps(fLanes) >> lane & 1) != 0; }
 
     friend Mask4 operator&(Mask4 a, Mask4 b) { return Mask4(_mm_and_ps(a.fLanes, b.fLanes)); }

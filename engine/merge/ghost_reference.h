@@ -30,17 +30,31 @@ public:
     /// wherever its ratio to it lies from `least` to `greatest`.
     Float4 ComputeExposureRatio(const Channels<kChannels>& radiance, const Channels<kChannels>& least,
                                 const Channels<kChannels>& greatest) const {
+        return ComputeFactor(ComputeDeviation(radiance, least, greatest));
+    }
+
+    /// How far the image lies from what the reference allows, as ComputeExposureRatio measures it; 0 where it agrees.
+    Float4 ComputeDeviation(const Channels<kChannels>& radiance, const Channels<kChannels>& least,
+                            const Channels<kChannels>& greatest) const {
         Float4 deviation = 0.0f;
         ForEachChannel<kChannels>([&](std::size_t c) {
             const Float4 ratio = radiance[c] / fRadiance[c];
             deviation = Max(deviation, ratio / greatest[c] - 1.0f);
             deviation = Max(deviation, (least[c] - ratio) / Max(least[c], kLeastRatio));
         });
-        const Float4 shortfall = Max(1.0f - GetLargest(radiance) / fBrightest, kClippedLeastDeviation);
-        deviation = deviation.Replace(fClipped, shortfall);
+        const Float4 shortfall = Max(1.0f - GetLargest(radiance) / fBrightest, 0.0f);
+        return deviation.Replace(fClipped, shortfall);
+    }
+
+    /// The factor for the weights of an image that lies `deviation` from the reference.
+    Float4 ComputeFactor(Float4 deviation) const {
+        deviation = deviation.Replace(fClipped, Max(deviation, kClippedLeastDeviation));
         const Float4 factor = fSquaredTolerance / (fSquaredTolerance + deviation * deviation);
         return Float4(1.0f).Replace(fLit, factor);
     }
+
+    /// The lanes in which an image that lies `deviation` from the reference loses weight for it.
+    Mask4 Doubts(Float4 deviation) const { return (deviation > 0.0f) & fLit; }
 
     /// Where the reference shows every channel below or at the foot of its usable levels, its table gives it little
     /// or no weight, and a ghost that the other images show would fill the pixel alone; there the reference's own

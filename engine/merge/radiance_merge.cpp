@@ -2,6 +2,8 @@
 
 #include "engine/histogram/luminance.h"
 #include "engine/merge/ghost_reference.h"
+#include "engine/merge/misaligned_agreement.h"
+#include "engine/merge/sample_edges.h"
 
 #include <algorithm>
 #include <array>
@@ -60,10 +62,12 @@ public:
           fAgreement(agreement),
           fImages(images),
           fRadiance(radiance),
+          fMisaligned(tables, agreement, images),
           fMeans(kGroupsPerRun),
           fReferences(kGroupsPerRun),
           fLostWeights(kGroupsPerRun),
-          fReferenceSamples(kGroupsPerRun) {}
+          fReferenceSamples(kGroupsPerRun),
+          fReferenceEdges(kRunWidth) {}
 
     void MergeRow(int y) {
         const int width = fRadiance.GetWidth();
@@ -87,6 +91,7 @@ private:
         if (reference) {
             fReferenceRows = GetRows(*reference, start);
             ReadReference<kGroupWidth>(means.size());
+            fReferenceEdges.Find(*fImages[*reference], start, width);
         }
         if (reference) std::ranges::fill(std::span(fLostWeights).first(means.size()), Channels<kChannels>{});
         for (int image = 0; image < std::ssize(fImages); ++image) {
@@ -122,7 +127,14 @@ private:
             if constexpr (kGhosts == Ghosts::Remove) {
                 const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
-                const Float4 factor = trusted.ComputeExposureRatio(radiance, least, greatest);
+                const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
+                Float4 factor = trusted.ComputeFactor(deviation);
+                // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
+                const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight);
+                if (doubted.IsAny()) [[unlikely]] {
+                    factor = ForgiveMisalignment<kGroupWidth>(image, start, static_cast<int>(group) * kGroupWidth,
+                                                              doubted, factor);
+                }
                 const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight());
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
                 Scale(weight, factor);
@@ -131,6 +143,21 @@ private:
             }
             means[group].Add(weight, radiance);
         }
+    }
+
+    /// `factor` where the frames may stand a pixel apart, in the lanes of `doubted` whose pixels, `offset` and on
+    /// from the run's `start`, lie on an edge of the reference, raised as far as that explains.
+    template <int kGroupWidth>
+    Float4 ForgiveMisalignment(int image, IntPoint start, int offset, Mask4 doubted, Float4 factor) const {
+        std::array<float, Float4::kLaneCount> lanes;
+        factor.Store<Float4::kLaneCount>(lanes.data());
+        for (int lane = 0; lane < kGroupWidth; ++lane) {
+            if (!doubted.IsSet(lane) || !fReferenceEdges.IsEdge(offset + lane)) continue;
+            lanes[lane] = fMisaligned.ComputeFactor(image, {start.x + offset + lane, start.y}, lanes[lane]);
+        }
+        // A group narrower than four repeats its pixel in every lane.
+        if (kGroupWidth == 1) lanes.fill(lanes[0]);
+        return Float4::Load(lanes.data());
     }
 
     /// The two halves of the table's entries for a group's samples.
@@ -209,12 +236,15 @@ private:
     const PReferenceAgreement& fAgreement;
     Images fImages;
     CBasicPixmap& fRadiance;
+    PMisalignedAgreement<Sample, kChannels> fMisaligned;
     std::vector<WeightedMean<kChannels>> fMeans;
     std::vector<PGhostReference<kChannels>> fReferences;
     /// Of the run being merged: what the other images lost as ghosts, which the reference's own sample takes where its
     /// table gives it little or no weight of its own, and that sample.
     std::vector<Channels<kChannels>> fLostWeights;
     std::vector<Channels<kChannels>> fReferenceSamples;
+    /// Where the reference shows an edge in the run being merged.
+    PSampleEdges<Sample, kChannels> fReferenceEdges;
     /// Those of the run being merged.
     Rows fReferenceRows{};
 };

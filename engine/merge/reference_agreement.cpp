@@ -32,10 +32,6 @@ constexpr float kFarthestWidening = 4;
 constexpr int kSmoothingLevels = 8;
 /// A level's span is known only from this many measured levels around it, which one patch of one colour never fills.
 constexpr std::ptrdiff_t kLeastMeasuredLevels = 5;
-/// How far noise takes an 8-bit level of the reference either way, with room to spare: a sample at 3 may as well have
-/// been 0 or 6, and now and then 11. Where every other image disagrees with it, the reference's own sample is taken,
-/// so its noise must not pass for a ghost; a background some stops brighter lies farther off still.
-constexpr int kNoiseLevels = 8;
 
 /// Ratios are counted in bins of an eighth of an octave, read straight from a float's exponent and the top bits of
 /// its mantissa, over the 32 octaves around 1; a ratio beyond them counts at the end.

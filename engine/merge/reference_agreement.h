@@ -9,6 +9,11 @@
 
 namespace Project {
 
+/// How far noise takes an 8-bit level of the reference either way, with room to spare: a sample at 3 may as well have
+/// been 0 or 6, and now and then 11. Where every other image disagrees with it, the reference's own sample is taken,
+/// so its noise must not pass for a ghost; a background some stops brighter lies farther off still.
+inline constexpr int kNoiseLevels = 8;
+
 /// Between what ratios of its radiance to the reference's an image that shows the same scene lies.
 struct AgreementRange {
     float least;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace Project {
 
@@ -94,7 +98,6 @@ std::array<float, 256> PlainMerge::MakeWeights(int k, const std::array<float, 25
 
 float PlainMerge::GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance,
                               const std::array<AgreementRange, 3>& ranges) const {
-    const auto square = [](float value) { return value * value; };
     for (int c = 0; c < fChannels; ++c) {
         if (trusted[c] <= 0) return 1;
     }
@@ -102,22 +105,110 @@ float PlainMerge::GhostFactor(const Radiance& position, const Radiance& trusted,
         // Clipped: only the brightest channel bounds the radiance, from below.
         const float brightest = *std::max_element(radiance.begin(), radiance.begin() + fChannels);
         const float trustedBrightest = *std::max_element(trusted.begin(), trusted.begin() + fChannels);
-        const float d = std::max(1 - brightest / trustedBrightest, 0.1f);
-        return 0.0256f / (0.0256f + square(d));
+        return Tolerate(position, 1 - brightest / trustedBrightest);
     }
-    float y = fChannels == 3 ? 0.3f * position[0] + 0.59f * position[1] + 0.11f * position[2] : position[0];
-    y = std::max(y, 0.0f);
-    const float sigma = y > 0.85f ? (y - 0.85f) * 0.68f + 0.058f : (1 - y) * 0.12f + 0.04f;
     float d = 0;
     for (int c = 0; c < fChannels; ++c) {
         const float ratio = radiance[c] / trusted[c];
         const auto [least, greatest] = ranges[c];
         d = std::max({d, ratio / greatest - 1, (least - ratio) / std::max(least, 1e-30f)});
     }
+    return Tolerate(position, d);
+}
+
+float PlainMerge::Tolerate(const Radiance& position, float d) const {
+    const auto square = [](float value) { return value * value; };
+    if (*std::max_element(position.begin(), position.begin() + fChannels) > 1) {
+        d = std::max(d, 0.1f);
+        return 0.0256f / (0.0256f + square(d));
+    }
+    float y = fChannels == 3 ? 0.3f * position[0] + 0.59f * position[1] + 0.11f * position[2] : position[0];
+    y = std::max(y, 0.0f);
+    const float sigma = y > 0.85f ? (y - 0.85f) * 0.68f + 0.058f : (1 - y) * 0.12f + 0.04f;
     return square(sigma) / (square(sigma) + square(d));
 }
 
-PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels, const PReferenceAgreement& agreement) const {
+/// Across an edge, image k agrees where its sample lies between what the reference allows at the pixel and at the
+/// neighbours that differ from it by more than eight levels, and the reference's sample between what image k shows at
+/// the pixel and at its own such neighbours.
+std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
+                                               const PReferenceAgreement& agreement) const {
+    const float inf = std::numeric_limits<float>::infinity();
+    const int height = static_cast<int>(pixels.size()) / width;
+    const int noise = fDeep ? 8 * 128 : 8;
+    const int half = fDeep ? 16384 : 128;
+    const auto levelOf = [&](int q, int image, int c) { return std::min(pixels[q][image][c], 32768); };
+    const auto allow = [&](int q, int c) -> std::pair<float, float> {
+        const int level = levelOf(q, fReference, c);
+        const auto [lo, hi] = fImages[fReference].usable;
+        const float trusted = fLevels[std::max(level, fDeep ? lo * 128 : lo)] * fFactors[fReference];
+        if (!(trusted > 0)) return {0, inf};
+        const auto [least, greatest] = agreement.GetRanges(k)[level];
+        const bool clipped = (fDeep ? level >> 7 : level) > hi;
+        return {trusted * least, clipped ? inf : trusted * greatest};
+    };
+    const auto show = [&](int q, int c) -> std::pair<float, float> {
+        const int level = levelOf(q, k, c);
+        const float r = fLevels[level] * fFactors[k];
+        if (fWeights[k][fDeep ? std::min(level >> 7, 255) : level] > 0.0001f) return {r, r};
+        return level < half ? std::pair{0.0f, r} : std::pair{r, inf};
+    };
+    const auto differs = [&](int q, int image) {
+        for (int c = 0; c < fChannels; ++c) {
+            if (std::abs(levelOf(q, image, c) - levelOf(p, image, c)) > noise) return true;
+        }
+        return false;
+    };
+    const auto apart = [](float value, std::pair<float, float> span) {
+        if (value < span.first) return (span.first - value) / span.first;
+        if (value > span.second) return value / span.second - 1;
+        return 0.0f;
+    };
+
+    bool referenceEdge = false;
+    bool imageEdge = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int q = std::clamp(p / width + dy, 0, height - 1) * width + std::clamp(p % width + dx, 0, width - 1);
+            referenceEdge = referenceEdge || differs(q, fReference);
+            imageEdge = imageEdge || differs(q, k);
+        }
+    }
+    // Without an edge in both, the pixel is judged by its own samples alone.
+    if (!referenceEdge || !imageEdge) return std::nullopt;
+
+    float d = 0;
+    for (int c = 0; c < fChannels; ++c) {
+        std::pair<float, float> allowed = allow(p, c);
+        const float own = fLevels[levelOf(p, k, c)] * fFactors[k];
+        std::pair<float, float> shown{own, own};
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = std::clamp(p % width + dx, 0, width - 1);
+                const int y = std::clamp(p / width + dy, 0, height - 1);
+                const int q = y * width + x;
+                if (differs(q, fReference)) {
+                    allowed = {std::min(allowed.first, allow(q, c).first),
+                               std::max(allowed.second, allow(q, c).second)};
+                }
+                if (differs(q, k)) {
+                    shown = {std::min(shown.first, show(q, c).first), std::max(shown.second, show(q, c).second)};
+                }
+            }
+        }
+        const std::pair<float, float> atPixel = allow(p, c);
+        // The two spans meet unless one lies wholly beyond the other.
+        const float beside = shown.second < atPixel.first   ? apart(shown.second, atPixel)
+                             : shown.first > atPixel.second ? apart(shown.first, atPixel)
+                                                            : 0.0f;
+        d = std::max({d, apart(own, allowed), beside});
+    }
+    return d;
+}
+
+PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixels, int width, int p,
+                                    const PReferenceAgreement& agreement) const {
+    const std::vector<Levels>& levels = pixels[p];
     const auto levelOf = [&](int k, int c) { return std::min(levels[k][c], 32768); };
     Radiance position{}, trusted{};
     for (int c = 0; fReference >= 0 && c < fChannels; ++c) {
@@ -148,7 +239,12 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<Levels>& levels, const PRe
             for (int c = 0; c < fChannels; ++c) {
                 ranges[c] = agreement.GetRanges(k)[levelOf(fReference, c)];
             }
-            const float g = GhostFactor(position, trusted, radiance, ranges);
+            float g = GhostFactor(position, trusted, radiance, ranges);
+            if (g < 1 && maxW > 0.0001f) {
+                if (const std::optional d = EdgeDeviation(pixels, width, p, k, agreement)) {
+                    g = std::max(g, Tolerate(position, *d));
+                }
+            }
             // In its deepest shadows an unclipped reference's own sample takes what the others lose.
             const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
             if (brightest < 0.02f) {

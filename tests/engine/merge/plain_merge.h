@@ -4,6 +4,7 @@
 #include "engine/response/exposure_profile.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Project {
@@ -23,8 +24,10 @@ public:
     /// `reference` is -1 for none.
     PlainMerge(std::vector<float> curve, std::vector<ExposureProfile> images, int reference, int bits, int channels);
 
-    /// From the pixel's levels in each image, and the ranges in which the images agree with the reference.
-    Pixel Merge(const std::vector<Levels>& levels, const PReferenceAgreement& agreement) const;
+    /// Of pixel `p` of `pixels`, laid out in rows of `width`: from its levels and its neighbours' in each image, and
+    /// the ranges in which the images agree with the reference.
+    Pixel Merge(const std::vector<std::vector<Levels>>& pixels, int width, int p,
+                const PReferenceAgreement& agreement) const;
 
 private:
     float Value(float x) const;
@@ -32,6 +35,9 @@ private:
     std::array<float, 256> MakeWeights(int k, const std::array<float, 256>& slopes) const;
     float GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance,
                       const std::array<AgreementRange, 3>& ranges) const;
+    float Tolerate(const Radiance& position, float d) const;
+    std::optional<float> EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
+                                       const PReferenceAgreement& agreement) const;
 
     std::vector<float> fCurve;
     std::vector<ExposureProfile> fImages;

@@ -134,7 +134,7 @@ void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels,
     const PlainMerge plain(bracket.curve, bracket.images, bracket.reference, bracket.bits, bracket.channels);
     const PReferenceAgreement agreement = MeasureAgreement(bracket, pixels, width);
     for (int p = 0; p < std::ssize(pixels); ++p) {
-        const PlainMerge::Pixel expected = plain.Merge(pixels[p], agreement);
+        const PlainMerge::Pixel expected = plain.Merge(pixels, width, p, agreement);
         fallbacks += expected.isFallback;
         for (int c = 0; c < bracket.channels; ++c) {
             ASSERT_FLOAT_EQ(merged.GetRow<float>(c, p / width)[p % width], expected.radiance[c])

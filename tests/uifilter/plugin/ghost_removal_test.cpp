@@ -216,6 +216,49 @@ TEST_F(GhostRemoval, EachReferenceLeavesAStillSceneWithDeepShadowsAndClippedHigh
     }
 }
 
+TEST_F(GhostRemoval, EachReferenceLeavesAStillSceneWhoseFramesStandAFractionOfAPixelApartAsItIs) {
+    // A tripod holds the frames only to a fraction of a pixel, so along a sharp edge each frame sees its own mix of the
+    // two sides: a lamp that only the darkest frames do not clip, a pale card and a red one over a dark wall.
+    constexpr int kWidth = 300;
+    constexpr int kHeight = 200;
+    const Radiance wall{0.002f, 0.0018f, 0.0015f};
+    const auto shade = [&](double x, double y) -> Radiance {
+        if (std::hypot(x - 70, y - 60) < 35) return {6, 5.6f, 4.8f};
+        if (x > 150 && x < 270 && y > 30 && y < 90) return {0.4f, 0.38f, 0.33f};
+        if (std::fabs(x - 0.4 * y - 140) < 12 && y > 110 && y < 190) return {0.3f, 0.03f, 0.02f};
+        return wall;
+    };
+    // In pixels, to the right and down.
+    const double shifts[][2] = {{0, 0}, {0.35, -0.25}, {-0.3, 0.35}, {0.4, 0.15}, {-0.15, -0.4}};
+    constexpr int kSubsamples = 4;
+    std::vector<Exposure> exposures;
+    for (std::size_t frame = 0; frame < std::size(kSampleTimes); ++frame) {
+        FloatMap shot{kWidth, kHeight, std::vector<Radiance>(kWidth * kHeight)};
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                Radiance sum{};
+                for (int i = 0; i < kSubsamples * kSubsamples; ++i) {
+                    const Radiance part = shade(x + shifts[frame][0] + (i % kSubsamples + 0.5) / kSubsamples,
+                                                y + shifts[frame][1] + (i / kSubsamples + 0.5) / kSubsamples);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += part[c] / (kSubsamples * kSubsamples);
+                }
+                shot.At(x, y) = sum;
+            }
+        }
+        exposures.push_back(Camera{.noise = 1}.Photograph(shot, kSampleTimes[frame]));
+    }
+    const FloatMap plain = Run(exposures, kNoReference);
+    for (const int reference : {0, 1, 2, 3, 4}) {
+        const FloatMap result = Run(exposures, reference);
+        int moved = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            moved += std::fabs(std::log2(GetLuminance(result.pixels[i]) / GetLuminance(plain.pixels[i]))) > 1;
+        }
+        EXPECT_LE(moved, 0.0002 * plain.pixels.size()) << "pixels moved by more than a stop, reference " << reference;
+    }
+}
+
 TEST_F(GhostRemoval, EachReferenceKeepsAFigureInDarkClothesSolidOverADarkGround) {
     // Three frames two stops apart. In the darkest the figure lies a few levels above black and the ground, some two
     // stops brighter, under twenty: the reference's noise must be allowed for without letting the ground pass for it.

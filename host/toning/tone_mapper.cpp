@@ -331,6 +331,26 @@ std::vector<float> SampleLogs(const Plane& logs) {
     return PixelSample{logs.GetCount()}.Collect([&](std::size_t i) { return logs[i]; });
 }
 
+/// The tones of the sampled pixels at the settings at rest, the detail on their base included: where the darkest
+/// pixels lie, since the detail takes some of them below the base's darkest tones. `baseTones` and `bases` are the
+/// compressed and the scene's base at the same samples as `sceneLogs`.
+std::vector<float> GetPixelTones(std::span<const float> baseTones, std::span<const float> bases,
+                                 std::span<const float> sceneLogs) {
+    std::vector<float> tones(baseTones.size());
+    for (std::size_t i = 0; i < tones.size(); ++i)
+        tones[i] = baseTones[i] + sceneLogs[i] - bases[i];
+    return tones;
+}
+
+/// How many stops the brightest channel of each sampled pixel lies above its luminance, at the samples of SampleLogs:
+/// a dark colour reads as black by its brightest channel, not by its luminance.
+std::vector<float> SampleBrightestChannels(const WorkImage& image, const RadianceSamples& source) {
+    return PixelSample{image.luminance.GetCount()}.Collect([&](std::size_t i) {
+        if (image.isGrey || !(image.luminance[i] > 0)) return 0.0f;
+        return std::max(0.0f, Log2(std::ranges::max(ReadPixel(source, i)) / image.luminance[i]));
+    });
+}
+
 // The methods. Each replaces the work image's luminances by display-linear ones, from 0 for black up: above 1 is
 // brighter than white, and the shoulder that writes the colours rolls it off.
 
@@ -347,9 +367,10 @@ void CompressHighlights(WorkImage& image, const std::optional<ShadowFloor>& floo
         return scaled * (1 + scaled / whiteSquared) / (1 + scaled);
     };
     const float toeShare = GetSceneToeShare(sceneLogs);
-    const DisplayPlacement toe =
-        floor ? DisplayPlacement::AboveFloor(0, curve(std::exp2(FindFloor(sceneLogs, *floor))), toeShare)
-              : DisplayPlacement{0, curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare))), GetToeBlack(), toeShare};
+    const float darkest = curve(std::exp2(GetQuantile(sceneLogs, kDarkestShare)));
+    const DisplayPlacement toe = floor ? DisplayPlacement::AboveFloor(0, curve(std::exp2(FindFloor(sceneLogs, *floor))),
+                                                                      {darkest, darkest}, toeShare)
+                                       : DisplayPlacement{0, darkest, GetToeBlack(), toeShare};
     ForEachPixelBand(image.luminance.GetCount(), [&](std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i) {
             if (image.luminance[i] <= 0) continue;
@@ -405,7 +426,7 @@ void EqualizeHistogram(WorkImage& image) {
 
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
-void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale,
+void AdaptLocally(WorkImage& image, const RadianceSamples& source, const ToningParams& params, float pixelScale,
                   const std::optional<ShadowFloor>& floor) {
     const Plane logs = GetLogLuminance(image);
     const float radius = std::max(0.0f, params.radius);
@@ -426,15 +447,27 @@ void AdaptLocally(WorkImage& image, const ToningParams& params, float pixelScale
     const float keyDrop = GetKeyDrop(tones);
     const BaseCurve curve{params, tones, keyDrop, toeShare};
     // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
-    // is left out: a preview, which sees less of it, gets the toe of the whole image.
+    // is left out of the tones that the toe places: a preview, which sees less of it, gets the toe of the whole image.
     std::vector<float> baseTones(bases.size());
     std::ranges::transform(bases, baseTones.begin(), curve);
     float low = 0;
     float high = 0;
-    FindQuantiles(
-        std::to_array<QuantileRequest>({{&baseTones, kDarkestShare, &low}, {&baseTones, kBrightestShare, &high}}));
+    DarkestPixels darkest;
+    std::vector<float> pixelTones;
+    std::vector<float> pixelChannels;
+    if (floor) {
+        pixelTones = GetPixelTones(baseTones, bases, sceneLogs);
+        pixelChannels = SampleBrightestChannels(image, source);
+        std::ranges::transform(pixelChannels, pixelTones, pixelChannels.begin(), std::plus{});
+    }
+    std::vector<QuantileRequest> requests{{&baseTones, kDarkestShare, &low}, {&baseTones, kBrightestShare, &high}};
+    if (floor) {
+        requests.push_back({&pixelTones, kDarkestShare, &darkest.luminance});
+        requests.push_back({&pixelChannels, kDarkestShare, &darkest.brightestChannel});
+    }
+    FindQuantiles(requests);
     const DisplayPlacement placement =
-        floor ? PlaceTonesAboveFloor(curve(FindFloor(sceneLogs, *floor)), toeShare, keyDrop)
+        floor ? PlaceTonesAboveFloor(curve(FindFloor(sceneLogs, *floor)), darkest, toeShare, keyDrop)
               : PlaceTones(low, toeShare, keyDrop);
     const float range = std::max(high - low, kLeastStops);
 
@@ -623,7 +656,7 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
         case ToningMethod::HighlightCompression: CompressHighlights(*image, floor); break;
         case ToningMethod::EqualizeHistogram: EqualizeHistogram(*image); break;
         default:
-            AdaptLocally(*image, params, pixelScale, floor);
+            AdaptLocally(*image, source, params, pixelScale, floor);
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             shoulder = Shoulder{Shoulder::kAdaptationKnee};
             break;

@@ -339,5 +339,33 @@ TEST(PhotographicToning, TakesToBlackOnlyWhatNoExposureShows) {
     EXPECT_LE(MeanLuma(toned, 84, 92, 244, 252), 2);
 }
 
+// A wide scene whose longest exposure shows every pixel: a window eleven stops above the darkest of a textured shadow
+// whose grain, four pixels across and a stop either way, takes its pixels apart from the smooth tone beneath. With the
+// floor that the photographs tell, which hides nothing, the picture's darkest half percent still reaches the edge of
+// black, at level 10 or below, and no more than half a percent of what the photographs show goes to luma 8 or below.
+TEST(PhotographicToning, BringsTheDarkestShownTonesOfAWideSceneToTheEdgeOfBlack) {
+    Scene room{256, 256, {0.25f, 0.25f, 0.25f}};
+    room.Paint(192, 256, 0, 64, {12, 12, 13});
+    constexpr std::uint32_t kMixer = 2654435761u;
+    for (int y = 128; y < 256; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const std::uint32_t hash = (static_cast<std::uint32_t>(y / 4 * 256 + x / 4) * kMixer) >> 16;
+            const float grain = static_cast<float>(hash % 1024) / 512 - 1;
+            const float light = std::exp2(grain) / 128;
+            std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, room.At(x, y));
+        }
+    const std::vector<LevelPicture> photographs = Photograph(room, {16, 4, 1, 1.0 / 4, 1.0 / 16});
+    std::vector<Exposure> bracket;
+    for (const double seconds : {16.0, 4.0, 1.0, 1.0 / 4, 1.0 / 16})
+        bracket.push_back(ToExposure(photographs[bracket.size()], seconds));
+    const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(bracket);
+    ASSERT_TRUE(floor);
+    ASSERT_LT(floor->GetHiddenShare(), 0.001);
+    const LevelPicture toned = Tone(MakeDialogDefaults(room.width, room.height), room, {}, floor);
+    EXPECT_LE(GetBlackLevel(toned), 10);
+    EXPECT_GE(GetBlackLevel(toned), 8);
+    EXPECT_LE(MeasurePhotographically(toned, photographs).crushedShare, 0.005);
+}
+
 }  // namespace
 }  // namespace StandIn

@@ -29,35 +29,34 @@ public:
         : fTables(tables), fAgreement(agreement), fImages(images) {}
 
     /// The factor, from 0 to 1, for the weights of `image` at `pixel`, where the pixel's own samples give it
-    /// `centreFactor`. Across an edge a pixel may show any mix of the two sides, so an image agrees when its sample
-    /// lies within the span of what the reference allows around the pixel, and the reference's sample within the span
-    /// of what the image shows around it. A neighbour that only noise tells from the pixel shows no edge, and would
-    /// only widen a span for the noise's sake; it is left out.
+    /// `centreFactor` and the reference shows an edge, as PSampleEdges finds one. Across an edge a pixel may show any
+    /// mix of the two sides, so an image agrees when its sample lies within the span of what the reference allows
+    /// around the pixel, and the reference's sample within the span of what the image shows around it. A neighbour
+    /// that only noise tells from the pixel shows no edge, and would only widen a span for the noise's sake; it is
+    /// left out.
     [[gnu::noinline]] float ComputeFactor(int image, Orvix::IntPoint pixel, float centreFactor) const {
         const auto own = static_cast<std::size_t>(image);
+        const std::span table = fTables.GetImageTable(own);
+        // Unless the image too shows an edge here, neither span reaches beyond the pixel's own samples.
+        const Samples samples = Gather(*fImages[own], pixel);
+        const Neighbours shown = FindEdges(samples, GetNoiseEntries(table.size()));
+        if (shown == 0) return centreFactor;
         const std::span trustedTable = fTables.GetReferenceTable();
         const std::span ranges = fAgreement.GetRanges(own);
-        const std::span table = fTables.GetImageTable(own);
-        const unsigned trustedNoise = GetNoiseEntries(trustedTable.size());
-        const unsigned noise = GetNoiseEntries(table.size());
-        // Unless both show an edge here, neither span reaches beyond the pixel's own samples.
         const Samples trusted = Gather(*fImages[static_cast<std::size_t>(*fTables.GetReference())], pixel);
-        if (!HasEdge(trusted, trustedNoise)) return centreFactor;
-        const Samples samples = Gather(*fImages[own], pixel);
-        if (!HasEdge(samples, noise)) return centreFactor;
+        const Neighbours allowing = FindEdges(trusted, GetNoiseEntries(trustedTable.size()));
 
         float deviation = 0;
         for (std::size_t c = 0; c < kChannels; ++c) {
             Span allowed = Allow(trustedTable, ranges, trusted[kCentre][c]);
             const Span atCentre = allowed;
             const float sample = table[samples[kCentre][c]].radiance;
-            Span shown{sample, sample};
+            Span around{sample, sample};
             for (std::size_t n = 0; n < kNeighbours; ++n) {
-                if (n == kCentre) continue;
-                if (IsEdge(trusted, n, trustedNoise)) allowed.Join(Allow(trustedTable, ranges, trusted[n][c]));
-                if (IsEdge(samples, n, noise)) shown.Join(Show(table, samples[n][c]));
+                if (allowing >> n & 1) allowed.Join(Allow(trustedTable, ranges, trusted[n][c]));
+                if (shown >> n & 1) around.Join(Show(table, samples[n][c]));
             }
-            deviation = std::max({deviation, Deviate(sample, allowed), Deviate(shown, atCentre)});
+            deviation = std::max({deviation, Deviate(sample, allowed), Deviate(around, atCentre)});
         }
         const PGhostReference<kChannels> centre = MakeReference(trustedTable, trusted[kCentre]);
         float factors[Float4::kLaneCount];
@@ -70,6 +69,8 @@ private:
     static constexpr std::size_t kCentre = 4;
     /// Table entries, of the pixels of a 3 x 3 square row by row, by channel; at the picture's edges, those within it.
     using Samples = std::array<std::array<unsigned, kChannels>, kNeighbours>;
+    /// Some of the nine, bit `n` for neighbour `n`.
+    using Neighbours = unsigned;
 
     /// Radiances from `least` to `greatest`.
     struct Span {
@@ -83,12 +84,16 @@ private:
     };
 
     Samples Gather(const Orvix::CBasicPixmap& pixmap, Orvix::IntPoint pixel) const {
+        const std::array<int, 3> columns{std::max(pixel.x - 1, 0), pixel.x,
+                                         std::min(pixel.x + 1, pixmap.GetWidth() - 1)};
         Samples samples;
-        for (std::size_t n = 0; n < kNeighbours; ++n) {
-            const int x = std::clamp(pixel.x + static_cast<int>(n % 3) - 1, 0, pixmap.GetWidth() - 1);
-            const int y = std::clamp(pixel.y + static_cast<int>(n / 3) - 1, 0, pixmap.GetHeight() - 1);
-            for (std::size_t c = 0; c < kChannels; ++c)
-                samples[n][c] = GetTableEntry(pixmap.GetRow<Sample>(static_cast<int>(c), y)[x]);
+        for (int row = 0; row < 3; ++row) {
+            const int y = std::clamp(pixel.y + row - 1, 0, pixmap.GetHeight() - 1);
+            for (std::size_t c = 0; c < kChannels; ++c) {
+                const Sample* line = pixmap.GetRow<Sample>(static_cast<int>(c), y).data();
+                for (std::size_t column = 0; column < columns.size(); ++column)
+                    samples[3 * static_cast<std::size_t>(row) + column][c] = GetTableEntry(line[columns[column]]);
+            }
         }
         return samples;
     }
@@ -119,21 +124,17 @@ private:
     }
     static float Deviate(float shown, const Span& allowed) { return Deviate(Span{shown, shown}, allowed); }
 
-    /// Whether neighbour `n` lies farther than `noise` from the centre in some channel.
-    static bool IsEdge(const Samples& samples, std::size_t n, unsigned noise) {
-        for (std::size_t c = 0; c < kChannels; ++c) {
-            const unsigned a = samples[n][c];
-            const unsigned b = samples[kCentre][c];
-            if ((a > b ? a - b : b - a) > noise) return true;
-        }
-        return false;
-    }
-
-    static bool HasEdge(const Samples& samples, unsigned noise) {
+    /// The neighbours that lie farther than `noise` from the centre in some channel, bit `n` for neighbour `n`.
+    static Neighbours FindEdges(const Samples& samples, unsigned noise) {
+        Neighbours edges = 0;
         for (std::size_t n = 0; n < kNeighbours; ++n) {
-            if (IsEdge(samples, n, noise)) return true;
+            for (std::size_t c = 0; c < kChannels; ++c) {
+                const unsigned a = samples[n][c];
+                const unsigned b = samples[kCentre][c];
+                if ((a > b ? a - b : b - a) > noise) edges |= Neighbours{1} << n;
+            }
         }
-        return false;
+        return edges;
     }
 
     static PGhostReference<kChannels> MakeReference(std::span<const ReferenceRadiance> table,

@@ -130,10 +130,12 @@ private:
                 const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
                 Float4 factor = trusted.ComputeFactor(deviation);
                 // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
-                const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight);
+                // Misalignment explains a doubt only on an edge of the reference.
+                const int offset = static_cast<int>(group) * kGroupWidth;
+                const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
+                                      GetReferenceEdges<kGroupWidth>(offset);
                 if (doubted.IsAny()) [[unlikely]] {
-                    factor = ForgiveMisalignment<kGroupWidth>(image, start, static_cast<int>(group) * kGroupWidth,
-                                                              doubted, factor);
+                    factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
                 }
                 const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight());
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
@@ -145,14 +147,24 @@ private:
         }
     }
 
-    /// `factor` where the frames may stand a pixel apart, in the lanes of `doubted` whose pixels, `offset` and on
+    /// Where the reference shows an edge among the pixels of the group `offset` from the run's start.
+    template <int kGroupWidth>
+    Mask4 GetReferenceEdges(int offset) const {
+        if constexpr (kGroupWidth == 1) {
+            return fReferenceEdges.IsEdge(offset) ? ~Mask4() : Mask4();
+        } else {
+            return fReferenceEdges.GetEdges(offset);
+        }
+    }
+
+    /// `factor` where the frames may stand a pixel apart, in the lanes of `doubted`, whose pixels, `offset` and on
     /// from the run's `start`, lie on an edge of the reference, raised as far as that explains.
     template <int kGroupWidth>
     Float4 ForgiveMisalignment(int image, IntPoint start, int offset, Mask4 doubted, Float4 factor) const {
         std::array<float, Float4::kLaneCount> lanes;
         factor.Store<Float4::kLaneCount>(lanes.data());
         for (int lane = 0; lane < kGroupWidth; ++lane) {
-            if (!doubted.IsSet(lane) || !fReferenceEdges.IsEdge(offset + lane)) continue;
+            if (!doubted.IsSet(lane)) continue;
             lanes[lane] = fMisaligned.ComputeFactor(image, {start.x + offset + lane, start.y}, lanes[lane]);
         }
         // A group narrower than four repeats its pixel in every lane.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/merge/float4.h"
 #include "engine/merge/merge_tables.h"
 #include "engine/merge/reference_agreement.h"
 #include "imaging/pixmaps/basic_pixmap.h"
@@ -41,6 +42,15 @@ public:
 
     /// Of the pixel `offset` from the start of the run that Find looked at last.
     bool IsEdge(int offset) const { return fEdges[static_cast<std::size_t>(offset)] != 0; }
+
+    /// Of the four pixels from `offset` on, one in each lane.
+    Mask4 GetEdges(int offset) const {
+        std::int32_t bytes;
+        std::memcpy(&bytes, fEdges.data() + offset, sizeof(bytes));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+        return Mask4(_mm_castsi128_ps(_mm_cmpgt_epi32(lanes, zero)));
+    }
 
 private:
     static constexpr int kLanes = static_cast<int>(sizeof(__m128i) / sizeof(Sample));

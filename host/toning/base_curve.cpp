@@ -1,6 +1,7 @@
 #include "host/toning/base_curve.h"
 
 #include "host/toning/four_lanes.h"
+#include "host/toning/key_placement.h"
 #include "host/toning/shoulder.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace StandIn {
 namespace {
 
-/// The display-linear level that a scene's key, its typical tone, is given at most.
-constexpr float kMiddleGrey = 0.18f;
 /// How far below middle grey, in stops, the darkest tones of the base may lie before the toe, and how far below the
 /// key at least: a dimmed key leaves its shadows where they were, unless that would flatten them beyond this.
 constexpr float kStopsBelowGrey = 5.0f;

@@ -1,13 +1,13 @@
 #include "host/toning/toe.h"
 
+#include "host/toning/key_placement.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace StandIn {
 namespace {
 
-/// The display-linear level that a scene's key, its typical tone, is given.
-constexpr float kMiddleGrey = 0.18f;
 /// Where the toe brings the darkest half percent of a wide scene's base: near level 7 of 255, dark enough to read as
 /// black, and no darker, since a photograph of the bracket may show those tones well.
 constexpr float kBlack = 0.0021f;

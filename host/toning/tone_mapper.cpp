@@ -28,8 +28,6 @@ namespace {
 using Lumetra::ToningMethod;
 using Lumetra::ToningParams;
 
-/// The display-linear level that a scene's key, its typical tone, is given.
-constexpr float kMiddleGrey = 0.18f;
 /// The shares of pixels that count as a scene's darkest and brightest tones, and as the brightest light of a global
 /// curve.
 constexpr double kDarkestShare = 0.005;

@@ -75,6 +75,23 @@ Exposure ToExposure(const LevelPicture& photograph, double seconds) {
     return {"shot", {seconds, 8, 100}, std::move(image)};
 }
 
+/// The photographs as the host reads them, taken in `times`, in their order.
+std::vector<Exposure> ToBracket(const std::vector<LevelPicture>& photographs, std::initializer_list<double> times) {
+    std::vector<Exposure> bracket;
+    for (const double seconds : times)
+        bracket.push_back(ToExposure(photographs[bracket.size()], seconds));
+    return bracket;
+}
+
+/// Grey tiles of 16 pixels, alternately `lighter` and `darker`, over x0-x1 and y0-y1, the first at (x0, y0) lighter.
+void PaintTiles(Scene& scene, int x0, int x1, int y0, int y1, float lighter, float darker) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float light = ((x / 16 + y / 16) % 2 == 0) ? lighter : darker;
+            std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, scene.At(x, y));
+        }
+}
+
 PhotographicFigures ToneAndJudge(Scene& scene, std::initializer_list<double> times) {
     return MeasurePhotographically(Tone(MakeDialogDefaults(scene.width, scene.height), scene),
                                    Photograph(scene, times));
@@ -160,11 +177,7 @@ TEST(PhotographicToning, GivesTheColourThatTheCameraRendered) {
 // radiance's colour, to a level.
 TEST(PhotographicToning, KeepsTheColourOfAnSrgbCamerasPhotographs) {
     Scene chart = MakeChart();
-    std::vector<Exposure> bracket;
-    const std::initializer_list<double> times{16.0, 4.0, 1.0};
-    const std::vector<LevelPicture> photographs = Photograph(chart, times);
-    for (std::size_t i = 0; i < photographs.size(); ++i)
-        bracket.push_back(ToExposure(photographs[i], std::data(times)[i]));
+    const std::vector<Exposure> bracket = ToBracket(Photograph(chart, {16, 4, 1}), {16, 4, 1});
     const ToningParams params = MakeDialogDefaults(chart.width, chart.height);
     const CameraColour camera = EstimateCameraColour(bracket);
     ASSERT_FALSE(camera.KeepsRatios());
@@ -293,11 +306,7 @@ TEST(PhotographicToning, ShowsALitSignAndWindowAboveTheirSurroundingsAtDusk) {
 TEST(PhotographicToning, KeepsTheShadowsThatTheLongestExposureShows) {
     Scene room{256, 256, {1, 1, 1}};
     room.Paint(192, 256, 0, 96, {16, 16, 18});
-    for (int y = 128; y < 256; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const float light = ((x / 16 + y / 16) % 2 == 0) ? 1.0f / 64 : 1.0f / 128;
-            std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, room.At(x, y));
-        }
+    PaintTiles(room, 0, 128, 128, 256, 1.0f / 64, 1.0f / 128);
     room.Paint(128, 256, 240, 256, {1.0f / 16384, 1.0f / 16384, 1.0f / 16384});
     const LevelPicture toned = Tone(MakeDialogDefaults(room.width, room.height), room);
     const PhotographicFigures figures = MeasurePhotographically(toned, Photograph(room, {4, 1, 1.0 / 4, 1.0 / 16}));
@@ -316,18 +325,11 @@ TEST(PhotographicToning, KeepsTheShadowsThatTheLongestExposureShows) {
 TEST(PhotographicToning, TakesToBlackOnlyWhatNoExposureShows) {
     Scene room{256, 256, {1, 1, 1}};
     room.Paint(192, 256, 0, 96, {16, 16, 18});
-    for (int y = 176; y < 256; ++y)
-        for (int x = 0; x < 80; ++x) {
-            const float light = ((x / 16 + y / 16) % 2 == 0) ? 1.0f / 256 : 1.0f / 512;
-            std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, room.At(x, y));
-        }
+    PaintTiles(room, 0, 80, 176, 256, 1.0f / 256, 1.0f / 512);
     // 0.39 % of the pixels, seven stops under the pattern's darker tone.
     room.Paint(80, 96, 240, 256, {1.0f / 65536, 1.0f / 65536, 1.0f / 65536});
     const std::vector<LevelPicture> photographs = Photograph(room, {4, 1, 1.0 / 4, 1.0 / 16});
-    std::vector<Exposure> bracket;
-    for (const double seconds : {4.0, 1.0, 1.0 / 4, 1.0 / 16})
-        bracket.push_back(ToExposure(photographs[bracket.size()], seconds));
-    const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(bracket);
+    const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(ToBracket(photographs, {4, 1, 1.0 / 4, 1.0 / 16}));
     ASSERT_TRUE(floor);
     const LevelPicture toned = Tone(MakeDialogDefaults(room.width, room.height), room, {}, floor);
     EXPECT_LE(MeasurePhotographically(toned, photographs).crushedShare, 0.005);
@@ -355,10 +357,8 @@ TEST(PhotographicToning, BringsTheDarkestShownTonesOfAWideSceneToTheEdgeOfBlack)
             std::copy_n(std::array<float, 3>{light, light, light}.begin(), 3, room.At(x, y));
         }
     const std::vector<LevelPicture> photographs = Photograph(room, {16, 4, 1, 1.0 / 4, 1.0 / 16});
-    std::vector<Exposure> bracket;
-    for (const double seconds : {16.0, 4.0, 1.0, 1.0 / 4, 1.0 / 16})
-        bracket.push_back(ToExposure(photographs[bracket.size()], seconds));
-    const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(bracket);
+    const std::optional<ShadowFloor> floor =
+        ShadowFloor::Estimate(ToBracket(photographs, {16, 4, 1, 1.0 / 4, 1.0 / 16}));
     ASSERT_TRUE(floor);
     ASSERT_LT(floor->GetHiddenShare(), 0.001);
     const LevelPicture toned = Tone(MakeDialogDefaults(room.width, room.height), room, {}, floor);

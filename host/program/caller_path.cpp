@@ -62,10 +62,9 @@ std::string GoUp(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesW(native.c_str());
     // Where nothing is, or no folder, the kernel finds nothing further; nor does what stays.
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return path;
-    const std::optional<std::wstring> real = FindRealPath(native);
-    if (!real || !real->starts_with(kUnixRoot)) return path;
-    std::string up = ToUnix(*real);
-    return up.substr(0, up.rfind('/'));
+    const std::optional<std::wstring> up = FindRealParent(native);
+    if (!up || !up->starts_with(kUnixRoot)) return path;
+    return ToUnix(*up);
 }
 
 Resolved ResolveUnixPath(std::string_view absolute) {

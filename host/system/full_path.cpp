@@ -38,6 +38,20 @@ std::optional<std::wstring> FindUnixSpelling(const std::wstring& final) {
     return path;
 }
 
+/// Whether one of the names in `folder` leads to `file`.
+bool HoldsFile(const std::wstring& folder, const std::optional<FileIdentity>& file) {
+    const std::wstring prefix = folder.ends_with(L'\\') ? folder : folder + L'\\';
+    if (!file) return false;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((prefix + L'*').c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    const Owned<HANDLE, ::FindClose> searching{search};
+    do {
+        if (FindFileIdentity(prefix + found.cFileName) == file) return true;
+    } while (::FindNextFileW(search, &found));
+    return false;
+}
+
 }  // namespace
 
 std::wstring GetFullPath(const std::wstring& path) {
@@ -76,6 +90,24 @@ std::optional<std::wstring> FindRealPath(const std::wstring& path) {
     const std::optional<std::wstring> unix = FindUnixSpelling(*final);
     if (unix && FindFileIdentity(*unix) == file) return unix;
     throw Failure{"a name on its way ends in a dot or a space, which cannot be spelled here; rename it"};
+}
+
+std::optional<std::wstring> FindRealParent(const std::wstring& path) {
+    const std::optional<std::wstring> final = FindFinalPath(path);
+    if (!final) return std::nullopt;
+    const auto folderOf = [](std::wstring_view full) {
+        std::wstring folder{full.substr(0, full.find_last_of(L'\\'))};
+        return folder.ends_with(L':') ? folder + L'\\' : folder;
+    };
+    try {
+        if (const std::optional<std::wstring> real = FindRealPath(path)) return folderOf(*real);
+    } catch (const Failure&) {
+        // Only the last name may be what was lost: then the final path's folder holds the file.
+        const std::optional<std::wstring> folder = FindRealPath(folderOf(*final));
+        if (folder && HoldsFile(*folder, FindFileIdentity(path))) return folder;
+        throw;
+    }
+    return std::nullopt;
 }
 
 }  // namespace StandIn

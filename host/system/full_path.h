@@ -23,4 +23,8 @@ std::optional<std::wstring> FindFinalPath(const std::wstring& path);
 /// ends in a dot or a space.
 std::optional<std::wstring> FindRealPath(const std::wstring& path);
 
+/// The folder that holds what `path` leads to, spelled as FindRealPath spells it. None when nothing is there. Throws
+/// Failure as FindRealPath does, unless only the last name is one that Wine cannot spell.
+std::optional<std::wstring> FindRealParent(const std::wstring& path);
+
 }  // namespace StandIn

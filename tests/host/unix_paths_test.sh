@@ -103,6 +103,8 @@ mkdir dot.
 run 0 "" -o dot./out.png --report dot./r.json
 expect_picture dot./out.png
 [[ -s dot./r.json ]] || fail "no report in a folder whose name ends in a dot"
+run 0 "" -o dot./../dot-up.png
+expect_picture dot-up.png
 
 mkfifo pipe.png
 run 2 "a pipe or a device" -o pipe.png
@@ -123,8 +125,8 @@ TONEFUSE_UNIX_FOLDER=$work
 [[ -z $(find "$WINEPREFIX/drive_c" /lost.png -name lost.png 2>/dev/null) ]] || fail "a relative name was written elsewhere"
 
 what="all these runs"
-left=$(find . -mindepth 1 \( -type f -o -type l -o -type p \) | sort | tr '\n' ' ')
-expected="./a/out.png ./b/out.png ./dangling.png ./dot./out.png ./dot./r.json ./frame.png ./frame2.png ./loop.png \
+left=$(find . -mindepth 1 \( -type f -o -type l -o -type p \) | LC_ALL=C sort | tr '\n' ' ')
+expected="./a/out.png ./b/out.png ./dangling.png ./dot-up.png ./dot./out.png ./dot./r.json ./frame.png ./frame2.png ./loop.png \
 ./pipe.png ./real/a.png ./real/b.png ./real/victim.png ./up.png ./via ./work/a.png ./work/b.png ./work/lnk \
 ./work/victim.png ./x/q.png ./x/r.json ./x/y.png "
 [[ $left == "$expected" ]] || fail "$what left '$left', not '$expected'"

@@ -1,8 +1,8 @@
 #include "host/program/file_clashes.h"
 
-#include "core/platform/win32.h"
 #include "host/program/toned_output.h"
 #include "host/system/file_identity.h"
+#include "host/system/full_path.h"
 
 #include <optional>
 #include <vector>
@@ -13,22 +13,27 @@ namespace {
 constexpr int kPictureDepth = 16;
 constexpr int kFloatMapDepth = 32;
 
-/// Where a path leads: the file there, or for a file yet to be made, the full spelling of its place.
+/// Where a path leads: the file there, or for a file yet to be made, its folder and its name, which by any link to
+/// the folder and in any case are the same place to Windows.
 struct Place {
     std::optional<FileIdentity> file;
+    std::optional<FileIdentity> folder;
+    std::wstring name;
     std::wstring fullPath;
 
     explicit Place(const CallerPath& path) {
         const std::wstring native = path.GetNative();
         file = FindFileIdentity(native);
-        std::wstring full(::GetFullPathNameW(native.c_str(), 0, nullptr, nullptr), L'\0');
-        full.resize(::GetFullPathNameW(native.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
-        fullPath = full.empty() ? native : full;
+        fullPath = GetFullPath(native);
+        const std::size_t nameStart = fullPath.find_last_of(L"\\/") + 1;
+        folder = FindFileIdentity(fullPath.substr(0, nameStart));
+        name = fullPath.substr(nameStart);
     }
 
     bool IsSameAs(const Place& other) const {
         if (file || other.file) return file == other.file;
-        return fullPath == other.fullPath;
+        if (folder && other.folder) return folder == other.folder && IsSameSpelling(name, other.name);
+        return IsSameSpelling(fullPath, other.fullPath);
     }
 };
 

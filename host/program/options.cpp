@@ -50,6 +50,13 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
   --help               Show this text.
   --                   Take all that follows as images.
 
+From a Unix shell, names are read as its kernel reads them: ".." goes up from where a link
+leads, a link at the result or the report is written through and stays, and files that
+would share a folder and a name but for its case clash, as Windows takes them. Refused
+before any work: a name with a backslash, an empty name, a relative name once the working
+folder is gone, a path through /proc/self or /dev/fd, and a link that leads to no file or
+to itself.
+
 The path written is printed. On a terminal, a step that takes longer than a second shows
 its progress on standard error. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
 or input, or a result that cannot be written (the file that was there stays as it was),
@@ -125,6 +132,7 @@ bool HasExtension(std::string_view path, std::string_view extension) {
 
 /// Refuses a name that no file could have, before anything is read or written.
 void CheckName(const CallerPath& path) {
+    path.CheckUsable();
     if (path.text.find(kReplacementCharacter) != std::string::npos) {
         throw BadInput{path.text +
                        ": a byte of this name is not UTF-8, so no file can be found or made by it; rename "

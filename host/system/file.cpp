@@ -1,7 +1,9 @@
 #include "host/system/file.h"
 
 #include "host/system/failure.h"
+#include "host/system/full_path.h"
 #include "host/system/text.h"
+#include "host/system/write_target.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,30 +99,12 @@ void RemoveDeadFiles(const std::wstring& folder, const wchar_t* pattern) {
 
 /// The form of a full path that a file's handle is renamed to.
 std::wstring GetSystemPath(const std::wstring& path) {
-    std::wstring full(::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
-    full.resize(::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
-    if (full.empty()) ThrowError(::GetLastError());
+    const std::wstring full = GetFullPath(path);
     constexpr std::wstring_view kLocalPrefix = L"\\\\?\\";
     constexpr std::wstring_view kSharePrefix = L"\\\\";
     if (full.starts_with(kLocalPrefix)) return L"\\??\\" + full.substr(kLocalPrefix.size());
     if (full.starts_with(kSharePrefix)) return L"\\??\\UNC\\" + full.substr(kSharePrefix.size());
     return L"\\??\\" + full;
-}
-
-/// The file that a symbolic link at `path` leads to, so that the link is written through and stays; else `path`
-/// itself. Links are told by the name that they lead to, since Wine shows them as the files they lead to.
-std::wstring FollowLinks(const std::wstring& path) {
-    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const HANDLE opened =
-        ::CreateFileW(path.c_str(), 0, kAnySharing, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) return path;
-    const Owned<HANDLE, ::CloseHandle> file{opened};
-    std::wstring final(::GetFinalPathNameByHandleW(file.get(), nullptr, 0, FILE_NAME_NORMALIZED), L'\0');
-    if (final.empty()) return path;
-    final.resize(
-        ::GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED));
-    const auto getName = [](std::wstring_view full) { return full.substr(full.find_last_of(L"\\/") + 1); };
-    return final.empty() || getName(final) == getName(path) ? path : final;
 }
 
 /// A new draft beside `path`, which goes when it is closed. Throws for a path that a file could not replace.
@@ -162,7 +146,7 @@ File::File(const std::wstring& path, Mode mode) {
     fHandle.reset(handle);
     // A pipe would be read as far as its writer got, if at all.
     if (mode == Mode::Read && ::GetFileType(handle) != FILE_TYPE_DISK) {
-        throw Failure{"it is a pipe or a device, not a file; name a file"};
+        throw Failure{kNotADiskFileText};
     }
 }
 
@@ -233,7 +217,7 @@ FileView::FileView(const std::wstring& path) {
     fBytes = {static_cast<char*>(fView.get()), static_cast<std::size_t>(size.QuadPart)};
 }
 
-PendingFile::PendingFile(const std::wstring& path) : fPath(FollowLinks(path)), fFile(CreateDraft(fPath)) {}
+PendingFile::PendingFile(const std::wstring& path) : fPath(FindWriteTarget(path)), fFile(CreateDraft(fPath)) {}
 
 // The draft, still to be deleted when closed, goes with its File.
 PendingFile::~PendingFile() = default;
@@ -253,7 +237,7 @@ void PendingFile::Commit() {
 
 bool MoveFileOver(const std::wstring& from, const std::wstring& path) {
     CheckReplaceable(path);
-    if (::MoveFileExW(from.c_str(), FollowLinks(path).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    if (::MoveFileExW(from.c_str(), FindWriteTarget(path).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
     const DWORD error = ::GetLastError();
     if (error == ERROR_NOT_SAME_DEVICE) return false;
     ThrowError(error);

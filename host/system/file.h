@@ -11,6 +11,9 @@
 
 namespace StandIn {
 
+/// What is said of a pipe or a device given where a file belongs.
+inline constexpr char kNotADiskFileText[] = "it is a pipe or a device, not a file; name a file";
+
 /// An open file. Whatever goes wrong is thrown as a Failure that leaves naming the file to the caller.
 class File {
 public:
@@ -53,7 +56,8 @@ private:
 /// A file that is written beside its path and takes that place only when it is committed. Until then it is a draft
 /// named after its path (".out.png.tonefuse-draft"), which goes when the object does, or when the program ends in any
 /// way. Making one removes the drafts beside it that no live program holds. A symbolic link at the path is written
-/// through: the draft lies beside the file that it leads to, and takes that file's place.
+/// through: the draft lies beside the file that it leads to, and takes that file's place. Throws for a path where no
+/// file can be written, as FindWriteTarget does.
 class PendingFile {
 public:
     explicit PendingFile(const std::wstring& path);

@@ -94,6 +94,7 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
     } cases[] = {
         {L"a.tif \"nö such.jpg\"", "nö such.jpg", "check the name"},
         {L"a.tif text.jpg", "text.jpg", "save it again"},
+        {L"a.tif \"\"", "", "an empty name is no file"},
         {L"a.tif wide.tif", "wide.tif", "one size and kind"},
         {L"a.tif grey.tif", "grey.tif", "one size and kind"},
         {L"a.tif cut.png", "cut.png", "one size and kind"},

@@ -105,9 +105,12 @@ void SaveRadiance(const Session& session, const CallerPath& path, ProgressLine& 
 void SaveToned(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
     std::optional<ProgressStep> step{std::in_place, progress, "toning"};
     const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
-    const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height), 1,
+    const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height),
+                                1,
                                 RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.samples.get()),
-                                session.GetCameraColour(), session.GetShadowFloor()};
+                                session.GetCameraColour(),
+                                session.GetShadowFloor(),
+                                session.GetKeyLight()};
     // Each piece of rows is toned as it is written, so the rest of the toning is the writing's.
     step.emplace(progress, "writing " + path.text);
     WriteOutput(path, [&](File& file) {

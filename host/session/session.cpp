@@ -38,6 +38,7 @@ Session::Session(Lumetra::EntryPoint& entryPoint, const Command& command)
     fSuites.documentWidth = fDocument.GetBounds().right;
     fSuites.camera = EstimateCameraColour(command.layers);
     fSuites.shadowFloor = ShadowFloor::Estimate(command.layers);
+    fSuites.keyLight = KeyLight::Estimate(command.layers);
 }
 
 Session::~Session() {

@@ -49,6 +49,9 @@ public:
     /// The darkest tone that the command's longest photograph shows, as they tell it: the preview's and the written
     /// picture's.
     const std::optional<ShadowFloor>& GetShadowFloor() const { return fSuites.shadowFloor; }
+    /// How bright the command's scene was at its key, as its photographs tell it: the preview's and the written
+    /// picture's.
+    const std::optional<KeyLight>& GetKeyLight() const { return fSuites.keyLight; }
 
     /// What the plug-in stored last; empty until it does.
     const Descriptor& GetResults() const { return fResults; }

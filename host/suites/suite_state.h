@@ -8,6 +8,7 @@
 #include "host/suites/call_log.h"
 #include "host/suites/registry.h"
 #include "host/toning/camera_colour.h"
+#include "host/toning/key_light.h"
 #include "host/toning/shadow_floor.h"
 
 #include <functional>
@@ -83,6 +84,9 @@ struct SuiteState {
     /// The darkest tone that the document's longest photograph shows, below which the toning goes to black; none when
     /// the photographs do not tell it.
     std::optional<ShadowFloor> shadowFloor;
+    /// How bright the document's scene was at its key, which the preview's toning carries as the written picture's
+    /// does; none when the photographs do not tell their exposures.
+    std::optional<KeyLight> keyLight;
 
     /// Where the user's toning presets live, ending in a backslash; empty for the user's application data.
     std::wstring presetFolder;

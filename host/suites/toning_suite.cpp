@@ -66,7 +66,7 @@ Lumetra::Result ToneMapPlanes(const ToningParams* params, std::int32_t width, st
         // The plug-in previews a reduced copy of its document, and reduces the record's radius to match.
         const float pixelScale =
             state.documentWidth > width ? static_cast<float>(width) / static_cast<float>(state.documentWidth) : 1.0f;
-        ToneMap(Require(params), pixelScale, source, toned, state.camera, state.shadowFloor);
+        ToneMap(Require(params), pixelScale, source, toned, state.camera, state.shadowFloor, state.keyLight);
     });
 }
 

@@ -13,6 +13,8 @@ struct BaseTones {
     float darkest = 0;
     float brightest = 0;
     float top = 0;
+    /// The mean of the brightest two percent, which moves by degrees as a bright region grows or shrinks.
+    float lights = 0;
 };
 
 /// The base layer's tones on the display, in stops from where the key lands. Below the key and above it each part is

@@ -1,7 +1,7 @@
 #include "host/toning/shadow_floor.h"
 
-#include "host/images/luminance.h"
 #include "host/images/srgb_curve.h"
+#include "host/toning/photograph_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,25 +29,6 @@ constexpr double kMedianShare = 0.5;
 const double kDifferenceToDeviation = 1.4826 / std::sqrt(2.0);
 /// The deviation of rounding to whole levels, in levels, which even a camera free of noise has.
 const double kRoundingDeviation = 1 / std::sqrt(12.0);
-
-/// The luma of a pixel's levels, from 0 to 1 of white.
-double GetLuma(const Image& image, int x, int y) {
-    const ImageFormat& format = image.GetFormat();
-    const double white = GetWhiteLevel(format.depth);
-    if (format.GetChannelCount() == 1) return image.GetLevel(x, y, 0) / white;
-    return (kLumaRed * image.GetLevel(x, y, 0) + kLumaGreen * image.GetLevel(x, y, 1) +
-            kLumaBlue * image.GetLevel(x, y, 2)) /
-           white;
-}
-
-/// Calls `visit(x, y)` for about `count` pixels on an even grid, each with a neighbour to its right.
-void ForEachGridPixel(const ImageFormat& format, double count, auto&& visit) {
-    const double pixelCount = static_cast<double>(format.width) * format.height;
-    const int stride = std::max(1, static_cast<int>(std::sqrt(pixelCount / count)));
-    for (int y = stride / 2; y < format.height; y += stride)
-        for (int x = stride / 2; x + 1 < format.width; x += stride)
-            visit(x, y);
-}
 
 double GetMeanLuma(const Image& image) {
     double sum = 0;

@@ -35,6 +35,8 @@ constexpr double kBrightestShare = 0.995;
 constexpr double kTopShare = 0.999;
 /// The share of the base's tones below its brightest light: a few pixels brighter still are specks.
 constexpr double kTopBaseShare = 0.9999;
+/// The share of the base's tones below those whose mean tells how bright the scene's lights are.
+constexpr double kLightsShare = 0.98;
 /// A range narrower than this counts as this, so that an even scene is not divided by zero.
 constexpr float kLeastStops = 0.01f;
 /// Steps larger than this, in stops, are edges that the base layer keeps.
@@ -314,6 +316,18 @@ float GetMean(std::span<const float> values) {
     return static_cast<float>(std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size()));
 }
 
+/// The mean of the values at `least` or above; `least` when there are none.
+float GetMeanFrom(std::span<const float> values, float least) {
+    double sum = 0;
+    double count = 0;
+    for (const float value : values)
+        if (value >= least) {
+            sum += value;
+            count += 1;
+        }
+    return count > 0 ? static_cast<float>(sum / count) : least;
+}
+
 /// The scene's range from its darkest to its brightest share of pixels, in stops, and how far the toe should go.
 float GetSceneToeShare(std::span<const float> sceneLogs) {
     const std::vector<float> logs{sceneLogs.begin(), sceneLogs.end()};
@@ -425,7 +439,7 @@ void EqualizeHistogram(WorkImage& image) {
 /// Splits the log luminance into an edge-preserving base and the detail on it, compresses the base to the
 /// display's range and puts the detail back, so that local contrast survives and large edges cast no halo.
 void AdaptLocally(WorkImage& image, const RadianceSamples& source, const ToningParams& params, float pixelScale,
-                  const std::optional<ShadowFloor>& floor) {
+                  const std::optional<ShadowFloor>& floor, const std::optional<KeyLight>& keyLight) {
     const Plane logs = GetLogLuminance(image);
     const float radius = std::max(0.0f, params.radius);
     Plane base = CopyPlane(logs);
@@ -435,14 +449,17 @@ void AdaptLocally(WorkImage& image, const RadianceSamples& source, const ToningP
     const std::vector<float> bases = SampleLogs(base);
     float darkestScene = 0;
     float brightestScene = 0;
+    float lightsStart = 0;
     BaseTones tones{.key = GetMean(bases)};
     FindQuantiles(std::to_array<QuantileRequest>({{&sceneLogs, kDarkestShare, &darkestScene},
                                                   {&sceneLogs, kBrightestShare, &brightestScene},
                                                   {&bases, kDarkestShare, &tones.darkest},
                                                   {&bases, kBrightestShare, &tones.brightest},
-                                                  {&bases, kTopBaseShare, &tones.top}}));
+                                                  {&bases, kTopBaseShare, &tones.top},
+                                                  {&bases, kLightsShare, &lightsStart}}));
+    tones.lights = GetMeanFrom(bases, lightsStart);
     const float toeShare = GetToeShare(darkestScene, brightestScene);
-    const float keyDrop = GetKeyDrop(tones);
+    const float keyDrop = GetKeyDrop(tones, keyLight);
     const BaseCurve curve{params, tones, keyDrop, toeShare};
     // The base's tones at the settings at rest set the toe, and the sliders move the picture from there. Its detail
     // is left out of the tones that the toe places: a preview, which sees less of it, gets the toe of the whole image.
@@ -615,7 +632,7 @@ std::size_t GetLeastRowsPerBand(int width) {
 /// What is known of the image before its rows are toned.
 struct PreparedToning::Work {
     Work(const ToningParams& params, float pixelScale, const RadianceSamples& source, const CameraColour& camera,
-         const std::optional<ShadowFloor>& floor);
+         const std::optional<ShadowFloor>& floor, const std::optional<KeyLight>& keyLight);
 
     template <class Sample>
     void Tone(int first, int last, const ImageSamples<Sample>& destination) const;
@@ -641,7 +658,8 @@ struct PreparedToning::Work {
 };
 
 PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-                           const CameraColour& camera, const std::optional<ShadowFloor>& floor)
+                           const CameraColour& camera, const std::optional<ShadowFloor>& floor,
+                           const std::optional<KeyLight>& keyLight)
     : source(source), camera(source.IsGrey() ? CameraColour{} : camera), curve(params) {
     if (params.method == ToningMethod::ExposureAndGamma) {
         const float key = GetKey(source);
@@ -654,7 +672,7 @@ PreparedToning::Work::Work(const ToningParams& params, float pixelScale, const R
         case ToningMethod::HighlightCompression: CompressHighlights(*image, floor); break;
         case ToningMethod::EqualizeHistogram: EqualizeHistogram(*image); break;
         default:
-            AdaptLocally(*image, source, params, pixelScale, floor);
+            AdaptLocally(*image, source, params, pixelScale, floor, keyLight);
             adjustment = {params.saturation / kPercent, params.vibrance / kPercent};
             shoulder = Shoulder{Shoulder::kAdaptationKnee};
             break;
@@ -772,10 +790,11 @@ void PreparedToning::Work::Tone(int first, int last, const ImageSamples<Sample>&
 }
 
 PreparedToning::PreparedToning(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-                               const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
+                               const CameraColour& camera, const std::optional<ShadowFloor>& floor,
+                               const std::optional<KeyLight>& keyLight) {
     if (source.width < 0 || source.height < 0 || !HasChannels(source))
         throw Failure("The picture to tone has a negative size or lacks a channel.");
-    fWork = std::make_unique<const Work>(params, pixelScale, source, camera, floor);
+    fWork = std::make_unique<const Work>(params, pixelScale, source, camera, floor, keyLight);
 }
 
 PreparedToning::PreparedToning(PreparedToning&&) noexcept = default;
@@ -803,9 +822,9 @@ namespace {
 template <class Sample>
 void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSamples& source,
                const ImageSamples<Sample>& destination, const CameraColour& camera,
-               const std::optional<ShadowFloor>& floor) {
+               const std::optional<ShadowFloor>& floor, const std::optional<KeyLight>& keyLight) {
     CheckSizes(source, destination.width, destination.height, HasChannels(destination));
-    const PreparedToning toning{params, pixelScale, source, camera, floor};
+    const PreparedToning toning{params, pixelScale, source, camera, floor, keyLight};
     ForEachBand(static_cast<std::size_t>(source.height), GetLeastRowsPerBand(source.width),
                 [&](std::size_t first, std::size_t last) {
                     toning.ToneRows(static_cast<int>(first), static_cast<int>(last),
@@ -816,13 +835,15 @@ void ToneMapTo(const ToningParams& params, float pixelScale, const RadianceSampl
 }  // namespace
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned8Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
-    ToneMapTo(params, pixelScale, source, destination, camera, floor);
+             const Toned8Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor,
+             const std::optional<KeyLight>& keyLight) {
+    ToneMapTo(params, pixelScale, source, destination, camera, floor, keyLight);
 }
 
 void ToneMap(const ToningParams& params, float pixelScale, const RadianceSamples& source,
-             const Toned16Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
-    ToneMapTo(params, pixelScale, source, destination, camera, floor);
+             const Toned16Samples& destination, const CameraColour& camera, const std::optional<ShadowFloor>& floor,
+             const std::optional<KeyLight>& keyLight) {
+    ToneMapTo(params, pixelScale, source, destination, camera, floor, keyLight);
 }
 
 }  // namespace StandIn

@@ -2,6 +2,7 @@
 
 #include "core/host_interface/toning_suite.h"
 #include "host/toning/camera_colour.h"
+#include "host/toning/key_light.h"
 #include "host/toning/shadow_floor.h"
 
 #include <array>
@@ -56,9 +57,11 @@ using Toned16Samples = ImageSamples<std::uint16_t>;
 /// that writes it, and no whole toned picture need exist. Borrows the source, which must outlive it.
 class PreparedToning {
 public:
-    /// `pixelScale`, `camera` and `floor` as for ToneMap. Throws Failure when a channel of the source is missing.
+    /// `pixelScale`, `camera`, `floor` and `keyLight` as for ToneMap. Throws Failure when a channel of the source is
+    /// missing.
     PreparedToning(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
-                   const CameraColour& camera = {}, const std::optional<ShadowFloor>& floor = std::nullopt);
+                   const CameraColour& camera = {}, const std::optional<ShadowFloor>& floor = std::nullopt,
+                   const std::optional<KeyLight>& keyLight = std::nullopt);
     PreparedToning(PreparedToning&&) noexcept;
     PreparedToning& operator=(PreparedToning&&) noexcept;
     ~PreparedToning();
@@ -85,14 +88,17 @@ private:
 /// own pixels, follows the scale. Source and destination have the same size; a grey source gives a grey picture.
 /// The methods that tone the luminance give each pixel the colour that the bracket's camera gives it at that tone,
 /// as `camera` tells; by default the radiance's own. Their toe takes to black the tones below the bracket's `floor`
-/// and keeps those above it; with none, the darkest half percent of a wide scene. Throws Failure when the two sizes
-/// differ or a channel is missing.
+/// and keeps those above it; with none, the darkest half percent of a wide scene. Local adaptation shows the scene's
+/// key the dimmer the dimmer the bracket's `keyLight` tells that it was; with none, by its lights alone. Throws
+/// Failure when the two sizes differ or a channel is missing.
 /// The same as PreparedToning and all its rows.
 void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned8Samples& destination, const CameraColour& camera = {},
-             const std::optional<ShadowFloor>& floor = std::nullopt);
+             const std::optional<ShadowFloor>& floor = std::nullopt,
+             const std::optional<KeyLight>& keyLight = std::nullopt);
 void ToneMap(const Lumetra::ToningParams& params, float pixelScale, const RadianceSamples& source,
              const Toned16Samples& destination, const CameraColour& camera = {},
-             const std::optional<ShadowFloor>& floor = std::nullopt);
+             const std::optional<ShadowFloor>& floor = std::nullopt,
+             const std::optional<KeyLight>& keyLight = std::nullopt);
 
 }  // namespace StandIn

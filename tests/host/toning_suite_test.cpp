@@ -158,18 +158,22 @@ TEST(ToningSuite, TonesTheReducedCopyOfAPreviewAtTheDocumentsScale) {
 }
 
 // The merge dialog's preview shows the picture as OK will write it: the suite tones it with the colour of the camera
-// that took the document's photographs and the floor of their shadows, as the written picture is toned, and not with
-// the radiance's colour or the toe of a picture toned alone.
-TEST(ToningSuite, TonesThePreviewWithTheColourAndShadowsOfThePhotographsOfTheDocument) {
+// that took the document's photographs, the floor of their shadows and the light of their scene, as the written
+// picture is toned, and not with the radiance's colour, the toe of a picture toned alone or a key told by its pixels.
+TEST(ToningSuite, TonesThePreviewWithTheColourShadowsAndLightOfThePhotographsOfTheDocument) {
     constexpr int kWidth = 120;
     constexpr int kHeight = 80;
     const FloatMap scene = RenderSampleScene(kWidth, kHeight);
     std::vector<Exposure> bracket;
-    for (const double seconds : kSampleTimes)
+    for (const double seconds : kSampleTimes) {
         bracket.push_back(PhotographSteeply(scene, seconds));
+        // Taken at dusk: the same photographs in longer times.
+        bracket.back().data.seconds *= 64;
+    }
     const Session session{EntryPoint, Command{bracket}};
     ASSERT_FALSE(session.GetCameraColour().KeepsRatios());
     ASSERT_TRUE(session.GetShadowFloor());
+    ASSERT_TRUE(session.GetKeyLight());
 
     std::array<std::vector<float>, 3> planes;
     for (int c = 0; c < 3; ++c)
@@ -182,19 +186,23 @@ TEST(ToningSuite, TonesThePreviewWithTheColourAndShadowsOfThePhotographsOfTheDoc
     ASSERT_EQ(kToningSuite.toneMap(&params, kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data(),
                                    preview[0].data(), preview[1].data(), preview[2].data()),
               0);
-    const auto tone = [&](const CameraColour& camera, const std::optional<ShadowFloor>& floor) {
+    const auto tone = [&](const CameraColour& camera, const std::optional<ShadowFloor>& floor,
+                          const std::optional<KeyLight>& light) {
         std::array<std::vector<std::uint8_t>, 3> toned;
         toned.fill(std::vector<std::uint8_t>(scene.pixels.size()));
-        ToneMap(
-            params, 1, RadianceSamples::Planar(kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data()),
-            Toned8Samples::Planar(kWidth, kHeight, toned[0].data(), toned[1].data(), toned[2].data()), camera, floor);
+        ToneMap(params, 1,
+                RadianceSamples::Planar(kWidth, kHeight, planes[0].data(), planes[1].data(), planes[2].data()),
+                Toned8Samples::Planar(kWidth, kHeight, toned[0].data(), toned[1].data(), toned[2].data()), camera,
+                floor, light);
         return toned;
     };
     const CameraColour camera = EstimateCameraColour(bracket);
     const std::optional<ShadowFloor> floor = ShadowFloor::Estimate(bracket);
-    EXPECT_EQ(preview, tone(camera, floor));
-    EXPECT_NE(preview, tone({}, floor));
-    EXPECT_NE(preview, tone(camera, std::nullopt));
+    const std::optional<KeyLight> light = KeyLight::Estimate(bracket);
+    EXPECT_EQ(preview, tone(camera, floor, light));
+    EXPECT_NE(preview, tone({}, floor, light));
+    EXPECT_NE(preview, tone(camera, std::nullopt, light));
+    EXPECT_NE(preview, tone(camera, floor, std::nullopt));
 }
 
 TEST_F(ToningSuiteTest, AppliesBuiltInPresetsAtTheRecordsScale) {

@@ -9,7 +9,7 @@
 // could not tell the light, so that white there is no fault. --darkest names only that one. --sample makes the
 // generated sample's photographs as its camera would. The camera's colour is the one that the sources tell, as in the
 // host, with their exposures from EXIF, or in seconds from --times in the order of the sources, and so is the shadow
-// floor, which two sources or more tell and which the tool prints. --time tones the
+// floor, which two sources or more tell and which the tool prints, and the light of the scene's key. --time tones the
 // generated scene at 24 megapixels instead, and prints the time. Names are those of the toning record: method,
 // exposure, gamma, radius, threshold, contrast, detail, shadow, highlights, saturation, vibrance, localExposure,
 // smooth.
@@ -73,6 +73,7 @@ void SetField(ToningParams& params, const std::string& name, float value) {
 struct BracketTraits {
     CameraColour camera;
     std::optional<ShadowFloor> floor;
+    std::optional<KeyLight> keyLight;
 };
 
 std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, const FloatMap& radiance,
@@ -80,7 +81,8 @@ std::vector<std::uint8_t> Tone(const ToningParams& params, float pixelScale, con
     std::vector<std::uint8_t> toned(radiance.pixels.size() * 3);
     ToneMap(params, pixelScale,
             RadianceSamples::Interleaved(radiance.width, radiance.height, radiance.pixels[0].data()),
-            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()), bracket.camera, bracket.floor);
+            Toned8Samples::Interleaved(radiance.width, radiance.height, toned.data()), bracket.camera, bracket.floor,
+            bracket.keyLight);
     return toned;
 }
 
@@ -335,7 +337,13 @@ int Run(int argc, char** argv) {
     if (isSample) sources = PhotographBracket(RenderSampleScene(radiance.width, radiance.height));
     for (std::size_t i = 0; i < std::min(times.size(), sources.size()); ++i)
         sources[i].data.seconds = times[i];
-    const BracketTraits bracket{EstimateCameraColour(sources), ShadowFloor::Estimate(sources)};
+    // The host takes a photograph that does not tell its f-number or ISO as taken at f/5.6 and ISO 100.
+    for (Exposure& source : sources) {
+        if (source.data.fNumber == 0) source.data.fNumber = 5.6;
+        if (source.data.iso == 0) source.data.iso = 100;
+    }
+    const BracketTraits bracket{EstimateCameraColour(sources), ShadowFloor::Estimate(sources),
+                                KeyLight::Estimate(sources)};
     const CameraColour& camera = bracket.camera;
     std::vector<LevelPicture> photographs;
     for (const Exposure& source : sources)
@@ -377,6 +385,8 @@ int Run(int argc, char** argv) {
             "the darkest %.2f %%\n",
             255 * bracket.floor->GetLevel(), 100 * bracket.floor->GetHiddenShare(),
             bracket.floor->GetStopsUnderReference(), 100 * bracket.floor->GetReferenceShare());
+    if (bracket.keyLight)
+        std::printf("key's light: exposure value %.1f at ISO 100\n", bracket.keyLight->GetExposureValue());
     if (!camera.KeepsRatios()) {
         std::printf("camera's colour: power");
         for (const int level : {32, 64, 96, 128, 160, 192, 224})

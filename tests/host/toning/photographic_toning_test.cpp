@@ -1,6 +1,8 @@
 // The toning at the settings as the dialog opens, judged as a photographer would judge it beside the photographs of a
 // bracket: scenes of known radiance, photographed by an ideal camera, toned, and measured against those photographs.
 #include "host/toning/camera_slope.h"
+#include "host/toning/key_light.h"
+#include "host/toning/key_placement.h"
 #include "host/toning/shadow_floor.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
@@ -47,7 +49,7 @@ std::uint8_t Encode(double linear) {
 
 /// What an ideal sRGB camera makes of the scene at each of `times`: a pixel is white where radiance times time
 /// reaches 1.
-std::vector<LevelPicture> Photograph(const Scene& scene, std::initializer_list<double> times) {
+std::vector<LevelPicture> Photograph(const Scene& scene, const std::vector<double>& times) {
     std::vector<LevelPicture> photographs;
     for (const double time : times) {
         LevelPicture photograph{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
@@ -58,10 +60,11 @@ std::vector<LevelPicture> Photograph(const Scene& scene, std::initializer_list<d
 }
 
 LevelPicture Tone(const ToningParams& params, Scene& scene, const CameraColour& camera = {},
-                  const std::optional<ShadowFloor>& floor = std::nullopt) {
+                  const std::optional<ShadowFloor>& floor = std::nullopt,
+                  const std::optional<KeyLight>& light = std::nullopt) {
     LevelPicture toned{scene.width, scene.height, std::vector<std::uint8_t>(scene.rgb.size())};
     ToneMap(params, 1, RadianceSamples::Interleaved(scene.width, scene.height, scene.rgb.data()),
-            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()), camera, floor);
+            Toned8Samples::Interleaved(scene.width, scene.height, toned.rgb.data()), camera, floor, light);
     return toned;
 }
 
@@ -76,7 +79,7 @@ Exposure ToExposure(const LevelPicture& photograph, double seconds) {
 }
 
 /// The photographs as the host reads them, taken in `times`, in their order.
-std::vector<Exposure> ToBracket(const std::vector<LevelPicture>& photographs, std::initializer_list<double> times) {
+std::vector<Exposure> ToBracket(const std::vector<LevelPicture>& photographs, const std::vector<double>& times) {
     std::vector<Exposure> bracket;
     for (const double seconds : times)
         bracket.push_back(ToExposure(photographs[bracket.size()], seconds));
@@ -236,6 +239,105 @@ TEST(PhotographicToning, ShowsDuskDimAndDaylightBrightAndExposureMovesBoth) {
         EXPECT_GT(medianAt(*scene, 1), medianAt(*scene, 0) + 10);
         EXPECT_LT(medianAt(*scene, -1), medianAt(*scene, 0) - 10);
     }
+}
+
+double GetMedianLevel(const LevelPicture& picture) {
+    return MeasurePhotographically(picture, {}).medianLevel;
+}
+
+/// The medians of pictures that follow each other, with the largest step between two that follow each other.
+double GetLargestStep(const std::vector<double>& medians) {
+    double largest = 0;
+    for (std::size_t i = 1; i < medians.size(); ++i)
+        largest = std::max(largest, std::abs(medians[i] - medians[i - 1]));
+    return largest;
+}
+
+/// A room by daylight: a wall whose grain, four pixels across, lies half a stop either way of its tone, and whose
+/// tone a reflected-light meter reads as exposure value 7, beside a window onto the day seven stops brighter, of
+/// `windowPixels` pixels out of 40000, each a twentieth of a percent; photographed by four frames two stops apart.
+struct DaylightRoom {
+    static constexpr int kSide = 200;
+    static constexpr int kWindowWidth = 20;
+    static constexpr float kWall = 0.36f;
+    static constexpr float kWindowStops = 7;
+    inline static const std::vector<double> kTimes = {1.0 / 2, 1.0 / 8, 1.0 / 32, 1.0 / 128};
+
+    Scene scene{kSide, kSide, {}};
+
+    explicit DaylightRoom(int windowRows) {
+        constexpr std::uint32_t kMixer = 2654435761u;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const std::uint32_t hash = (static_cast<std::uint32_t>(y / 4 * kSide + x / 4) * kMixer) >> 16;
+                const float grain = static_cast<float>(hash % 1024) / 1024 - 0.5f;
+                const float light = kWall * std::exp2(grain);
+                std::copy_n(std::array<float, 3>{light, light, light * 0.95f}.begin(), 3, scene.At(x, y));
+            }
+        const float window = kWall * std::exp2(kWindowStops);
+        scene.Paint(150, 150 + kWindowWidth, 20, 20 + windowRows, {window, window, window * 1.1f});
+    }
+};
+
+// Two framings of one room, the window a tenth of a percent of the picture larger in one, come out alike: as the
+// window grows from none to a twentieth of the picture, the picture darkens, if at all, by degrees, whether the
+// photographs' exposures tell the room's light or the radiance is toned alone.
+TEST(PhotographicToning, TonesARoomAlikeWhateverShareOfItsPictureTheWindowTakes) {
+    std::vector<double> medians;
+    std::vector<double> alone;
+    for (int rows = 0; rows <= 100; ++rows) {
+        DaylightRoom room{rows};
+        Scene& scene = room.scene;
+        const std::optional<KeyLight> light =
+            KeyLight::Estimate(ToBracket(Photograph(scene, DaylightRoom::kTimes), DaylightRoom::kTimes));
+        ASSERT_TRUE(light);
+        const ToningParams params = MakeDialogDefaults(scene.width, scene.height);
+        medians.push_back(GetMedianLevel(Tone(params, scene, {}, {}, light)));
+        alone.push_back(GetMedianLevel(Tone(params, scene)));
+    }
+    EXPECT_LE(GetLargestStep(alone), 8);
+    EXPECT_LE(GetLargestStep(medians), 8);
+    // The window at 0.40, 0.45, 0.55 and 0.60 % of the picture.
+    const auto [least, most] = std::minmax({medians[8], medians[9], medians[11], medians[12]});
+    EXPECT_LE(most - least, 8);
+    // A room by daylight is no dim scene: with a small window its key stays near middle grey, level 118.
+    EXPECT_NEAR(medians[8], 118, 12);
+}
+
+// A street at night, its walls two stops apart from top to bottom and lamps six stops above its key, photographed at
+// f/8 and ISO 100 from 1/2 s to 30 s, so that its key reads exposure value 2: it is toned as night, darker than its
+// pixels alone would show it. The same pixels taken in shorter times are the same street at dusk and by day, and they
+// come out brighter, the more the brighter the light, by degrees.
+TEST(PhotographicToning, TonesNightAsNightAndDuskAndDayBrighterByTheirExposures) {
+    // Its key lies at middle grey in a photograph of 16 s.
+    Scene street = MakeStreet(kMiddleGrey / 16 / 2);
+    const float lamp = kMiddleGrey / 16 * 64;
+    for (const int x : {40, 120, 200})
+        street.Paint(x, x + 16, 40, 56, {lamp, lamp * 0.9f, lamp * 0.7f});
+    const std::vector<double> times = {30, 8, 2, 1.0 / 2};
+    const std::vector<LevelPicture> photographs = Photograph(street, times);
+    const auto medianAt = [&](double exposureValue) {
+        std::vector<double> shorter;
+        for (const double time : times)
+            shorter.push_back(time / std::exp2(exposureValue - 2));
+        const std::optional<KeyLight> light = KeyLight::Estimate(ToBracket(photographs, shorter));
+        EXPECT_TRUE(light);
+        if (!light) return 0.0;
+        EXPECT_NEAR(light->GetExposureValue(), exposureValue, 0.3);
+        return GetMedianLevel(Tone(MakeDialogDefaults(street.width, street.height), street, {}, {}, light));
+    };
+    const double night = medianAt(2);
+    const double dusk = medianAt(5);
+    const double day = medianAt(13);
+    EXPECT_LE(night, 80);
+    EXPECT_LT(night, GetMedianLevel(Tone(MakeDialogDefaults(street.width, street.height), street)));
+    EXPECT_LT(night, dusk);
+    EXPECT_LT(dusk, day);
+    EXPECT_NEAR(day, 118, 12);
+    std::vector<double> medians;
+    for (int third = 0; third <= 36; ++third)
+        medians.push_back(medianAt(1 + third / 3.0));
+    EXPECT_LE(GetLargestStep(medians), 8);
 }
 
 /// A courtyard at dusk, in stops from its shadowed ground (at 0.01): the ground and a hedge, two and four stops under

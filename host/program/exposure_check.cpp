@@ -2,6 +2,7 @@
 
 #include "host/images/srgb_curve.h"
 #include "host/system/failure.h"
+#include "host/system/quantile.h"
 #include "host/system/text.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr double kHighestLevel = 0.9;
 constexpr std::size_t kMeasuredPixels = std::size_t{1} << 18;
 /// Fewer samples in range than this tell nothing.
 constexpr std::size_t kLeastSamples = 100;
+constexpr double kMedianShare = 0.5;
 /// How far apart the stated and the measured stops may lie, as a factor and beyond it.
 constexpr double kStopsFactor = 4;
 constexpr double kStopsSlack = 1;
@@ -65,9 +67,7 @@ std::optional<double> MeasureStops(const Image& brighter, const Image& other) {
         });
     }
     if (differences.size() < kLeastSamples) return std::nullopt;
-    const auto middle = differences.begin() + static_cast<std::ptrdiff_t>(differences.size() / 2);
-    std::ranges::nth_element(differences, middle);
-    return *middle;
+    return GetQuantile(std::move(differences), kMedianShare);
 }
 
 std::string DescribeTime(double seconds) {
@@ -94,10 +94,6 @@ std::string FormatStops(double stops) {
 }
 
 }  // namespace
-
-double GetStops(const ExposureData& data) {
-    return std::log2(data.seconds) + std::log2(data.iso) - 2 * std::log2(data.fNumber);
-}
 
 void CheckExposures(std::span<const Exposure> bracket, std::span<const std::string> names) {
     if (std::ranges::any_of(bracket, [](const Exposure& shot) { return !(shot.data.seconds > 0); })) return;

@@ -7,9 +7,6 @@
 
 namespace StandIn {
 
-/// The exposure value that the settings give, in stops: a doubled time is one more.
-double GetStops(const ExposureData& data);
-
 /// Throws BadInput, which names two images and their stated exposures, where the exposures stated for a bracket
 /// contradict its pixels: an image stated as the shorter exposure is the brighter, by more than half a stop, or the
 /// stated ratio is far from the measured one. The camera's tone curve is unknown, so "far" is lenient: four times the

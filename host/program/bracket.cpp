@@ -2,6 +2,7 @@
 
 #include "host/images/decoder.h"
 #include "host/images/exif.h"
+#include "host/images/level_survey.h"
 #include "host/program/bracket_memory.h"
 #include "host/program/exposure_check.h"
 #include "host/sample/sample_scene.h"
@@ -176,6 +177,32 @@ bool IsSameExposure(const Exposure& first, const Exposure& second) {
     return std::abs(GetStops(first.data) - GetStops(second.data)) < kRoundingError;
 }
 
+/// The plug-in keeps the order of images that state the same exposure: those are put in an order of their own, the
+/// brighter first and then by name, so that the result does not depend on the order that the user gave them in.
+/// Images of different exposures keep their places.
+void OrderEqualExposures(std::vector<Exposure>& bracket) {
+    std::vector<bool> isPlaced(bracket.size());
+    for (std::size_t first = 0; first < bracket.size(); ++first) {
+        if (isPlaced[first]) continue;
+        std::vector<std::size_t> places;
+        for (std::size_t i = first; i < bracket.size(); ++i) {
+            if (IsSameExposure(bracket[i], bracket[first])) {
+                places.push_back(i);
+                isPlaced[i] = true;
+            }
+        }
+        if (places.size() < 2) continue;
+        std::vector<std::pair<double, Exposure>> group;
+        for (const std::size_t i : places)
+            group.emplace_back(GetMeanLuma(*bracket[i].image), std::move(bracket[i]));
+        std::ranges::sort(group, [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second.name < b.second.name;
+        });
+        for (std::size_t k = 0; k < places.size(); ++k)
+            bracket[places[k]] = std::move(group[k].second);
+    }
+}
+
 bool AreEquallyExposed(std::span<const Exposure> bracket) {
     return std::ranges::all_of(bracket, [&](const Exposure& shot) { return IsSameExposure(shot, bracket.front()); });
 }
@@ -204,6 +231,7 @@ std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& pr
     // An attended run asks the user for exposures that are all the same, as for unknown ones.
     if (areEquallyExposed) return bracket;
     CheckExposures(bracket, labels);
+    OrderEqualExposures(bracket);
     return bracket;
 }
 

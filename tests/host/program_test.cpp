@@ -162,6 +162,29 @@ TEST(Program, WritesTheRadianceUprightAndReportsTheRun) {
     EXPECT_TRUE(std::filesystem::is_empty(scratch.GetPath()));
 }
 
+TEST(Program, GivesOneResultWhateverTheOrderOfImagesStatedAsOneExposure) {
+    const Orvix::TemporaryFolder folder;
+    WriteShot(folder, L"a.tif", 1.0 / 4);
+    // Stated as 1/4 s too: two shots at one setting differ a little.
+    WriteShot(folder, L"b.tif", 0.3);
+    WriteShot(folder, L"c.tif", 1.0 / 16);
+
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* output;
+    } runs[] = {
+        {L"--silent -o first.pfm a.tif b.tif c.tif --times 1/4,1/4,1/16", L"first.pfm"},
+        {L"--silent -o swapped.pfm b.tif a.tif c.tif --times 1/4,1/4,1/16", L"swapped.pfm"},
+        {L"--silent -o apart.pfm a.tif c.tif b.tif --times 1/4,1/16,1/4", L"apart.pfm"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(ToUtf8(run.arguments));
+        const HostProcessResult result = RunHostProcess(folder, run.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(folder.Read(run.output) == folder.Read(runs[0].output));
+    }
+}
+
 TEST(Program, SaysWhatItTakesForASettingThatAnImageDoesNotState) {
     const Orvix::TemporaryFolder folder;
     for (const auto& [name, seconds, iso] : {std::tuple{L"a.tif", 1.0, 200.0}, {L"b.tif", 1.0 / 16, 0.0}}) {

@@ -20,6 +20,10 @@ struct ExposureData {
     friend bool operator==(const ExposureData&, const ExposureData&) = default;
 };
 
+/// The exposure value that the settings give, in stops: a doubled time is one more, and so are a doubled ISO and an
+/// f-number smaller by a factor of the square root of 2. An unknown f-number or ISO counts as f/1 or ISO 1.
+double GetStops(const ExposureData& data);
+
 /// One photograph of a bracket. Copies share the pixels.
 struct Exposure {
     /// A file name in UTF-8, with or without the folders of a Windows path.

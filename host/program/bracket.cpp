@@ -2,6 +2,7 @@
 
 #include "host/images/decoder.h"
 #include "host/images/exif.h"
+#include "host/images/level_survey.h"
 #include "host/program/bracket_memory.h"
 #include "host/program/exposure_check.h"
 #include "host/sample/sample_scene.h"
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -135,25 +137,79 @@ std::vector<Exposure> LoadFiles(const Options& options, const ProgressSink& prog
     return bracket;
 }
 
-/// Where a setting is unknown, it was most likely what it was in the other shots.
-void CompleteSetting(std::span<Exposure> bracket, double ExposureData::*setting, double usual) {
-    const auto known = std::ranges::find_if(bracket, [&](const Exposure& shot) { return shot.data.*setting != 0; });
-    const double likely = known != bracket.end() ? known->data.*setting : usual;
-    for (Exposure& shot : bracket) {
-        if (shot.data.*setting == 0) shot.data.*setting = likely;
+/// A setting of the camera, as the user reads it.
+struct Setting {
+    double ExposureData::*value;
+    const char* name;
+    std::string (*describe)(double value);
+    /// What it is taken as where no image states it.
+    double usual;
+};
+
+const Setting kFNumber{&ExposureData::fNumber, "f-number", [](double value) { return "f/" + FormatNumber(value); },
+                       kUsualFNumber};
+const Setting kIso{&ExposureData::iso, "ISO", [](double value) { return "ISO " + FormatNumber(value); }, kUsualIso};
+
+/// Where a setting is unknown, it was most likely what the other shots state, the most of them; of values stated
+/// equally often, the least. Says so of each image that it completes, unless none states it.
+void CompleteSetting(std::span<Exposure> bracket, std::span<const ImageLabel> labels, const Setting& setting,
+                     const NoteSink& note) {
+    std::map<double, int> counts;
+    for (const Exposure& shot : bracket) {
+        if (shot.data.*setting.value != 0) ++counts[shot.data.*setting.value];
+    }
+    const auto likely =
+        std::ranges::max_element(counts, [](const auto& a, const auto& b) { return a.second < b.second; });
+    const double value = likely != counts.end() ? likely->first : setting.usual;
+    for (std::size_t i = 0; i < bracket.size(); ++i) {
+        double& known = bracket[i].data.*setting.value;
+        if (known != 0) continue;
+        known = value;
+        if (likely != counts.end() && note) {
+            note(labels[i].name + ": it states no " + setting.name + "; taken as " + setting.describe(value) + ", as " +
+                 (counts.size() == 1 ? "the other images state" : "most of the other images state"));
+        }
+    }
+}
+
+bool IsSameExposure(const Exposure& first, const Exposure& second) {
+    constexpr double kRoundingError = 1e-9;
+    return std::abs(GetStops(first.data) - GetStops(second.data)) < kRoundingError;
+}
+
+/// The plug-in keeps the order of images that state the same exposure: those are put in an order of their own, the
+/// brighter first and then by name, so that the result does not depend on the order that the user gave them in.
+/// Images of different exposures keep their places.
+void OrderEqualExposures(std::vector<Exposure>& bracket) {
+    std::vector<bool> isPlaced(bracket.size());
+    for (std::size_t first = 0; first < bracket.size(); ++first) {
+        if (isPlaced[first]) continue;
+        std::vector<std::size_t> places;
+        for (std::size_t i = first; i < bracket.size(); ++i) {
+            if (IsSameExposure(bracket[i], bracket[first])) {
+                places.push_back(i);
+                isPlaced[i] = true;
+            }
+        }
+        if (places.size() < 2) continue;
+        std::vector<std::pair<double, Exposure>> group;
+        for (const std::size_t i : places)
+            group.emplace_back(GetMeanLuma(*bracket[i].image), std::move(bracket[i]));
+        std::ranges::sort(group, [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second.name < b.second.name;
+        });
+        for (std::size_t k = 0; k < places.size(); ++k)
+            bracket[places[k]] = std::move(group[k].second);
     }
 }
 
 bool AreEquallyExposed(std::span<const Exposure> bracket) {
-    constexpr double kRoundingError = 1e-9;
-    return std::ranges::all_of(bracket, [&](const Exposure& shot) {
-        return std::abs(GetStops(shot.data) - GetStops(bracket.front().data)) < kRoundingError;
-    });
+    return std::ranges::all_of(bracket, [&](const Exposure& shot) { return IsSameExposure(shot, bracket.front()); });
 }
 
 }  // namespace
 
-std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& progress) {
+std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& progress, const NoteSink& note) {
     const bool isSample = options.images.empty();
     std::vector<Exposure> bracket =
         isSample ? PhotographBracket(RenderSampleScene(kSampleWidth, kSampleHeight)) : LoadFiles(options, progress);
@@ -161,8 +217,11 @@ std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& pr
     for (std::size_t i = 0; i < options.times.size(); ++i) {
         bracket.at(i).data.seconds = options.times[i];
     }
-    CompleteSetting(bracket, &ExposureData::fNumber, kUsualFNumber);
-    CompleteSetting(bracket, &ExposureData::iso, kUsualIso);
+    std::vector<ImageLabel> labels;
+    for (std::size_t i = 0; i < bracket.size(); ++i)
+        labels.push_back({isSample ? bracket[i].name : options.images.at(i).text, bracket[i].data});
+    CompleteSetting(bracket, labels, kFNumber, note);
+    CompleteSetting(bracket, labels, kIso, note);
 
     const bool areEquallyExposed = AreEquallyExposed(bracket);
     if (options.isSilent && areEquallyExposed) {
@@ -171,10 +230,8 @@ std::vector<Exposure> LoadBracket(const Options& options, const ProgressSink& pr
     }
     // An attended run asks the user for exposures that are all the same, as for unknown ones.
     if (areEquallyExposed) return bracket;
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < bracket.size(); ++i)
-        names.push_back(isSample ? bracket[i].name : options.images.at(i).text);
-    CheckExposures(bracket, names);
+    CheckExposures(bracket, labels);
+    OrderEqualExposures(bracket);
     return bracket;
 }
 

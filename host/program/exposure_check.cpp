@@ -1,7 +1,9 @@
 #include "host/program/exposure_check.h"
 
+#include "host/images/level_survey.h"
 #include "host/images/srgb_curve.h"
 #include "host/system/failure.h"
+#include "host/system/quantile.h"
 #include "host/system/text.h"
 
 #include <algorithm>
@@ -18,8 +20,11 @@ constexpr double kLowestLevel = 0.08;
 constexpr double kHighestLevel = 0.9;
 /// About this many pixels of each pair are measured.
 constexpr std::size_t kMeasuredPixels = std::size_t{1} << 18;
-/// Fewer samples in range than this tell nothing.
+/// Fewer samples in range than this, or than this share of those measured, tell nothing: a few pixels that both see
+/// in range may be those of something that moved, or of a flare.
 constexpr std::size_t kLeastSamples = 100;
+constexpr double kLeastShare = 0.002;
+constexpr double kMedianShare = 0.5;
 /// How far apart the stated and the measured stops may lie, as a factor and beyond it.
 constexpr double kStopsFactor = 4;
 constexpr double kStopsSlack = 1;
@@ -51,6 +56,7 @@ std::optional<double> MeasureStops(const Image& brighter, const Image& other) {
     const std::size_t pixelCount = brighter.GetIndex(0, format.height);
     const std::size_t step = std::max<std::size_t>(1, pixelCount / kMeasuredPixels);
     std::vector<double> differences;
+    std::size_t sampleCount = 0;
     for (int channel = 0; channel < format.GetChannelCount(); ++channel) {
         brighter.VisitPlane(channel, [&]<class Sample>(std::span<const Sample> first) {
             other.VisitPlane(channel, [&]<class OtherSample>(std::span<const OtherSample> second) {
@@ -59,15 +65,22 @@ std::optional<double> MeasureStops(const Image& brighter, const Image& other) {
                         const std::size_t a = std::min<std::size_t>(first[i], table.size() - 1);
                         const std::size_t b = std::min<std::size_t>(second[i], table.size() - 1);
                         if (table[a] && table[b]) differences.push_back(*table[a] - *table[b]);
+                        ++sampleCount;
                     }
                 }
             });
         });
     }
-    if (differences.size() < kLeastSamples) return std::nullopt;
-    const auto middle = differences.begin() + static_cast<std::ptrdiff_t>(differences.size() / 2);
-    std::ranges::nth_element(differences, middle);
-    return *middle;
+    const auto count = static_cast<double>(differences.size());
+    if (differences.size() < kLeastSamples || count < kLeastShare * static_cast<double>(sampleCount))
+        return std::nullopt;
+    return GetQuantile(std::move(differences), kMedianShare);
+}
+
+/// How many stops more light `brighter` shows than `other`, by the mean of their levels: a rough measure, which
+/// clipping and noise make the smaller, but which any two photographs of one scene give.
+double CompareMeanLevels(const Image& brighter, const Image& other) {
+    return std::log2(DecodeSrgb(GetMeanLuma(brighter)) / DecodeSrgb(GetMeanLuma(other)));
 }
 
 std::string DescribeTime(double seconds) {
@@ -77,15 +90,17 @@ std::string DescribeTime(double seconds) {
     return FormatNumber(seconds) + " s";
 }
 
-/// Their times, with the f-numbers and speeds where those differ.
+/// The time, and the f-number and speed where known: "1/60 s at f/4 and ISO 100".
+std::string DescribeExposure(const ExposureData& data) {
+    std::string text = DescribeTime(data.seconds);
+    if (data.fNumber > 0) text += " at f/" + FormatNumber(data.fNumber);
+    if (data.iso > 0) text += (data.fNumber > 0 ? " and ISO " : " at ISO ") + FormatNumber(data.iso);
+    return text;
+}
+
 std::string DescribePair(const ExposureData& first, const ExposureData& second) {
-    const auto describe = [&](const ExposureData& data) {
-        std::string text = DescribeTime(data.seconds);
-        if (first.fNumber != second.fNumber) text += " at f/" + FormatNumber(data.fNumber);
-        if (first.iso != second.iso) text += ", ISO " + FormatNumber(data.iso);
-        return text;
-    };
-    return "(" + describe(first) + " against " + describe(second) + ")";
+    const bool hasSettings = first.fNumber > 0 || first.iso > 0;
+    return "(" + DescribeExposure(first) + (hasSettings ? ", against " : " against ") + DescribeExposure(second) + ")";
 }
 
 std::string FormatStops(double stops) {
@@ -93,44 +108,54 @@ std::string FormatStops(double stops) {
     return FormatNumber(std::round(stops * kTenths) / kTenths);
 }
 
-}  // namespace
+/// An image of a bracket as the check sees it.
+struct Shot {
+    const Exposure* exposure;
+    const ImageLabel* label;
+};
 
-double GetStops(const ExposureData& data) {
-    return std::log2(data.seconds) + std::log2(data.iso) - 2 * std::log2(data.fNumber);
+[[noreturn]] void RefuseBrighter(const Shot& shorter, const Shot& longer) {
+    throw BadInput{shorter.label->name + ": it is brighter than " + longer.label->name +
+                   ", but is stated as the shorter exposure " +
+                   DescribePair(shorter.label->stated, longer.label->stated) + "; give the true times with --times"};
 }
 
-void CheckExposures(std::span<const Exposure> bracket, std::span<const std::string> names) {
+/// `longer` is stated as the longer exposure, or as long as `shorter`.
+void CheckPair(Shot shorter, Shot longer) {
+    const double stated = GetStops(longer.exposure->data) - GetStops(shorter.exposure->data);
+    std::optional<double> measured = MeasureStops(*longer.exposure->image, *shorter.exposure->image);
+    if (!measured) {
+        // Of two stated as equal, either may be the brighter.
+        if (stated > kEqualStops &&
+            CompareMeanLevels(*longer.exposure->image, *shorter.exposure->image) < -kDarkerStops) {
+            RefuseBrighter(shorter, longer);
+        }
+        return;
+    }
+    // Of two stated as equal, the brighter is named first.
+    if (std::abs(stated) < kEqualStops && *measured < 0) {
+        std::swap(shorter, longer);
+        measured = -*measured;
+    }
+    if (stated > 0 && *measured < -kDarkerStops) RefuseBrighter(shorter, longer);
+    if (*measured < stated / kStopsFactor - kStopsSlack || *measured > stated * kStopsFactor + kStopsSlack) {
+        throw BadInput{longer.label->name + ": it is stated as " + FormatStops(stated) + " stops brighter than " +
+                       shorter.label->name + " " + DescribePair(longer.label->stated, shorter.label->stated) +
+                       ", but its pixels are " + FormatStops(*measured) +
+                       " stops brighter; give the true times with --times"};
+    }
+}
+
+}  // namespace
+
+void CheckExposures(std::span<const Exposure> bracket, std::span<const ImageLabel> labels) {
     if (std::ranges::any_of(bracket, [](const Exposure& shot) { return !(shot.data.seconds > 0); })) return;
 
     std::vector<std::size_t> order(bracket.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](std::size_t i) { return GetStops(bracket[i].data); });
     for (std::size_t k = 1; k < order.size(); ++k) {
-        std::size_t shorterIndex = order[k - 1];
-        std::size_t longerIndex = order[k];
-        std::optional<double> measured = MeasureStops(*bracket[longerIndex].image, *bracket[shorterIndex].image);
-        if (!measured) continue;
-        const double stated = GetStops(bracket[longerIndex].data) - GetStops(bracket[shorterIndex].data);
-        // Of two stated as equal, the brighter is named first.
-        if (std::abs(stated) < kEqualStops && *measured < 0) {
-            std::swap(shorterIndex, longerIndex);
-            measured = -*measured;
-        }
-
-        const Exposure& shorter = bracket[shorterIndex];
-        const Exposure& longer = bracket[longerIndex];
-        const std::string& shorterName = names[shorterIndex];
-        const std::string& longerName = names[longerIndex];
-        if (stated > 0 && *measured < -kDarkerStops) {
-            throw BadInput{shorterName + ": it is brighter than " + longerName +
-                           ", but is stated as the shorter exposure " + DescribePair(shorter.data, longer.data) +
-                           "; give the true times with --times"};
-        }
-        if (*measured < stated / kStopsFactor - kStopsSlack || *measured > stated * kStopsFactor + kStopsSlack) {
-            throw BadInput{longerName + ": it is stated as " + FormatStops(stated) + " stops brighter than " +
-                           shorterName + " " + DescribePair(longer.data, shorter.data) + ", but its pixels are " +
-                           FormatStops(*measured) + " stops brighter; give the true times with --times"};
-        }
+        CheckPair({&bracket[order[k - 1]], &labels[order[k - 1]]}, {&bracket[order[k]], &labels[order[k]]});
     }
 }
 

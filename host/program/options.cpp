@@ -83,10 +83,21 @@ double ParseTime(std::string_view text) {
     return numerator / denominator;
 }
 
+/// One time after each comma, and one before the first.
 void SetTimes(Options& options, std::string_view list) {
+    constexpr auto kExample = "; write the times as 1/60,1/15,0.5";
     options.times.clear();
-    while (!list.empty()) {
-        options.times.push_back(ParseTime(TakeUntil(list, ',')));
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view time = list.substr(start, comma - start);
+        if (time.empty() && list.empty()) throw BadInput{std::string{"--times: no time is given"} + kExample};
+        if (time.empty()) {
+            throw BadInput{"--times: '" + std::string{list} + "' has a comma with no time " +
+                           (start == 0 ? "before" : "after") + " it" + kExample};
+        }
+        options.times.push_back(ParseTime(time));
+        if (comma == list.npos) return;
+        start = comma + 1;
     }
 }
 

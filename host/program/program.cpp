@@ -37,8 +37,8 @@ void CheckWritable(const CallerPath& path) {
     path.Use<BadInput>([](const std::wstring& native) { const PendingFile trial{native}; });
 }
 
-Command MakeCommand(const Options& options, const ProgressSink& progress) {
-    Command command{LoadBracket(options, progress)};
+Command MakeCommand(const Options& options, const ProgressSink& progress, const NoteSink& note) {
+    Command command{LoadBracket(options, progress, note)};
     command.playMode = options.isSilent ? Lumetra::PlayMode::Silent : Lumetra::PlayMode::WithDialog;
     command.parameters.Put(Lumetra::kKey_OutputDepth, options.depth);
     if (options.ghostReference) command.parameters.Put(Lumetra::kKey_GhostReference, *options.ghostReference);
@@ -179,10 +179,16 @@ ExitCode Merge(const Options& options) {
 
     Outcome outcome;
     const Stopwatch loading;
+    // Notes wait for the progress line to end, which they would break.
+    std::vector<std::string> notes;
     Command command = [&] {
         ProgressStep reading{progress, "reading the images"};
-        return MakeCommand(options, [&](double done) { reading.SetDone(done); });
+        return MakeCommand(
+            options, [&](double done) { reading.SetDone(done); },
+            [&](const std::string& note) { notes.push_back(note); });
     }();
+    for (const std::string& note : notes)
+        Complain(note);
     outcome.loadSeconds = loading.GetSeconds();
 
     std::optional<PendingFile> report;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace StandIn {
@@ -9,5 +10,7 @@ namespace StandIn {
 using ByteSink = std::function<void(std::string_view bytes)>;
 /// Told the share of the work done, from 0 to 1, now and then.
 using ProgressSink = std::function<void(double done)>;
+/// Told a line for the user that is no failure, such as what was assumed.
+using NoteSink = std::function<void(const std::string& note)>;
 
 }  // namespace StandIn

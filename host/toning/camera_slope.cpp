@@ -1,6 +1,7 @@
 #include "host/toning/camera_slope.h"
 
 #include "host/images/srgb_curve.h"
+#include "host/system/quantile.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@ constexpr double kDisplayPull = 0.001;
 /// that moved or a flare, and is left out of the second. None is left out nearer than the floor, in stops of light.
 constexpr double kOutlierDeviations = 4;
 constexpr double kMedianToDeviation = 1.4826;
+constexpr double kMedianShare = 0.5;
 constexpr double kLeastOutlierStops = 0.05;
 /// The slopes kept, whatever the photographs say.
 constexpr float kLeastSlope = 0.3f;
@@ -58,11 +60,6 @@ struct Sample {
         return spans;
     }
 };
-
-double GetStops(const ExposureData& data) {
-    const auto log2OrZero = [](double value) { return value > 0 ? std::log2(value) : 0.0; };
-    return std::log2(data.seconds) + log2OrZero(data.iso) - 2 * log2OrZero(data.fNumber);
-}
 
 double GetBandMiddle(std::size_t band) {
     return kLowestToldStop + (static_cast<double>(band) + 0.5) * kBandWidth;
@@ -187,10 +184,8 @@ std::optional<CameraSlope> CameraSlope::Estimate(std::span<const Exposure> brack
     misses.reserve(samples.size());
     for (const Sample& sample : samples)
         misses.push_back(GetMiss(sample, first));
-    std::vector<double> sorted = misses;
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::ranges::nth_element(sorted, middle);
-    const double limit = std::max(kLeastOutlierStops, kOutlierDeviations * kMedianToDeviation * *middle);
+    const double limit =
+        std::max(kLeastOutlierStops, kOutlierDeviations * kMedianToDeviation * GetQuantile(misses, kMedianShare));
     std::vector<Sample> kept;
     for (std::size_t i = 0; i < samples.size(); ++i)
         if (misses[i] <= limit) kept.push_back(samples[i]);

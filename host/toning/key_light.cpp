@@ -2,7 +2,7 @@
 
 #include "host/images/srgb_curve.h"
 #include "host/toning/key_placement.h"
-#include "host/toning/photograph_grid.h"
+#include "host/images/level_survey.h"
 
 #include <cmath>
 #include <limits>

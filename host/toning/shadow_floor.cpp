@@ -1,7 +1,8 @@
 #include "host/toning/shadow_floor.h"
 
+#include "host/images/level_survey.h"
 #include "host/images/srgb_curve.h"
-#include "host/toning/photograph_grid.h"
+#include "host/system/quantile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,7 @@
 namespace StandIn {
 namespace {
 
-/// Pixels read to tell which photograph is the longest, and to find the floor in it, on an even grid.
-constexpr double kSurveyPixels = 4096;
+/// Pixels read to find the floor in the longest photograph, on an even grid.
 constexpr double kFloorPixels = 1 << 18;
 /// The share of the shortest photograph's pixels below which lies its black: the level that the camera, or the film
 /// and its scanner, gives to no light at all. A short photograph shows most of a wide scene there.
@@ -29,23 +29,6 @@ constexpr double kMedianShare = 0.5;
 const double kDifferenceToDeviation = 1.4826 / std::sqrt(2.0);
 /// The deviation of rounding to whole levels, in levels, which even a camera free of noise has.
 const double kRoundingDeviation = 1 / std::sqrt(12.0);
-
-double GetMeanLuma(const Image& image) {
-    double sum = 0;
-    double count = 0;
-    ForEachGridPixel(image.GetFormat(), kSurveyPixels, [&](int x, int y) {
-        sum += GetLuma(image, x, y);
-        count += 1;
-    });
-    return count > 0 ? sum / count : 0;
-}
-
-double GetQuantile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, nth);
-    return *nth;
-}
 
 /// The shortest and the longest photograph, told by their levels, which every bracket has, whether its exposures are
 /// known or typed in; none unless two or more of one size give their pixels.

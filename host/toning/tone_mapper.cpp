@@ -4,6 +4,7 @@
 #include "host/images/srgb_curve.h"
 #include "host/system/bands.h"
 #include "host/system/failure.h"
+#include "host/system/quantile.h"
 #include "host/toning/base_curve.h"
 #include "host/toning/display_colour.h"
 #include "host/toning/edge_aware_filter.h"
@@ -281,14 +282,6 @@ private:
     std::size_t fStep;
     std::size_t fCount;
 };
-
-/// The value below which `share` of the values lie; 0 for none.
-float GetQuantile(std::vector<float> values, double share) {
-    if (values.empty()) return 0;
-    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, nth);
-    return *nth;
-}
 
 /// A quantile to find: GetQuantile(values, share), into `result`.
 struct QuantileRequest {

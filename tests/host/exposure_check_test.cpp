@@ -47,6 +47,8 @@ struct Shots {
     Camera camera = {.noise = 2};
     std::function<double(double)> curve = {};
     std::vector<double> fNumbers = {};
+    /// Whether the files state the f-number and ISO, or the check is given the usual ones.
+    bool statesSettings = true;
 };
 
 std::vector<Exposure> Photograph(const Shots& shots) {
@@ -61,7 +63,16 @@ std::vector<Exposure> Photograph(const Shots& shots) {
     return bracket;
 }
 
-const std::vector<std::string> kNames = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"};
+/// The images named a.jpg, b.jpg and on, as their exposures are stated.
+std::vector<ImageLabel> Label(const std::vector<Exposure>& bracket, bool statesSettings = true) {
+    std::vector<ImageLabel> labels;
+    for (const Exposure& shot : bracket) {
+        ImageLabel& label =
+            labels.emplace_back(std::string(1, static_cast<char>('a' + labels.size())) + ".jpg", shot.data);
+        if (!statesSettings) label.stated.fNumber = label.stated.iso = 0;
+    }
+    return labels;
+}
 
 TEST(ExposureCheck, TakesRealBrackets) {
     const struct {
@@ -84,7 +95,7 @@ TEST(ExposureCheck, TakesRealBrackets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const std::vector<Exposure> bracket = Photograph(c.shots);
-        EXPECT_NO_THROW(CheckExposures(bracket, kNames));
+        EXPECT_NO_THROW(CheckExposures(bracket, Label(bracket)));
     }
 }
 
@@ -96,35 +107,57 @@ TEST(ExposureCheck, RefusesTimesThatThePixelsBelie) {
     } cases[] = {
         {"reversed",
          {{1, 0.25, 1.0 / 16}, {1.0 / 16, 0.25, 1}},
-         "a.jpg: it is brighter than b.jpg, but is stated as the shorter exposure (1/16 s against 1/4 s)"},
+         "a.jpg: it is brighter than b.jpg, but is stated as the shorter exposure (1/16 s at f/8 and ISO 100, against 1/4 s at f/8 and ISO 100)"},
         {"reversed with an S-shaped curve",
          {{1, 0.25}, {0.25, 1}, {.noise = 2}, SCurve},
-         "a.jpg: it is brighter than b.jpg, but is stated as the shorter exposure (1/4 s against 1 s)"},
+         "a.jpg: it is brighter than b.jpg, but is stated as the shorter exposure (1/4 s at f/8 and ISO 100, against 1 s at f/8 and ISO 100)"},
         {"two swapped",
          {{1, 0.25, 1.0 / 16}, {1, 1.0 / 16, 0.25}},
-         "b.jpg: it is brighter than c.jpg, but is stated as the shorter exposure (1/16 s against 1/4 s)"},
+         "b.jpg: it is brighter than c.jpg, but is stated as the shorter exposure (1/16 s at f/8 and ISO 100, against 1/4 s at f/8 and ISO 100)"},
         {"far too long",
          {{1, 0.25, 1.0 / 16}, {1e9, 0.25, 1.0 / 16}},
-         "a.jpg: it is stated as 31.9 stops brighter than b.jpg (1e+09 s against 1/4 s), but its pixels are 2"},
+         "a.jpg: it is stated as 31.9 stops brighter than b.jpg (1e+09 s at f/8 and ISO 100, against 1/4 s at f/8 and ISO 100), but its pixels are 2"},
         {"next to nothing",
          {{1, 0.25, 1.0 / 16}, {1, 1e-300, 1.0 / 16}},
-         "b.jpg: it is brighter than c.jpg, but is stated as the shorter exposure (1e-300 s against 1/16 s)"},
+         "b.jpg: it is brighter than c.jpg, but is stated as the shorter exposure (1e-300 s at f/8 and ISO 100, against 1/16 s at f/8 and ISO 100)"},
         {"stated as equal",
          {{1, 0.25}, {1, 1}},
-         "a.jpg: it is stated as 0 stops brighter than b.jpg (1 s against 1 s), but its pixels are 2"},
+         "a.jpg: it is stated as 0 stops brighter than b.jpg (1 s at f/8 and ISO 100, against 1 s at f/8 and ISO 100), but its pixels are 2"},
         {"apertures stated as equal", {{1, 0.25}, {1, 1}, {.noise = 2}, {}, {8, 8}}, "a.jpg: it is stated as 0 stops"},
+        // Few pixels of the two lie within range in both: their mean levels tell which is the brighter.
+        {"swapped, nine stops apart",
+         {{1, 1.0 / 512}, {1.0 / 512, 1}},
+         "a.jpg: it is brighter than b.jpg, but is stated as the shorter exposure (1/512 s at f/8 and ISO 100, against 1 s at f/8 and ISO 100)"},
+        {"named by the time alone where no file states the settings",
+         {{1, 0.25}, {0.25, 1}, {.noise = 2}, {}, {}, false},
+         "a.jpg: it is brighter than b.jpg, but is stated as the shorter exposure (1/4 s against 1 s)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const std::vector<Exposure> bracket = Photograph(c.shots);
         try {
-            CheckExposures(bracket, kNames);
+            CheckExposures(bracket, Label(bracket, c.shots.statesSettings));
             ADD_FAILURE() << "taken";
         } catch (const BadInput& error) {
             EXPECT_TRUE(std::string{error.what()}.starts_with(c.expected)) << error.what();
             EXPECT_TRUE(std::string{error.what()}.ends_with("; give the true times with --times")) << error.what();
         }
     }
+}
+
+TEST(ExposureCheck, ASmallPatchThatMovedDoesNotOutweighThePicture) {
+    // Eight stops apart, the two see hardly a pixel in range, but for a patch of 7 x 7 that something lit in the
+    // shorter and darkened in the longer, such as a passing car.
+    std::vector<Exposure> bracket = Photograph({{1, 1.0 / 256}});
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                bracket[0].image->SetLevel(x, y, channel, 100);
+                bracket[1].image->SetLevel(x, y, channel, 180);
+            }
+    EXPECT_NO_THROW(CheckExposures(bracket, Label(bracket)));
+    std::swap(bracket[0].data, bracket[1].data);
+    EXPECT_THROW(CheckExposures(bracket, Label(bracket)), BadInput);
 }
 
 TEST(ExposureCheck, AnAttendedRunLeavesExposuresThatAreAllTheSameToTheUser) {
@@ -141,6 +174,46 @@ TEST(ExposureCheck, AnAttendedRunLeavesExposuresThatAreAllTheSameToTheUser) {
     EXPECT_EQ(LoadBracket(options).size(), 2u);
     options.isSilent = true;
     EXPECT_THROW(LoadBracket(options), BadInput);
+}
+
+TEST(ExposureCheck, TakesASettingThatAnImageDoesNotStateFromTheOthersAndSaysSo) {
+    const struct {
+        const char* why;
+        std::vector<double> isos;
+        double expected;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"the others agree",
+         {200, 0, 200},
+         200,
+         {"b.tif: it states no ISO; taken as ISO 200, as the other images state"}},
+        {"the most of them",
+         {400, 200, 0, 200},
+         200,
+         {"c.tif: it states no ISO; taken as ISO 200, as most of the other images state"}},
+        {"none states it", {0, 0, 0}, 100, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Orvix::TemporaryFolder folder;
+        Options options;
+        options.isSilent = true;
+        for (std::size_t i = 0; i < c.isos.size(); ++i) {
+            Exposure shot = Camera{}.Photograph(RenderSampleScene(96, 64), std::exp2(-2.0 * static_cast<double>(i)));
+            shot.data.iso = c.isos[i];
+            const std::wstring name = std::wstring(1, static_cast<wchar_t>(L'a' + i)) + L".tif";
+            folder.Write(name, EncodeTiff(shot));
+            options.images.push_back({ToUtf8(folder.GetPath(name))});
+        }
+        std::vector<std::string> notes;
+        const std::vector<Exposure> bracket =
+            LoadBracket(options, {}, [&](const std::string& note) { notes.push_back(note); });
+        for (std::size_t i = 0; i < bracket.size(); ++i)
+            EXPECT_EQ(bracket[i].data.iso, c.isos[i] != 0 ? c.isos[i] : c.expected);
+        ASSERT_EQ(notes.size(), c.notes.size());
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            EXPECT_EQ(notes[i], ToUtf8(folder.GetPath(L"")) + c.notes[i]);
+    }
 }
 
 }  // namespace

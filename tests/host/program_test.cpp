@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <tuple>
 
 namespace StandIn {
 namespace {
@@ -108,7 +109,8 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         {L"--silent a.tif \"zero time.tif\"", "zero time.tif", "EXIF exposure time of 0 s is not a time"},
         {L"--silent a.tif b.tif --times 1/4,1", "a.tif", "brighter than b.tif, but is stated as the shorter exposure"},
         {L"--silent a.tif b.tif c.tif --times 1,1e-300,1/16", "b.tif", "brighter than c.tif, but is stated as the"},
-        {L"--silent a.tif b.tif --times 1e9,1/4", "a.tif", "stated as 31.9 stops brighter than b.tif (1e+09 s against"},
+        {L"--silent a.tif b.tif --times 1e9,1/4", "a.tif",
+         "stated as 31.9 stops brighter than b.tif (1e+09 s at ISO 100, against"},
         {L"--silent a.tif a.tif", "a.tif", "same exposure"},
         {L"--silent a.tif b.tif --times 1/2,0.5", "a.tif", "same exposure"},
         {L"a.tif b.tif --times 1", "--times", "one for each"},
@@ -159,6 +161,42 @@ TEST(Program, WritesTheRadianceUprightAndReportsTheRun) {
         EXPECT_NE(report.find(key), std::string::npos) << key;
     }
     EXPECT_TRUE(std::filesystem::is_empty(scratch.GetPath()));
+}
+
+TEST(Program, GivesOneResultWhateverTheOrderOfImagesStatedAsOneExposure) {
+    const Orvix::TemporaryFolder folder;
+    WriteShot(folder, L"a.tif", 1.0 / 4);
+    // Stated as 1/4 s too: two shots at one setting differ a little.
+    WriteShot(folder, L"b.tif", 0.3);
+    WriteShot(folder, L"c.tif", 1.0 / 16);
+
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* output;
+    } runs[] = {
+        {L"--silent -o first.pfm a.tif b.tif c.tif --times 1/4,1/4,1/16", L"first.pfm"},
+        {L"--silent -o swapped.pfm b.tif a.tif c.tif --times 1/4,1/4,1/16", L"swapped.pfm"},
+        {L"--silent -o apart.pfm a.tif c.tif b.tif --times 1/4,1/16,1/4", L"apart.pfm"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(ToUtf8(run.arguments));
+        const HostProcessResult result = RunHostProcess(folder, run.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(folder.Read(run.output) == folder.Read(runs[0].output));
+    }
+}
+
+TEST(Program, SaysWhatItTakesForASettingThatAnImageDoesNotState) {
+    const Orvix::TemporaryFolder folder;
+    for (const auto& [name, seconds, iso] : {std::tuple{L"a.tif", 1.0, 200.0}, {L"b.tif", 1.0 / 16, 0.0}}) {
+        Exposure shot = Camera{}.Photograph(RenderSampleScene(96, 64), seconds);
+        shot.data.iso = iso;
+        folder.Write(name, EncodeTiff(shot));
+    }
+    const HostProcessResult run = RunHostProcess(folder, L"--silent -o out.pfm a.tif b.tif");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "out.pfm\n");
+    EXPECT_EQ(run.errors, "tonefuse: b.tif: it states no ISO; taken as ISO 200, as the other images state\n");
 }
 
 TEST(Program, KeepsTheOldOutputWhenTheMergeFails) {

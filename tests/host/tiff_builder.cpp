@@ -97,12 +97,14 @@ std::string EncodeTiff(const Exposure& exposure) {
     using enum TiffBuilder::Photometric;
     auto fields = tiff.AddPixels(format.width, format.height, format.colors == Colors::Gray ? Gray : Rgb,
                                  std::vector(format.GetChannelCount(), 8), samples);
+    std::vector<std::string> exif;
     if (exposure.data.seconds != 0) {
         constexpr std::uint32_t kTicksPerSecond = 1 << 16;
         const auto ticks = static_cast<std::uint32_t>(exposure.data.seconds * kTicksPerSecond);
-        const std::uint32_t exif = tiff.AddDirectory({tiff.Rational(kTag_ExposureTime, ticks, kTicksPerSecond)});
-        fields.push_back(tiff.Long(kTag_ExifDirectory, exif));
+        exif.push_back(tiff.Rational(kTag_ExposureTime, ticks, kTicksPerSecond));
     }
+    if (exposure.data.iso != 0) exif.push_back(tiff.Shorts(kTag_Iso, {static_cast<int>(exposure.data.iso)}));
+    if (!exif.empty()) fields.push_back(tiff.Long(kTag_ExifDirectory, tiff.AddDirectory(exif)));
     return tiff.Finish(fields);
 }
 

@@ -47,7 +47,7 @@ private:
     std::string fBytes;
 };
 
-/// An 8-bit exposure as a TIFF file, with its time in EXIF unless that is 0.
+/// An 8-bit exposure as a TIFF file, with its time and ISO in EXIF unless they are 0.
 std::string EncodeTiff(const Exposure& exposure);
 
 }  // namespace StandIn

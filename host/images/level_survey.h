@@ -19,4 +19,7 @@ void ForEachGridPixel(const ImageFormat& format, double count, auto&& visit) {
             visit(x, y);
 }
 
+/// The mean luma of a few thousand pixels, from 0 to 1: which of two photographs of one scene is the brighter.
+double GetMeanLuma(const Image& image);
+
 }  // namespace StandIn

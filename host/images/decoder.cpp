@@ -183,7 +183,9 @@ Image Decode(std::string_view file, const ImageFormat& expected) {
     UINT width = 0;
     UINT height = 0;
     Check(source->GetSize(&width, &height));
-    const ImageFormat format{static_cast<int>(width), static_cast<int>(height), layout.colors, layout.depth};
+    // A grey file with alpha or a colour key comes as colours with alpha, whose first sample is the grey.
+    const Colors colors = expected.colors == Colors::Gray ? Colors::Gray : layout.colors;
+    const ImageFormat format{static_cast<int>(width), static_cast<int>(height), colors, layout.depth};
     // The sides must be those that the header promised, for which the memory was weighed.
     if (format.width != expected.width || format.height != expected.height) ThrowUndecodable();
     Image image{format, Image::Fill::Unset};

@@ -1,11 +1,13 @@
 #include "host/images/image_header.h"
 #include "host/images/decoder.h"
+#include "host/system/com.h"
 #include "host/system/failure.h"
 
 #include "tests/host/crafted_png.h"
 #include "tests/host/tiff_builder.h"
 
 #include <gtest/gtest.h>
+#include <wincodec.h>
 
 namespace StandIn {
 namespace {
@@ -14,38 +16,106 @@ using namespace std::string_literals;
 using enum Colors;
 using enum Depth;
 
+/// What the system's decoder holds the file's first picture in: its bytes, in rows of whole 32-bit words. Pixels of
+/// fewer than 8 bits, and a palette's, are taken from it as 32-bit colours.
+std::uint64_t CountDecodedBytes(const std::string& file) {
+    const OleScope ole;
+    ComPtr<IWICImagingFactory> factory;
+    EXPECT_HRESULT_SUCCEEDED(
+        ::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)));
+    ComPtr<IWICStream> stream;
+    EXPECT_HRESULT_SUCCEEDED(factory->CreateStream(&stream));
+    EXPECT_HRESULT_SUCCEEDED(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                                          static_cast<DWORD>(file.size())));
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    GUID pixelFormat{};
+    ComPtr<IWICComponentInfo> info;
+    ComPtr<IWICPixelFormatInfo> formatInfo;
+    UINT width = 0, height = 0, bits = 0;
+    if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
+        FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetPixelFormat(&pixelFormat)) ||
+        FAILED(frame->GetSize(&width, &height)) || FAILED(factory->CreateComponentInfo(pixelFormat, &info)) ||
+        FAILED(info.As(&formatInfo)) || FAILED(formatInfo->GetBitsPerPixel(&bits))) {
+        ADD_FAILURE() << "the system's decoder does not open it";
+        return 0;
+    }
+    constexpr std::uint64_t kWordBits = 32, kWordBytes = 4;
+    const bool isIndexed =
+        pixelFormat == GUID_WICPixelFormat1bppIndexed || pixelFormat == GUID_WICPixelFormat2bppIndexed ||
+        pixelFormat == GUID_WICPixelFormat4bppIndexed || pixelFormat == GUID_WICPixelFormat8bppIndexed;
+    if (bits < CHAR_BIT || isIndexed) bits = kWordBits;
+    return (std::uint64_t{width} * bits + kWordBits - 1) / kWordBits * kWordBytes * height;
+}
+
+/// A PNG of 3 x 2 pixels, all 0, with a chunk between its header and its data.
+std::string WithChunkBeforeData(const std::string& png, const std::string& chunk) {
+    constexpr std::size_t kDataOffset = 8 + 25;
+    return std::string{png}.insert(kDataOffset, chunk);
+}
+
 TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
     TiffBuilder tiff{TiffBuilder::Order::BigEndian};
     const std::string deepTiff =
         tiff.Finish(tiff.AddPixels(2, 1, TiffBuilder::Photometric::Rgb, {16, 16, 16}, std::string(12, '\1')));
     constexpr int kTag_ExtraSamples = 338, kUnassociatedAlpha = 2;
-    TiffBuilder alpha;
-    auto alphaFields = alpha.AddPixels(2, 1, TiffBuilder::Photometric::Gray, {8, 8}, "\1\xFF\2\xFF");
-    alphaFields.push_back(alpha.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha}));
-    const std::string grayAlphaTiff = alpha.Finish(alphaFields);
+    const auto makeGrayAlphaTiff = [&](TiffBuilder::Order order, int bits) {
+        TiffBuilder alpha{order};
+        auto fields = alpha.AddPixels(2, 1, TiffBuilder::Photometric::Gray, {bits, bits}, std::string(bits / 2, '\1'));
+        fields.push_back(alpha.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha}));
+        return alpha.Finish(fields);
+    };
+    // Grey keys of 1 and colour keys of 1, 2, 3, in 16 bits each.
+    const std::string grayKey = MakeChunk("tRNS", "\0\1"s);
+    const std::string colorKey = MakeChunk("tRNS", "\0\1\0\2\0\3"s);
     const struct {
         const char* why;
         std::string file;
         ImageFormat format;
-        std::uint64_t decodedSize;
     } cases[] = {
-        {"RGB PNG, in rows of 12 bytes", MakeZeroPng(3, 2, 8, PngColorType::Rgb), {3, 2, Rgb, Bits8}, 24},
-        {"16-bit grey PNG", MakeZeroPng(3, 2, 16, PngColorType::Gray), {3, 2, Gray, Bits16}, 16},
-        {"2-bit grey PNG", MakeZeroPng(3, 2, 2, PngColorType::Gray), {3, 2, Gray, Bits8}, 24},
-        {"grey and alpha", MakeZeroPng(3, 2, 8, PngColorType::GrayAlpha), {3, 2, Rgb, Bits8}, 24},
-        {"16-bit grey and alpha", MakeZeroPng(3, 2, 16, PngColorType::GrayAlpha), {3, 2, Rgb, Bits16}, 48},
-        {"16-bit RGBA", MakeZeroPng(3, 2, 16, PngColorType::RgbAlpha), {3, 2, Rgb, Bits16}, 48},
-        {"palette", MakeZeroPng(3, 2, 1, PngColorType::Palette), {3, 2, Rgb, Bits8}, 24},
-        {"JPEG", MakeJpegClaiming(16, 16), {16, 16, Rgb, Bits8}, 768},
-        {"16-bit big-endian TIFF", deepTiff, {2, 1, Rgb, Bits16}, 12},
-        {"grey and alpha TIFF", grayAlphaTiff, {2, 1, Rgb, Bits8}, 8},
+        {"RGB PNG", MakeZeroPng(3, 2, 8, PngColorType::Rgb), {3, 2, Rgb, Bits8}},
+        {"16-bit RGB PNG", MakeZeroPng(3, 2, 16, PngColorType::Rgb), {3, 2, Rgb, Bits16}},
+        {"grey PNG", MakeZeroPng(3, 2, 8, PngColorType::Gray), {3, 2, Gray, Bits8}},
+        {"16-bit grey PNG", MakeZeroPng(3, 2, 16, PngColorType::Gray), {3, 2, Gray, Bits16}},
+        {"2-bit grey PNG", MakeZeroPng(3, 2, 2, PngColorType::Gray), {3, 2, Gray, Bits8}},
+        {"grey and alpha", MakeZeroPng(3, 2, 8, PngColorType::GrayAlpha), {3, 2, Gray, Bits8}},
+        {"16-bit grey and alpha", MakeZeroPng(3, 2, 16, PngColorType::GrayAlpha), {3, 2, Gray, Bits16}},
+        {"RGBA", MakeZeroPng(3, 2, 8, PngColorType::RgbAlpha), {3, 2, Rgb, Bits8}},
+        {"16-bit RGBA", MakeZeroPng(3, 2, 16, PngColorType::RgbAlpha), {3, 2, Rgb, Bits16}},
+        {"palette", MakeZeroPng(3, 2, 1, PngColorType::Palette), {3, 2, Rgb, Bits8}},
+        {"8-bit palette with alphas",
+         WithChunkBeforeData(MakeZeroPng(3, 2, 8, PngColorType::Palette), MakeChunk("tRNS", "\x80"s)),
+         {3, 2, Rgb, Bits8}},
+        {"grey, keyed", WithChunkBeforeData(MakeZeroPng(3, 2, 8, PngColorType::Gray), grayKey), {3, 2, Gray, Bits8}},
+        {"16-bit grey, keyed",
+         WithChunkBeforeData(MakeZeroPng(3, 2, 16, PngColorType::Gray), grayKey),
+         {3, 2, Gray, Bits16}},
+        {"2-bit grey, keyed",
+         WithChunkBeforeData(MakeZeroPng(3, 2, 2, PngColorType::Gray), grayKey),
+         {3, 2, Gray, Bits8}},
+        {"RGB, keyed", WithChunkBeforeData(MakeZeroPng(3, 2, 8, PngColorType::Rgb), colorKey), {3, 2, Rgb, Bits8}},
+        {"16-bit RGB, keyed",
+         WithChunkBeforeData(MakeZeroPng(3, 2, 16, PngColorType::Rgb), colorKey),
+         {3, 2, Rgb, Bits16}},
+        {"interlaced", MakePng(3, 2, 8, PngColorType::Gray, true, "\0\0\0\0\0\0\0\0\0\0"s), {3, 2, Gray, Bits8}},
+        {"JPEG", MakeJpegClaiming(16, 16), {16, 16, Rgb, Bits8}},
+        {"16-bit big-endian TIFF", deepTiff, {2, 1, Rgb, Bits16}},
+        {"grey and alpha TIFF", makeGrayAlphaTiff(TiffBuilder::Order::LittleEndian, 8), {2, 1, Gray, Bits8}},
+        {"16-bit grey and alpha TIFF", makeGrayAlphaTiff(TiffBuilder::Order::LittleEndian, 16), {2, 1, Gray, Bits16}},
+        {"16-bit grey and alpha, big-endian TIFF",
+         makeGrayAlphaTiff(TiffBuilder::Order::BigEndian, 16),
+         {2, 1, Gray, Bits16}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const ImageHeader header = ReadImageHeader(c.file);
         EXPECT_EQ(header.format, c.format);
-        EXPECT_EQ(header.decodedSize, c.decodedSize);
-        EXPECT_EQ(DecodeImage(c.file).GetFormat(), c.format);
+        EXPECT_EQ(header.decodedSize, CountDecodedBytes(c.file));
+        try {
+            EXPECT_EQ(DecodeImage(c.file).GetFormat(), c.format);
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << failure.what();
+        }
     }
 }
 

@@ -103,6 +103,33 @@ TEST(Decoder, ReadsJpegInRgbOrder) {
     EXPECT_GT(row.at(0), row.at(2) + 50);
 }
 
+TEST(Decoder, ReadsAJpegWithBytesBetweenItsSegmentsAsItsPlainCopy) {
+    const std::string plain = Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\x40\xFF\x80\0\x20"s);
+    // Before the quantisation tables, which follow the start of the image and the JFIF segment.
+    const std::size_t tables = plain.find("\xFF\xDB"s);
+    ASSERT_NE(tables, std::string::npos);
+    const auto inserted = [&](const std::string& bytes) { return std::string{plain}.insert(tables, bytes); };
+    const struct {
+        const char* why;
+        std::string file;
+    } cases[] = {
+        {"a stray byte", inserted("\x42"s)},
+        {"stray bytes", inserted("\x00\x42\x13"s)},
+        {"a temporary marker", inserted("\xFF\x01"s)},
+        {"fill bytes and a temporary marker", inserted("\xFF\xFF\x01\xFF"s)},
+    };
+    const Image expected = DecodeImage(plain);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ReadImageHeader(c.file).format, expected.GetFormat());
+        try {
+            EXPECT_TRUE(DecodeImage(c.file) == expected);
+        } catch (const Failure& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+    }
+}
+
 TEST(Decoder, RefusesWhatIsNoPhotograph) {
     TiffBuilder tiff;
     const std::string cmyk = tiff.Finish(tiff.AddPixels(1, 1, TiffBuilder::Photometric::Cmyk, {8, 8, 8, 8}, "CMYK"));

@@ -2,6 +2,8 @@
 
 #include "host/images/exif.h"
 #include "host/images/jpeg/buffered_jpeg_start.h"
+#include "host/images/jpeg/jpeg_entropy_data.h"
+#include "host/images/jpeg/jpeg_segments.h"
 #include "host/images/png_image_data.h"
 #include "host/system/byte_count.h"
 #include "host/system/com.h"
@@ -226,6 +228,7 @@ Image DecodeImage(std::string_view file) {
     const ImageHeader header = ReadImageHeader(file);
     CheckDecodable(header);
     if (file.starts_with(kPngStart)) CheckPngImageData(file);
+    if (file.starts_with(kJpegStart)) CheckJpegEntropyData(file);
     try {
         return Decode(file, header.format);
     } catch (const Failure&) {

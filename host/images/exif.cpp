@@ -14,7 +14,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kExifStart = "Exif\0\0"sv;
 
 enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5, SignedRational = 10, Directory = 13 };

@@ -15,8 +15,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kJpegStart = "\xFF\xD8"sv;
-
 /// The depths that each kind of PNG pixel allows.
 struct PngKind {
     PngHeader::Colors colors;

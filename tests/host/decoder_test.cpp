@@ -1,4 +1,5 @@
 #include "host/images/decoder.h"
+#include "bench/jpeg/jpeg_writer.h"
 #include "host/images/system_encoder.h"
 #include "host/system/failure.h"
 
@@ -126,6 +127,69 @@ TEST(Decoder, ReadsAJpegWithBytesBetweenItsSegmentsAsItsPlainCopy) {
             EXPECT_TRUE(DecodeImage(c.file) == expected);
         } catch (const Failure& failure) {
             ADD_FAILURE() << failure.what();
+        }
+    }
+}
+
+/// Detail and noise in every block, as a photograph has, so that each block's coded data holds many coefficients.
+Image MakeDetailedPicture() {
+    const ImageFormat format{256, 192, Colors::Rgb};
+    Image image{format};
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < format.height; ++y) {
+        for (int x = 0; x < format.width; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                noise = noise * 1664525u + 1013904223u;
+                image.SetLevel(x, y, channel, static_cast<int>((x * 7 + y * 3 + channel * 50 + (noise >> 26)) % 256));
+            }
+        }
+    }
+    return image;
+}
+
+TEST(Decoder, RefusesAJpegWhoseCodedPixelsAreDamaged) {
+    const Image picture = MakeDetailedPicture();
+    for (const auto scans : {JpegSettings::Scans::Sequential, JpegSettings::Scans::Progressive}) {
+        const bool isProgressive = scans == JpegSettings::Scans::Progressive;
+        SCOPED_TRACE(isProgressive ? "progressive" : "sequential");
+        const std::string plain = WriteJpeg(picture, {.scans = scans});
+        EXPECT_EQ(DecodeImage(plain).GetFormat(), picture.GetFormat());
+
+        // Within the coded data of the first scan, which holds all of the colours' means in a progressive file.
+        const std::size_t scan = plain.find("\xFF\xDA"s);
+        ASSERT_NE(scan, std::string::npos);
+        const std::size_t data = scan + 2 + (static_cast<unsigned char>(plain[scan + 2]) << 8 | plain[scan + 3]);
+        const std::size_t damage = data + (isProgressive ? 200 : plain.size() / 2 - data);
+        const auto overwritten = [&](std::uint32_t seed) {
+            std::string file = plain;
+            for (std::size_t i = damage; i < damage + 40; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                // No marker: the damage is to the data alone.
+                file[i] = static_cast<char>(std::min(seed >> 24, 0xFEu));
+            }
+            return file;
+        };
+        std::string zeros = plain;
+        std::fill_n(zeros.begin() + static_cast<std::ptrdiff_t>(damage), 40, '\0');
+        const std::string end = plain.substr(plain.size() - 2);
+        const struct {
+            const char* why;
+            std::string file;
+        } cases[] = {
+            {"40 bytes overwritten", overwritten(1)},
+            {"40 other bytes overwritten", overwritten(2)},
+            {"40 bytes of zeros", zeros},
+            {"its data cut short", plain.substr(0, damage) + end},
+            {"bytes between its data and its end", plain.substr(0, plain.size() - 2) + "\x12\x34" + end},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why);
+            try {
+                DecodeImage(c.file);
+                ADD_FAILURE() << "decoded";
+            } catch (const Failure& failure) {
+                EXPECT_NE(std::string{failure.what()}.find("damaged"), std::string::npos) << failure.what();
+            }
         }
     }
 }

@@ -8,8 +8,6 @@
 namespace StandIn {
 namespace {
 
-using namespace std::string_view_literals;
-
 /// The frames of one scan per component at most: sequential with Huffman or arithmetic codes, and lossless.
 constexpr std::uint8_t kSequentialFrames[] = {0xC0, 0xC1, 0xC3, 0xC9, 0xCB};
 /// In a frame header, after the precision, the height and the width.
@@ -18,7 +16,7 @@ constexpr std::uint64_t kFrameComponentsAt = 5;
 }  // namespace
 
 std::optional<std::size_t> FindSeveralScans(std::string_view file) {
-    if (!file.starts_with("\xFF\xD8"sv)) return std::nullopt;
+    if (!file.starts_with(kJpegStart)) return std::nullopt;
     const HeaderBytes bytes{file, HeaderBytes::Order::BigEndian};
     JpegSegments segments{bytes};
     bool isSequential = true;

@@ -55,10 +55,7 @@ std::optional<JpegSegment> JpegSegments::Next() {
         if (length < kLengthSize || !fBytes.Holds(fOffset + length - 1)) break;
         const JpegSegment segment{marker, fOffset + kLengthSize, length - kLengthSize};
         fOffset = segment.GetEnd();
-        if (marker == JpegMarker::kStartOfScan) {
-            fIsDone = true;
-            fHasReachedScan = true;
-        }
+        fIsDone = marker == JpegMarker::kStartOfScan;
         return segment;
     }
     fIsDone = true;

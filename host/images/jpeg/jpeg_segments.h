@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace StandIn {
+
+/// The start of every JPEG file: the marker of the start of an image.
+inline constexpr std::string_view kJpegStart{"\xFF\xD8", 2};
 
 /// The markers of a JPEG file that its readers look for.
 namespace JpegMarker {
@@ -36,12 +40,15 @@ public:
     /// `bytes` are big-endian and start with the start of an image; they outlive this.
     explicit JpegSegments(const HeaderBytes& bytes) : fBytes(bytes) {}
 
-    /// The next segment, the first scan's header last. Nothing after that, at the end of the image, or where the
-    /// file ends or is damaged before a whole segment.
+    /// The next segment, the first scan's header last. Nothing after that (until ResumeAt), at the end of the image, or
+    /// where the file ends or is damaged before a whole segment.
     std::optional<JpegSegment> Next();
 
-    /// Whether the walk ended at the first scan's header.
-    bool HasReachedScan() const { return fHasReachedScan; }
+    /// Goes on after a scan's data, with the marker at or after `offset`, up to the next scan's header.
+    void ResumeAt(std::uint64_t offset) {
+        fOffset = offset;
+        fIsDone = false;
+    }
 
 private:
     /// The offset of the next marker prefix at or after `offset`, or nothing where the file ends first.
@@ -50,7 +57,6 @@ private:
     const HeaderBytes& fBytes;
     std::uint64_t fOffset = 2;
     bool fIsDone = false;
-    bool fHasReachedScan = false;
 };
 
 }  // namespace StandIn

@@ -5,6 +5,7 @@
 #include "host/images/jpeg/jpeg_entropy_data.h"
 #include "host/images/jpeg/jpeg_segments.h"
 #include "host/images/png_image_data.h"
+#include "host/images/tiff_gray_alpha.h"
 #include "host/system/byte_count.h"
 #include "host/system/com.h"
 #include "host/system/memory_status.h"
@@ -230,6 +231,7 @@ Image DecodeImage(std::string_view file) {
     if (file.starts_with(kPngStart)) CheckPngImageData(file);
     if (file.starts_with(kJpegStart)) CheckJpegEntropyData(file);
     try {
+        if (std::optional<Image> image = DecodeDeepGrayAlphaTiff(file)) return std::move(*image);
         return Decode(file, header.format);
     } catch (const Failure&) {
         // A decoder that runs out of memory may say no more than that it failed.

@@ -1,4 +1,5 @@
 #include "host/images/header_bytes.h"
+#include "host/images/tiff_fields.h"
 
 #include "host/system/failure.h"
 
@@ -23,7 +24,6 @@ enum class Tag {
     SampleFormat = 339,
     DngVersion = 50706,
 };
-enum class Type { Byte = 1, Short = 3, Long = 4, Directory = 13 };
 enum class Photometric {
     WhiteIsZero = 0,
     BlackIsZero = 1,
@@ -47,65 +47,22 @@ constexpr std::uint32_t kReducedImage = 1;
 constexpr std::uint32_t kNoDirectory = 0;
 constexpr std::uint32_t kSeparatePlanes = 2;
 constexpr std::uint32_t kUnsignedIntegers = 1;
-constexpr std::uint64_t kDirectoryOffset = 4;
-constexpr std::uint64_t kFieldSize = 12;
-constexpr std::uint64_t kTypeOffset = 2;
-constexpr std::uint64_t kCountOffset = 4;
-constexpr std::uint64_t kValueOffset = 8;
-constexpr std::uint64_t kValueSize = 4;
 /// More samples in a pixel than any picture has; a field that claims more is damaged.
 constexpr std::uint32_t kMaxSamples = 16;
 
-/// The numbers of the first directory's fields that tell the picture's form.
-class Directory {
+/// The fields of a directory that tell the picture's form.
+class Directory : public TiffFields {
 public:
-    Directory(const HeaderBytes& bytes, std::uint32_t offset) : fBytes(bytes) {
-        const auto count = bytes.GetNumber<std::uint16_t>(offset);
-        if (count == 0) ThrowUndecodable();
-        for (std::uint64_t i = 0; i < count; ++i)
-            Read(offset + sizeof(std::uint16_t) + i * kFieldSize);
-    }
-
-    /// The field's first number, or `absent`.
-    std::uint32_t Get(Tag tag, std::uint32_t absent) const {
-        const std::vector<std::uint32_t>& numbers = fNumbers[Index(tag)];
-        return numbers.empty() ? absent : numbers.front();
-    }
-    const std::vector<std::uint32_t>& GetAll(Tag tag) const { return fNumbers[Index(tag)]; }
-
-private:
-    static constexpr Tag kTags[] = {
-        Tag::SubfileType,    Tag::Width,        Tag::Height,          Tag::BitsPerSample,
-        Tag::Compression,    Tag::Photometric,  Tag::SamplesPerPixel, Tag::PlanarConfiguration,
-        Tag::SubDirectories, Tag::SampleFormat, Tag::DngVersion};
-
-    static std::size_t Index(Tag tag) { return static_cast<std::size_t>(std::ranges::find(kTags, tag) - kTags); }
-
-    void Read(std::uint64_t place) {
-        const Tag tag{fBytes.GetNumber<std::uint16_t>(place)};
-        const std::size_t index = Index(tag);
-        if (index == std::size(kTags)) return;
-        const Type type{fBytes.GetNumber<std::uint16_t>(place + kTypeOffset)};
-        const std::uint32_t count = fBytes.GetNumber<std::uint32_t>(place + kCountOffset);
-        const std::uint64_t size = type == Type::Long || type == Type::Directory ? sizeof(std::uint32_t)
-                                   : type == Type::Short                         ? sizeof(std::uint16_t)
-                                   : type == Type::Byte                          ? 1
-                                                                                 : 0;
-        if (size == 0 || count == 0 || count > kMaxSamples) ThrowUndecodable();
-        // Values that fit stand in the field itself; otherwise it holds their offset.
-        const std::uint64_t first =
-            count * size <= kValueSize ? place + kValueOffset : fBytes.GetNumber<std::uint32_t>(place + kValueOffset);
-        std::vector<std::uint32_t>& numbers = fNumbers[index];
-        for (std::uint64_t i = 0; i < count; ++i) {
-            const std::uint64_t at = first + i * size;
-            numbers.push_back(size == sizeof(std::uint32_t)   ? fBytes.GetNumber<std::uint32_t>(at)
-                              : size == sizeof(std::uint16_t) ? fBytes.GetNumber<std::uint16_t>(at)
-                                                              : fBytes.GetNumber<std::uint8_t>(at));
-        }
-    }
-
-    const HeaderBytes& fBytes;
-    std::vector<std::uint32_t> fNumbers[std::size(kTags)];
+    Directory(const HeaderBytes& bytes, std::uint32_t offset)
+        : TiffFields(
+              bytes, offset,
+              {static_cast<std::uint16_t>(Tag::SubfileType), static_cast<std::uint16_t>(Tag::Width),
+               static_cast<std::uint16_t>(Tag::Height), static_cast<std::uint16_t>(Tag::BitsPerSample),
+               static_cast<std::uint16_t>(Tag::Compression), static_cast<std::uint16_t>(Tag::Photometric),
+               static_cast<std::uint16_t>(Tag::SamplesPerPixel), static_cast<std::uint16_t>(Tag::PlanarConfiguration),
+               static_cast<std::uint16_t>(Tag::SubDirectories), static_cast<std::uint16_t>(Tag::SampleFormat),
+               static_cast<std::uint16_t>(Tag::DngVersion)},
+              kMaxSamples) {}
 };
 
 /// Whether the file is laid out as a camera's raw file: a preview first, or the sensor's own samples in a directory.
@@ -141,7 +98,7 @@ bool IsRawLayout(const HeaderBytes& bytes, const Directory& first) {
 
 ImageHeader ReadTiffHeader(HeaderBytes& bytes) {
     bytes.SetOrder(bytes.Get(0, 1) == "M" ? HeaderBytes::Order::BigEndian : HeaderBytes::Order::LittleEndian);
-    const Directory directory{bytes, bytes.GetNumber<std::uint32_t>(kDirectoryOffset)};
+    const Directory directory{bytes, bytes.GetNumber<std::uint32_t>(kTiffFirstDirectoryOffset)};
     if (IsRawLayout(bytes, directory)) ThrowRawFile();
 
     const std::uint32_t width = directory.Get(Tag::Width, 0);

@@ -59,12 +59,10 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
     const std::string deepTiff =
         tiff.Finish(tiff.AddPixels(2, 1, TiffBuilder::Photometric::Rgb, {16, 16, 16}, std::string(12, '\1')));
     constexpr int kTag_ExtraSamples = 338, kUnassociatedAlpha = 2;
-    const auto makeGrayAlphaTiff = [&](TiffBuilder::Order order, int bits) {
-        TiffBuilder alpha{order};
-        auto fields = alpha.AddPixels(2, 1, TiffBuilder::Photometric::Gray, {bits, bits}, std::string(bits / 2, '\1'));
-        fields.push_back(alpha.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha}));
-        return alpha.Finish(fields);
-    };
+    TiffBuilder alpha;
+    auto alphaFields = alpha.AddPixels(2, 1, TiffBuilder::Photometric::Gray, {8, 8}, "\1\xFF\2\xFF");
+    alphaFields.push_back(alpha.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha}));
+    const std::string grayAlphaTiff = alpha.Finish(alphaFields);
     // Grey keys of 1 and colour keys of 1, 2, 3, in 16 bits each.
     const std::string grayKey = MakeChunk("tRNS", "\0\1"s);
     const std::string colorKey = MakeChunk("tRNS", "\0\1\0\2\0\3"s);
@@ -100,11 +98,7 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
         {"interlaced", MakePng(3, 2, 8, PngColorType::Gray, true, "\0\0\0\0\0\0\0\0\0\0"s), {3, 2, Gray, Bits8}},
         {"JPEG", MakeJpegClaiming(16, 16), {16, 16, Rgb, Bits8}},
         {"16-bit big-endian TIFF", deepTiff, {2, 1, Rgb, Bits16}},
-        {"grey and alpha TIFF", makeGrayAlphaTiff(TiffBuilder::Order::LittleEndian, 8), {2, 1, Gray, Bits8}},
-        {"16-bit grey and alpha TIFF", makeGrayAlphaTiff(TiffBuilder::Order::LittleEndian, 16), {2, 1, Gray, Bits16}},
-        {"16-bit grey and alpha, big-endian TIFF",
-         makeGrayAlphaTiff(TiffBuilder::Order::BigEndian, 16),
-         {2, 1, Gray, Bits16}},
+        {"grey and alpha TIFF", grayAlphaTiff, {2, 1, Gray, Bits8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

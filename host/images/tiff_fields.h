@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/images/header_bytes.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace StandIn {
+
+/// The offset of a TIFF structure's first directory.
+inline constexpr std::uint64_t kTiffFirstDirectoryOffset = 4;
+
+/// The numbers of the chosen fields of one directory of a TIFF structure: bytes, shorts, longs and offsets of
+/// directories. Throws Failure, as a damaged file, for a directory without fields, and for a chosen field of another
+/// type, of no values or of more than `maxCount`.
+class TiffFields {
+public:
+    TiffFields(const HeaderBytes& bytes, std::uint64_t offset, std::initializer_list<std::uint16_t> tags,
+               std::uint32_t maxCount);
+
+    /// The field's first number, or `absent`.
+    template <class Tag>
+    std::uint32_t Get(Tag tag, std::uint32_t absent) const {
+        const std::vector<std::uint32_t>& numbers = GetAll(tag);
+        return numbers.empty() ? absent : numbers.front();
+    }
+    /// Empty for a field that the directory lacks.
+    template <class Tag>
+    const std::vector<std::uint32_t>& GetAll(Tag tag) const {
+        return Find(static_cast<std::uint16_t>(tag));
+    }
+
+private:
+    const std::vector<std::uint32_t>& Find(std::uint16_t tag) const;
+    void Read(const HeaderBytes& bytes, std::uint64_t place, std::uint32_t maxCount);
+
+    std::vector<std::pair<std::uint16_t, std::vector<std::uint32_t>>> fFields;
+};
+
+}  // namespace StandIn

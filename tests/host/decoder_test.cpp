@@ -511,6 +511,7 @@ TEST(DecoderMutations, AreRefusedOrDecoded) {
         Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\0\xFF\0\0\xFF"s),
         Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat8bppIndexed, "\1\2"),
         Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat48bppRGB, std::string(12, '\x80')),
+        WriteJpeg(Image{{16, 16, Colors::Rgb}}, {.scans = JpegSettings::Scans::Progressive}),
     };
     for (const auto order : {TiffBuilder::Order::LittleEndian, TiffBuilder::Order::BigEndian}) {
         TiffBuilder tiff{order};

@@ -48,7 +48,7 @@ std::uint64_t CountDecodedBytes(const std::string& file) {
     return (std::uint64_t{width} * bits + kWordBits - 1) / kWordBits * kWordBytes * height;
 }
 
-/// A PNG of 3 x 2 pixels, all 0, with a chunk between its header and its data.
+/// The PNG with a chunk between its header and its data.
 std::string WithChunkBeforeData(const std::string& png, const std::string& chunk) {
     constexpr std::size_t kDataOffset = 8 + 25;
     return std::string{png}.insert(kDataOffset, chunk);
@@ -71,30 +71,30 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
         std::string file;
         ImageFormat format;
     } cases[] = {
-        {"RGB PNG", MakeZeroPng(3, 2, 8, PngColorType::Rgb), {3, 2, Rgb, Bits8}},
-        {"16-bit RGB PNG", MakeZeroPng(3, 2, 16, PngColorType::Rgb), {3, 2, Rgb, Bits16}},
-        {"grey PNG", MakeZeroPng(3, 2, 8, PngColorType::Gray), {3, 2, Gray, Bits8}},
-        {"16-bit grey PNG", MakeZeroPng(3, 2, 16, PngColorType::Gray), {3, 2, Gray, Bits16}},
-        {"2-bit grey PNG", MakeZeroPng(3, 2, 2, PngColorType::Gray), {3, 2, Gray, Bits8}},
-        {"grey and alpha", MakeZeroPng(3, 2, 8, PngColorType::GrayAlpha), {3, 2, Gray, Bits8}},
-        {"16-bit grey and alpha", MakeZeroPng(3, 2, 16, PngColorType::GrayAlpha), {3, 2, Gray, Bits16}},
-        {"RGBA", MakeZeroPng(3, 2, 8, PngColorType::RgbAlpha), {3, 2, Rgb, Bits8}},
-        {"16-bit RGBA", MakeZeroPng(3, 2, 16, PngColorType::RgbAlpha), {3, 2, Rgb, Bits16}},
-        {"palette", MakeZeroPng(3, 2, 1, PngColorType::Palette), {3, 2, Rgb, Bits8}},
+        {"RGB PNG", MakeZeroPng(5, 2, 8, PngColorType::Rgb), {5, 2, Rgb, Bits8}},
+        {"16-bit RGB PNG", MakeZeroPng(5, 2, 16, PngColorType::Rgb), {5, 2, Rgb, Bits16}},
+        {"grey PNG", MakeZeroPng(5, 2, 8, PngColorType::Gray), {5, 2, Gray, Bits8}},
+        {"16-bit grey PNG", MakeZeroPng(5, 2, 16, PngColorType::Gray), {5, 2, Gray, Bits16}},
+        {"2-bit grey PNG", MakeZeroPng(5, 2, 2, PngColorType::Gray), {5, 2, Gray, Bits8}},
+        {"grey and alpha", MakeZeroPng(5, 2, 8, PngColorType::GrayAlpha), {5, 2, Gray, Bits8}},
+        {"16-bit grey and alpha", MakeZeroPng(5, 2, 16, PngColorType::GrayAlpha), {5, 2, Gray, Bits16}},
+        {"RGBA", MakeZeroPng(5, 2, 8, PngColorType::RgbAlpha), {5, 2, Rgb, Bits8}},
+        {"16-bit RGBA", MakeZeroPng(5, 2, 16, PngColorType::RgbAlpha), {5, 2, Rgb, Bits16}},
+        {"palette", MakeZeroPng(5, 2, 1, PngColorType::Palette), {5, 2, Rgb, Bits8}},
         {"8-bit palette with alphas",
-         WithChunkBeforeData(MakeZeroPng(3, 2, 8, PngColorType::Palette), MakeChunk("tRNS", "\x80"s)),
-         {3, 2, Rgb, Bits8}},
-        {"grey, keyed", WithChunkBeforeData(MakeZeroPng(3, 2, 8, PngColorType::Gray), grayKey), {3, 2, Gray, Bits8}},
+         WithChunkBeforeData(MakeZeroPng(5, 2, 8, PngColorType::Palette), MakeChunk("tRNS", "\x80"s)),
+         {5, 2, Rgb, Bits8}},
+        {"grey, keyed", WithChunkBeforeData(MakeZeroPng(5, 2, 8, PngColorType::Gray), grayKey), {5, 2, Gray, Bits8}},
         {"16-bit grey, keyed",
-         WithChunkBeforeData(MakeZeroPng(3, 2, 16, PngColorType::Gray), grayKey),
-         {3, 2, Gray, Bits16}},
+         WithChunkBeforeData(MakeZeroPng(5, 2, 16, PngColorType::Gray), grayKey),
+         {5, 2, Gray, Bits16}},
         {"2-bit grey, keyed",
-         WithChunkBeforeData(MakeZeroPng(3, 2, 2, PngColorType::Gray), grayKey),
-         {3, 2, Gray, Bits8}},
-        {"RGB, keyed", WithChunkBeforeData(MakeZeroPng(3, 2, 8, PngColorType::Rgb), colorKey), {3, 2, Rgb, Bits8}},
+         WithChunkBeforeData(MakeZeroPng(5, 2, 2, PngColorType::Gray), grayKey),
+         {5, 2, Gray, Bits8}},
+        {"RGB, keyed", WithChunkBeforeData(MakeZeroPng(5, 2, 8, PngColorType::Rgb), colorKey), {5, 2, Rgb, Bits8}},
         {"16-bit RGB, keyed",
-         WithChunkBeforeData(MakeZeroPng(3, 2, 16, PngColorType::Rgb), colorKey),
-         {3, 2, Rgb, Bits16}},
+         WithChunkBeforeData(MakeZeroPng(5, 2, 16, PngColorType::Rgb), colorKey),
+         {5, 2, Rgb, Bits16}},
         {"interlaced", MakePng(3, 2, 8, PngColorType::Gray, true, "\0\0\0\0\0\0\0\0\0\0"s), {3, 2, Gray, Bits8}},
         {"JPEG", MakeJpegClaiming(16, 16), {16, 16, Rgb, Bits8}},
         {"16-bit big-endian TIFF", deepTiff, {2, 1, Rgb, Bits16}},
@@ -114,7 +114,7 @@ TEST(ImageHeader, TellsThePictureThatTheDecoderGives) {
 }
 
 TEST(ImageHeader, RefusesWhatTheDecoderCannotGive) {
-    const std::string png = MakeZeroPng(3, 2, 8, PngColorType::Rgb);
+    const std::string png = MakeZeroPng(5, 2, 8, PngColorType::Rgb);
     const auto withByte = [](std::string file, std::size_t offset, char byte) {
         file[offset] = byte;
         return file;

@@ -44,6 +44,30 @@ constexpr std::uint8_t kSizeMask = 0x0F;
         "file again from the camera or its copy"};
 }
 
+/// The bytes of one segment; throws where one is asked beyond its end.
+class SegmentBytes {
+public:
+    SegmentBytes(const HeaderBytes& bytes, const JpegSegment& segment) : fBytes(bytes), fSegment(segment) {}
+
+    std::uint64_t GetSize() const { return fSegment.dataSize; }
+    std::uint8_t Get(std::uint64_t at) const {
+        if (at >= fSegment.dataSize) ThrowDamaged();
+        return fBytes.GetNumber<std::uint8_t>(fSegment.dataOffset + at);
+    }
+    std::uint16_t Get16(std::uint64_t at) const {
+        return static_cast<std::uint16_t>(Get(at) << CHAR_BIT | Get(at + 1));
+    }
+    /// Throws unless the segment holds them all.
+    std::string GetRange(std::uint64_t at, std::size_t size) const {
+        if (at > fSegment.dataSize || size > fSegment.dataSize - at) ThrowDamaged();
+        return fBytes.GetWhole(fSegment.dataOffset + at, size);
+    }
+
+private:
+    const HeaderBytes& fBytes;
+    const JpegSegment& fSegment;
+};
+
 /// The bits of a scan's coded data, the first after its header, as the bytes hold them: a prefix byte stands for
 /// itself where a 0 follows it, and ends the data otherwise, as it begins a marker.
 class ScanBits {
@@ -191,22 +215,21 @@ struct HuffmanTables {
     std::array<std::optional<HuffmanTable>, kTablesOfAKind> ac;
 };
 
-void ReadTables(std::string_view segment, HuffmanTables& tables) {
+void ReadTables(const SegmentBytes& segment, HuffmanTables& tables) {
     constexpr int kAcClass = 1;
     constexpr int kClassShift = 4;
-    while (!segment.empty()) {
-        if (segment.size() < 1 + kLengthCounts) ThrowDamaged();
-        const auto which = static_cast<std::uint8_t>(segment[0]);
-        const std::string_view counts = segment.substr(1, kLengthCounts);
+    for (std::uint64_t at = 0; at < segment.GetSize();) {
+        const std::uint8_t which = segment.Get(at);
+        const std::string counts = segment.GetRange(at + 1, kLengthCounts);
         std::size_t symbolCount = 0;
         for (const char count : counts)
             symbolCount += static_cast<std::uint8_t>(count);
-        const std::string_view symbols = segment.substr(1 + kLengthCounts, symbolCount);
+        const std::string symbols = segment.GetRange(at + 1 + kLengthCounts, symbolCount);
         const int kind = which >> kClassShift;
         const int index = which & kSizeMask;
-        if (symbols.size() < symbolCount || kind > kAcClass || index >= kTablesOfAKind) ThrowDamaged();
+        if (kind > kAcClass || index >= kTablesOfAKind) ThrowDamaged();
         (kind == kAcClass ? tables.ac : tables.dc)[static_cast<std::size_t>(index)].emplace(counts, symbols);
-        segment.remove_prefix(1 + kLengthCounts + symbolCount);
+        at += 1 + kLengthCounts + symbolCount;
     }
 }
 
@@ -235,21 +258,18 @@ int DivideUp(int number, int divisor) {
 }
 
 /// Nothing for a frame whose coding is not checked.
-std::optional<Frame> ReadFrame(std::uint8_t marker, std::string_view segment) {
+std::optional<Frame> ReadFrame(const SegmentBytes& segment, std::uint8_t marker) {
     if (marker != kBaselineFrame && marker != kExtendedFrame && marker != kProgressiveFrame) return std::nullopt;
-    constexpr std::size_t kComponentsAt = 5;
-    constexpr std::size_t kComponentSize = 3;
-    if (segment.size() <= kComponentsAt) ThrowDamaged();
-    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(segment[at]); };
-    Frame frame{marker == kProgressiveFrame, byte(0), byte(3) << CHAR_BIT | byte(4), byte(1) << CHAR_BIT | byte(2)};
-    const std::size_t count = byte(kComponentsAt);
-    if (count == 0 || segment.size() < kComponentsAt + 1 + count * kComponentSize || frame.width == 0 ||
-        frame.height == 0) {
-        ThrowDamaged();
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = kComponentsAt + 1 + i * kComponentSize;
-        const Component component{byte(at), byte(at + 1) >> kRunShift, byte(at + 1) & kSizeMask};
+    // The precision, the height, the width, and the components.
+    constexpr std::uint64_t kHeightAt = 1, kWidthAt = 3, kComponentsAt = 5;
+    constexpr std::uint64_t kComponentSize = 3;
+    Frame frame{marker == kProgressiveFrame, segment.Get(0), segment.Get16(kWidthAt), segment.Get16(kHeightAt)};
+    const std::uint64_t count = segment.Get(kComponentsAt);
+    if (count == 0 || frame.width == 0 || frame.height == 0) ThrowDamaged();
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const std::uint64_t at = kComponentsAt + 1 + i * kComponentSize;
+        const std::uint8_t sampling = segment.Get(at + 1);
+        const Component component{segment.Get(at), sampling >> kRunShift, sampling & kSizeMask};
         if (component.horizontal < 1 || component.horizontal > kMaxSamplingFactor || component.vertical < 1 ||
             component.vertical > kMaxSamplingFactor) {
             ThrowDamaged();
@@ -275,31 +295,29 @@ struct ScanComponent {
 /// Checks the coded data of one scan, block by block, as a decoder takes its bits.
 class ScanCheck {
 public:
-    ScanCheck(Frame& frame, const HuffmanTables& tables, int restartInterval, std::string_view header, ScanBits& bits)
+    ScanCheck(Frame& frame, const HuffmanTables& tables, int restartInterval, const SegmentBytes& header,
+              ScanBits& bits)
         : fFrame(frame), fRestartInterval(restartInterval), fBits(bits) {
-        const auto byte = [&](std::size_t at) {
-            if (at >= header.size()) ThrowDamaged();
-            return static_cast<std::uint8_t>(header[at]);
-        };
-        const int count = byte(0);
+        const int count = header.Get(0);
         if (count < 1 || count > kMaxScanComponents) ThrowDamaged();
         constexpr std::size_t kComponentSize = 2;
         for (int i = 0; i < count; ++i) {
             const std::size_t at = 1 + static_cast<std::size_t>(i) * kComponentSize;
-            const auto found = std::ranges::find(frame.components, byte(at), &Component::id);
+            const auto found = std::ranges::find(frame.components, header.Get(at), &Component::id);
             if (found == frame.components.end()) ThrowDamaged();
             const auto table = [](const auto& kind, int index) {
                 return index < kTablesOfAKind && kind[static_cast<std::size_t>(index)]
                            ? &*kind[static_cast<std::size_t>(index)]
                            : nullptr;
             };
+            const std::uint8_t selectors = header.Get(at + 1);
             fComponents.push_back(
-                {&*found, table(tables.dc, byte(at + 1) >> kRunShift), table(tables.ac, byte(at + 1) & kSizeMask)});
+                {&*found, table(tables.dc, selectors >> kRunShift), table(tables.ac, selectors & kSizeMask)});
         }
         const std::size_t after = 1 + static_cast<std::size_t>(count) * kComponentSize;
-        fStart = byte(after);
-        fEnd = byte(after + 1);
-        fIsRefinement = (byte(after + 2) >> kRunShift) != 0;
+        fStart = header.Get(after);
+        fEnd = header.Get(after + 1);
+        fIsRefinement = (header.Get(after + 2) >> kRunShift) != 0;
         CheckForm();
     }
 
@@ -484,17 +502,15 @@ void CheckJpegEntropyData(std::string_view file) {
     HuffmanTables tables;
     int restartInterval = 0;
     while (const std::optional<JpegSegment> segment = segments.Next()) {
-        const std::string_view data =
-            file.substr(static_cast<std::size_t>(segment->dataOffset), static_cast<std::size_t>(segment->dataSize));
+        const SegmentBytes data{bytes, *segment};
         if (JpegMarker::IsFrame(segment->marker)) {
             if (frame) continue;
-            frame = ReadFrame(segment->marker, data);
+            frame = ReadFrame(data, segment->marker);
             if (!frame) return;
         } else if (segment->marker == kHuffmanTablesMarker) {
             ReadTables(data, tables);
         } else if (segment->marker == kRestartIntervalMarker) {
-            if (data.size() < sizeof(std::uint16_t)) ThrowDamaged();
-            restartInterval = static_cast<std::uint8_t>(data[0]) << CHAR_BIT | static_cast<std::uint8_t>(data[1]);
+            restartInterval = data.Get16(0);
         } else if (segment->marker == JpegMarker::kStartOfScan) {
             // The system's decoder refuses a scan before its frame.
             if (!frame) return;

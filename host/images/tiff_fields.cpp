@@ -15,9 +15,9 @@ constexpr std::uint64_t kValueSize = 4;
 
 }  // namespace
 
-TiffFields::TiffFields(const HeaderBytes& bytes, std::uint64_t offset, std::initializer_list<std::uint16_t> tags,
+TiffFields::TiffFields(const HeaderBytes& bytes, std::uint64_t offset, std::initializer_list<TiffTag> tags,
                        std::uint32_t maxCount) {
-    for (const std::uint16_t tag : tags)
+    for (const TiffTag tag : tags)
         fFields.emplace_back(tag, std::vector<std::uint32_t>{});
     const auto count = bytes.GetNumber<std::uint16_t>(offset);
     if (count == 0) ThrowUndecodable();
@@ -25,15 +25,15 @@ TiffFields::TiffFields(const HeaderBytes& bytes, std::uint64_t offset, std::init
         Read(bytes, offset + sizeof(std::uint16_t) + i * kFieldSize, maxCount);
 }
 
-const std::vector<std::uint32_t>& TiffFields::Find(std::uint16_t tag) const {
+const std::vector<std::uint32_t>& TiffFields::GetAll(TiffTag tag) const {
     static const std::vector<std::uint32_t> kNone;
-    const auto found = std::ranges::find(fFields, tag, &std::pair<std::uint16_t, std::vector<std::uint32_t>>::first);
+    const auto found = std::ranges::find(fFields, tag, &std::pair<TiffTag, std::vector<std::uint32_t>>::first);
     return found != fFields.end() ? found->second : kNone;
 }
 
 void TiffFields::Read(const HeaderBytes& bytes, std::uint64_t place, std::uint32_t maxCount) {
-    const auto tag = bytes.GetNumber<std::uint16_t>(place);
-    const auto found = std::ranges::find(fFields, tag, &std::pair<std::uint16_t, std::vector<std::uint32_t>>::first);
+    const TiffTag tag{bytes.GetNumber<std::uint16_t>(place)};
+    const auto found = std::ranges::find(fFields, tag, &std::pair<TiffTag, std::vector<std::uint32_t>>::first);
     if (found == fFields.end()) return;
     const Type type{bytes.GetNumber<std::uint16_t>(place + kTypeOffset)};
     const std::uint32_t count = bytes.GetNumber<std::uint32_t>(place + kCountOffset);

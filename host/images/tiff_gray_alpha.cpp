@@ -16,23 +16,7 @@
 namespace StandIn {
 namespace {
 
-enum class Tag : std::uint16_t {
-    Width = 256,
-    Height = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    Photometric = 262,
-    StripOffsets = 273,
-    SamplesPerPixel = 277,
-    RowsPerStrip = 278,
-    StripByteCounts = 279,
-    PlanarConfiguration = 284,
-    Predictor = 317,
-    TileWidth = 322,
-    TileLength = 323,
-    TileOffsets = 324,
-    TileByteCounts = 325,
-};
+using Tag = TiffTag;
 enum class Compression { None = 1, Lzw = 5, Deflate = 8, PackBits = 32773, OldDeflate = 32946 };
 enum class Predictor { None = 1, Horizontal = 2 };
 
@@ -177,14 +161,12 @@ std::optional<Image> DecodeDeepGrayAlphaTiff(std::string_view file) {
     const bool isBigEndian = file.starts_with(kBigEndianTiffStart);
     if (!isBigEndian && !file.starts_with(kLittleEndianTiffStart)) return std::nullopt;
     const HeaderBytes bytes{file, isBigEndian ? HeaderBytes::Order::BigEndian : HeaderBytes::Order::LittleEndian};
-    const auto tag = [](Tag t) { return static_cast<std::uint16_t>(t); };
     const TiffFields fields{
         bytes,
         bytes.GetNumber<std::uint32_t>(kTiffFirstDirectoryOffset),
-        {tag(Tag::Width), tag(Tag::Height), tag(Tag::BitsPerSample), tag(Tag::Compression), tag(Tag::Photometric),
-         tag(Tag::StripOffsets), tag(Tag::SamplesPerPixel), tag(Tag::RowsPerStrip), tag(Tag::StripByteCounts),
-         tag(Tag::PlanarConfiguration), tag(Tag::Predictor), tag(Tag::TileWidth), tag(Tag::TileLength),
-         tag(Tag::TileOffsets), tag(Tag::TileByteCounts)},
+        {Tag::Width, Tag::Height, Tag::BitsPerSample, Tag::Compression, Tag::Photometric, Tag::StripOffsets,
+         Tag::SamplesPerPixel, Tag::RowsPerStrip, Tag::StripByteCounts, Tag::PlanarConfiguration, Tag::Predictor,
+         Tag::TileWidth, Tag::TileLength, Tag::TileOffsets, Tag::TileByteCounts},
         kMaxChunks};
     const std::uint32_t photometric = fields.Get(Tag::Photometric, UINT32_MAX);
     const std::vector<std::uint32_t>& bits = fields.GetAll(Tag::BitsPerSample);

@@ -11,19 +11,7 @@
 namespace StandIn {
 namespace {
 
-enum class Tag {
-    SubfileType = 254,
-    Width = 256,
-    Height = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    Photometric = 262,
-    SamplesPerPixel = 277,
-    PlanarConfiguration = 284,
-    SubDirectories = 330,
-    SampleFormat = 339,
-    DngVersion = 50706,
-};
+using Tag = TiffTag;
 enum class Photometric {
     WhiteIsZero = 0,
     BlackIsZero = 1,
@@ -56,12 +44,8 @@ public:
     Directory(const HeaderBytes& bytes, std::uint32_t offset)
         : TiffFields(
               bytes, offset,
-              {static_cast<std::uint16_t>(Tag::SubfileType), static_cast<std::uint16_t>(Tag::Width),
-               static_cast<std::uint16_t>(Tag::Height), static_cast<std::uint16_t>(Tag::BitsPerSample),
-               static_cast<std::uint16_t>(Tag::Compression), static_cast<std::uint16_t>(Tag::Photometric),
-               static_cast<std::uint16_t>(Tag::SamplesPerPixel), static_cast<std::uint16_t>(Tag::PlanarConfiguration),
-               static_cast<std::uint16_t>(Tag::SubDirectories), static_cast<std::uint16_t>(Tag::SampleFormat),
-               static_cast<std::uint16_t>(Tag::DngVersion)},
+              {Tag::SubfileType, Tag::Width, Tag::Height, Tag::BitsPerSample, Tag::Compression, Tag::Photometric,
+               Tag::SamplesPerPixel, Tag::PlanarConfiguration, Tag::SubDirectories, Tag::SampleFormat, Tag::DngVersion},
               kMaxSamples) {}
 };
 

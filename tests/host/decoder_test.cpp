@@ -1,6 +1,8 @@
 #include "host/images/decoder.h"
 #include "bench/jpeg/jpeg_writer.h"
 #include "host/images/system_encoder.h"
+#include "host/sample/camera.h"
+#include "host/sample/sample_scene.h"
 #include "host/system/failure.h"
 
 #include "tests/host/crafted_png.h"
@@ -107,6 +109,16 @@ TEST(Decoder, ReadsJpegInRgbOrder) {
     EXPECT_GT(row.at(0), row.at(2) + 50);
 }
 
+/// The file's header and its pixels are those of its plain copy.
+void ExpectReadAs(const std::string& file, const Image& expected) {
+    EXPECT_EQ(ReadImageHeader(file).format, expected.GetFormat());
+    try {
+        EXPECT_TRUE(DecodeImage(file) == expected);
+    } catch (const Failure& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+}
+
 TEST(Decoder, ReadsAJpegWithBytesBetweenItsSegmentsAsItsPlainCopy) {
     const std::string plain = Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\x40\xFF\x80\0\x20"s);
     // Before the quantisation tables, which follow the start of the image and the JFIF segment.
@@ -125,33 +137,12 @@ TEST(Decoder, ReadsAJpegWithBytesBetweenItsSegmentsAsItsPlainCopy) {
     const Image expected = DecodeImage(plain);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(ReadImageHeader(c.file).format, expected.GetFormat());
-        try {
-            EXPECT_TRUE(DecodeImage(c.file) == expected);
-        } catch (const Failure& failure) {
-            ADD_FAILURE() << failure.what();
-        }
+        ExpectReadAs(c.file, expected);
     }
-}
-
-/// Detail and noise in every block, as a photograph has, so that each block's coded data holds many coefficients.
-Image MakeDetailedPicture() {
-    const ImageFormat format{256, 192, Colors::Rgb};
-    Image image{format};
-    std::uint32_t noise = 12345;
-    for (int y = 0; y < format.height; ++y) {
-        for (int x = 0; x < format.width; ++x) {
-            for (int channel = 0; channel < 3; ++channel) {
-                noise = noise * 1664525u + 1013904223u;
-                image.SetLevel(x, y, channel, static_cast<int>((x * 7 + y * 3 + channel * 50 + (noise >> 26)) % 256));
-            }
-        }
-    }
-    return image;
 }
 
 TEST(Decoder, RefusesAJpegWhoseCodedPixelsAreDamaged) {
-    const Image picture = MakeDetailedPicture();
+    const Image picture = *Camera{}.Photograph(RenderSampleScene(256, 192), 1).image;
     for (const auto scans : {JpegSettings::Scans::Sequential, JpegSettings::Scans::Progressive}) {
         const bool isProgressive = scans == JpegSettings::Scans::Progressive;
         SCOPED_TRACE(isProgressive ? "progressive" : "sequential");
@@ -360,12 +351,7 @@ TEST(Decoder, ReadsA16BitGreyTiffWithAlphaAsItsGreys) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(ReadImageHeader(c.file).format, expected.GetFormat());
-        try {
-            EXPECT_TRUE(DecodeImage(c.file) == expected);
-        } catch (const Failure& failure) {
-            ADD_FAILURE() << failure.what();
-        }
+        ExpectReadAs(c.file, expected);
     }
     // Each strip must hold all of its rows.
     const std::string lzw = makeStrip(LittleEndian, kLzw, false);

@@ -1,6 +1,7 @@
 #include "host/images/jpeg/jpeg_entropy_data.h"
 
 #include "host/images/jpeg/jpeg_segments.h"
+#include "host/images/jpeg/scan_codes.h"
 #include "host/system/failure.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 namespace StandIn {
 namespace {
 
-constexpr std::uint8_t kMarkerPrefix = 0xFF;
-constexpr std::uint8_t kStuffedZero = 0x00;
 constexpr std::uint8_t kHuffmanTablesMarker = 0xC4;
 constexpr std::uint8_t kRestartIntervalMarker = 0xDD;
 constexpr std::uint8_t kFirstRestart = 0xD0;
@@ -26,23 +25,14 @@ constexpr std::uint8_t kProgressiveFrame = 0xC2;
 
 constexpr int kBlockSide = 8;
 constexpr int kLastCoefficient = 63;
-constexpr int kMaxCodeLength = 16;
 constexpr int kLengthCounts = 16;
 constexpr int kTablesOfAKind = 4;
 constexpr int kMaxSamplingFactor = 4;
 constexpr int kMaxScanComponents = 4;
-/// Codes of up to this many bits are found in one look.
-constexpr int kLookupBits = 9;
 /// A run of zeros and no coefficient: sixteen zeros, or the end of the block's coefficients.
 constexpr std::uint8_t kSixteenZeros = 0xF0;
 constexpr int kRunShift = 4;
 constexpr std::uint8_t kSizeMask = 0x0F;
-
-[[noreturn]] void ThrowDamaged() {
-    throw Failure{
-        "it is damaged: its compressed pixels do not hold the picture that its headers promise; take the "
-        "file again from the camera or its copy"};
-}
 
 /// The bytes of one segment; throws where one is asked beyond its end.
 class SegmentBytes {
@@ -51,7 +41,7 @@ public:
 
     std::uint64_t GetSize() const { return fSegment.dataSize; }
     std::uint8_t Get(std::uint64_t at) const {
-        if (at >= fSegment.dataSize) ThrowDamaged();
+        if (at >= fSegment.dataSize) ThrowDamagedJpegData();
         return fBytes.GetNumber<std::uint8_t>(fSegment.dataOffset + at);
     }
     std::uint16_t Get16(std::uint64_t at) const {
@@ -59,155 +49,13 @@ public:
     }
     /// Throws unless the segment holds them all.
     std::string GetRange(std::uint64_t at, std::size_t size) const {
-        if (at > fSegment.dataSize || size > fSegment.dataSize - at) ThrowDamaged();
+        if (at > fSegment.dataSize || size > fSegment.dataSize - at) ThrowDamagedJpegData();
         return fBytes.GetWhole(fSegment.dataOffset + at, size);
     }
 
 private:
     const HeaderBytes& fBytes;
     const JpegSegment& fSegment;
-};
-
-/// The bits of a scan's coded data, the first after its header, as the bytes hold them: a prefix byte stands for
-/// itself where a 0 follows it, and ends the data otherwise, as it begins a marker.
-class ScanBits {
-public:
-    ScanBits(std::string_view file, std::size_t offset) : fFile(file), fNext(offset) {}
-
-    /// The next `count` bits, up to 16, without taking them.
-    std::uint32_t Peek(int count) {
-        if (count == 0) return 0;
-        if (fCount < count) Fill();
-        return static_cast<std::uint32_t>(fBuffer >> (fCount - count)) & ((1U << count) - 1);
-    }
-    /// Throws where they go past the end of the data.
-    void Skip(int count) {
-        if (fCount < count) Fill();
-        fCount -= count;
-        if (fCount < fPadding) ThrowDamaged();
-    }
-    std::uint32_t Take(int count) {
-        const std::uint32_t bits = Peek(count);
-        Skip(count);
-        return bits;
-    }
-
-    /// Leaves the data and answers where the marker that ends it starts, or the file's size. Throws where more bytes
-    /// than a stray one lie between the last of the data's bits that were taken and that marker: the data was
-    /// damaged, and so decoded into too few blocks. Fill bytes before the marker are no such bytes.
-    std::size_t FindMarker() {
-        constexpr std::size_t kMaxStrayBytes = 1;
-        std::size_t stray = static_cast<std::size_t>(fCount - fPadding) / CHAR_BIT;
-        fCount = 0;
-        fPadding = 0;
-        fIsAtMarker = false;
-        std::size_t at = fFile.size();
-        while (fNext < fFile.size()) {
-            if (GetByte(fNext) == kMarkerPrefix && fNext + 1 < fFile.size()) {
-                const std::uint8_t next = GetByte(fNext + 1);
-                if (next != kStuffedZero && next != kMarkerPrefix) {
-                    at = fNext;
-                    break;
-                }
-                stray += next == kStuffedZero ? 1 : 0;
-                fNext += next == kStuffedZero ? 2 : 1;
-            } else {
-                ++stray;
-                ++fNext;
-            }
-        }
-        if (stray > kMaxStrayBytes) ThrowDamaged();
-        return at;
-    }
-    /// The marker that starts at `offset`, or 0 past the file's end.
-    std::uint8_t GetMarker(std::size_t offset) const { return offset + 1 < fFile.size() ? GetByte(offset + 1) : 0; }
-    /// Goes on with the data after a marker that starts at `offset`.
-    void ContinueAfterMarker(std::size_t offset) { fNext = offset + 2; }
-
-private:
-    std::uint8_t GetByte(std::size_t at) const { return static_cast<std::uint8_t>(fFile[at]); }
-
-    void Fill() {
-        constexpr int kMaxBefore = 56;
-        while (fCount <= kMaxBefore) {
-            std::uint8_t byte = 0;
-            if (!fIsAtMarker && fNext < fFile.size() && GetByte(fNext) != kMarkerPrefix) {
-                byte = GetByte(fNext++);
-            } else if (!fIsAtMarker && fNext + 1 < fFile.size() && GetByte(fNext + 1) == kStuffedZero) {
-                byte = kMarkerPrefix;
-                fNext += 2;
-            } else {
-                // Zeros past the end, which the data may not use.
-                fIsAtMarker = true;
-                fPadding += CHAR_BIT;
-            }
-            fBuffer = fBuffer << CHAR_BIT | byte;
-            fCount += CHAR_BIT;
-        }
-    }
-
-    std::string_view fFile;
-    std::size_t fNext;
-    /// The lowest fCount bits, the first of them highest.
-    std::uint64_t fBuffer = 0;
-    int fCount = 0;
-    /// Of the bits in the buffer, the lowest that lie past the end of the data.
-    int fPadding = 0;
-    bool fIsAtMarker = false;
-};
-
-/// A table of Huffman codes, as a DHT segment defines it.
-class HuffmanTable {
-public:
-    /// `counts` of codes of each length, and their symbols; throws where the codes do not fit their lengths.
-    HuffmanTable(std::string_view counts, std::string_view symbols) : fSymbols(symbols.begin(), symbols.end()) {
-        std::uint32_t code = 0;
-        std::size_t symbol = 0;
-        fMaxCode.fill(-1);
-        for (int length = 1; length <= kMaxCodeLength; ++length) {
-            const auto count = static_cast<std::uint8_t>(counts[static_cast<std::size_t>(length - 1)]);
-            fOffsets[length] = static_cast<int>(symbol) - static_cast<int>(code);
-            for (int i = 0; i < count; ++i, ++code, ++symbol) {
-                if (code >= 1U << length) ThrowDamaged();
-                if (length <= kLookupBits) {
-                    const int shift = kLookupBits - length;
-                    for (std::uint32_t rest = 0; rest < 1U << shift; ++rest)
-                        fLookup[code << shift | rest] = {static_cast<std::uint8_t>(length), fSymbols[symbol]};
-                }
-            }
-            if (count > 0) fMaxCode[length] = static_cast<std::int32_t>(code) - 1;
-            code <<= 1;
-        }
-    }
-
-    std::uint8_t Decode(ScanBits& bits) const {
-        const Entry entry = fLookup[bits.Peek(kLookupBits)];
-        if (entry.length != 0) {
-            bits.Skip(entry.length);
-            return entry.symbol;
-        }
-        const std::uint32_t longest = bits.Peek(kMaxCodeLength);
-        for (int length = kLookupBits + 1; length <= kMaxCodeLength; ++length) {
-            const auto code = static_cast<std::int32_t>(longest >> (kMaxCodeLength - length));
-            if (code <= fMaxCode[length]) {
-                bits.Skip(length);
-                return fSymbols[static_cast<std::size_t>(code + fOffsets[length])];
-            }
-        }
-        ThrowDamaged();
-    }
-
-private:
-    struct Entry {
-        std::uint8_t length = 0;
-        std::uint8_t symbol = 0;
-    };
-
-    std::vector<std::uint8_t> fSymbols;
-    std::array<std::int32_t, kMaxCodeLength + 1> fMaxCode{};
-    /// What turns a code of each length into the index of its symbol.
-    std::array<int, kMaxCodeLength + 1> fOffsets{};
-    std::array<Entry, 1U << kLookupBits> fLookup{};
 };
 
 struct HuffmanTables {
@@ -227,7 +75,7 @@ void ReadTables(const SegmentBytes& segment, HuffmanTables& tables) {
         const std::string symbols = segment.GetRange(at + 1 + kLengthCounts, symbolCount);
         const int kind = which >> kClassShift;
         const int index = which & kSizeMask;
-        if (kind > kAcClass || index >= kTablesOfAKind) ThrowDamaged();
+        if (kind > kAcClass || index >= kTablesOfAKind) ThrowDamagedJpegData();
         (kind == kAcClass ? tables.ac : tables.dc)[static_cast<std::size_t>(index)].emplace(counts, symbols);
         at += 1 + kLengthCounts + symbolCount;
     }
@@ -265,14 +113,14 @@ std::optional<Frame> ReadFrame(const SegmentBytes& segment, std::uint8_t marker)
     constexpr std::uint64_t kComponentSize = 3;
     Frame frame{marker == kProgressiveFrame, segment.Get(0), segment.Get16(kWidthAt), segment.Get16(kHeightAt)};
     const std::uint64_t count = segment.Get(kComponentsAt);
-    if (count == 0 || frame.width == 0 || frame.height == 0) ThrowDamaged();
+    if (count == 0 || frame.width == 0 || frame.height == 0) ThrowDamagedJpegData();
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::uint64_t at = kComponentsAt + 1 + i * kComponentSize;
         const std::uint8_t sampling = segment.Get(at + 1);
         const Component component{segment.Get(at), sampling >> kRunShift, sampling & kSizeMask};
         if (component.horizontal < 1 || component.horizontal > kMaxSamplingFactor || component.vertical < 1 ||
             component.vertical > kMaxSamplingFactor) {
-            ThrowDamaged();
+            ThrowDamagedJpegData();
         }
         frame.maxHorizontal = std::max(frame.maxHorizontal, component.horizontal);
         frame.maxVertical = std::max(frame.maxVertical, component.vertical);
@@ -299,12 +147,12 @@ public:
               ScanBits& bits)
         : fFrame(frame), fRestartInterval(restartInterval), fBits(bits) {
         const int count = header.Get(0);
-        if (count < 1 || count > kMaxScanComponents) ThrowDamaged();
+        if (count < 1 || count > kMaxScanComponents) ThrowDamagedJpegData();
         constexpr std::size_t kComponentSize = 2;
         for (int i = 0; i < count; ++i) {
             const std::size_t at = 1 + static_cast<std::size_t>(i) * kComponentSize;
             const auto found = std::ranges::find(frame.components, header.Get(at), &Component::id);
-            if (found == frame.components.end()) ThrowDamaged();
+            if (found == frame.components.end()) ThrowDamagedJpegData();
             const auto table = [](const auto& kind, int index) {
                 return index < kTablesOfAKind && kind[static_cast<std::size_t>(index)]
                            ? &*kind[static_cast<std::size_t>(index)]
@@ -349,16 +197,16 @@ private:
     /// The bounds of a scan as the frame's coding allows them, and the tables that it needs.
     void CheckForm() const {
         if (!fFrame.isProgressive) {
-            if (fStart != 0 || fEnd != kLastCoefficient) ThrowDamaged();
+            if (fStart != 0 || fEnd != kLastCoefficient) ThrowDamagedJpegData();
         } else if (fStart == 0) {
-            if (fEnd != 0) ThrowDamaged();
+            if (fEnd != 0) ThrowDamagedJpegData();
         } else if (fEnd < fStart || fEnd > kLastCoefficient || fComponents.size() != 1) {
-            ThrowDamaged();
+            ThrowDamagedJpegData();
         }
         for (const ScanComponent& scan : fComponents) {
             const bool needsDc = !fFrame.isProgressive || (fStart == 0 && !fIsRefinement);
             const bool needsAc = !fFrame.isProgressive || fStart != 0;
-            if ((needsDc && scan.dc == nullptr) || (needsAc && scan.ac == nullptr)) ThrowDamaged();
+            if ((needsDc && scan.dc == nullptr) || (needsAc && scan.ac == nullptr)) ThrowDamagedJpegData();
         }
     }
 
@@ -369,14 +217,14 @@ private:
 
     void Restart(int restarts) {
         const std::size_t at = fBits.FindMarker();
-        if (fBits.GetMarker(at) != kFirstRestart + restarts % kRestartMarkerCount) ThrowDamaged();
+        if (fBits.GetMarker(at) != kFirstRestart + restarts % kRestartMarkerCount) ThrowDamagedJpegData();
         fBits.ContinueAfterMarker(at);
         fEndOfBandRun = 0;
     }
 
     /// A coefficient's size in bits, and its bits.
     void TakeValue(int size) {
-        if (size > kMaxCodeLength) ThrowDamaged();
+        if (size > HuffmanTable::kMaxCodeLength) ThrowDamagedJpegData();
         fBits.Skip(size);
     }
 
@@ -401,7 +249,7 @@ private:
         // A difference of 12-bit samples takes up to 15 bits, of 8-bit ones 11.
         constexpr int kBitsBeyondPrecision = 3;
         const int size = table.Decode(fBits);
-        if (size > fFrame.precision + kBitsBeyondPrecision) ThrowDamaged();
+        if (size > fFrame.precision + kBitsBeyondPrecision) ThrowDamagedJpegData();
         TakeValue(size);
     }
 
@@ -415,7 +263,7 @@ private:
                 continue;
             }
             k += symbol >> kRunShift;
-            if (k > kLastCoefficient) ThrowDamaged();
+            if (k > kLastCoefficient) ThrowDamagedJpegData();
             TakeValue(size);
         }
     }
@@ -439,7 +287,7 @@ private:
                 continue;
             }
             k += run;
-            if (k > fEnd) ThrowDamaged();
+            if (k > fEnd) ThrowDamagedJpegData();
             TakeValue(size);
             nonZero |= std::uint64_t{1} << k;
         }
@@ -454,7 +302,7 @@ private:
                 const std::uint8_t symbol = table.Decode(fBits);
                 int run = symbol >> kRunShift;
                 const int size = symbol & kSizeMask;
-                if (size > 1) ThrowDamaged();
+                if (size > 1) ThrowDamagedJpegData();
                 if (size == 1) {
                     fBits.Skip(1);
                 } else if (run != kSixteenZeros >> kRunShift) {
@@ -469,7 +317,7 @@ private:
                     }
                 }
                 if (size == 1) {
-                    if (k > fEnd) ThrowDamaged();
+                    if (k > fEnd) ThrowDamagedJpegData();
                     nonZero |= std::uint64_t{1} << k;
                 }
             }

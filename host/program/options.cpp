@@ -23,7 +23,7 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        grey, 8 or 16 bits. They are neither aligned nor rotated. Alpha is
                        dropped and palettes are expanded; CMYK, floating point, TIFF
                        compressed as JPEG, LZMA, Zstandard or WebP or in planes, a
-                       camera's raw file laid out as TIFF (DNG, NEF and the like), and
+                       camera's raw file laid out as TIFF (such as DNG and NEF), and
                        pictures too large for the system's decoder or the machine's memory
                        are refused from their headers, and a file whose compressed pixels
                        are damaged before it is merged. Without any, a generated sample

@@ -503,6 +503,14 @@ TEST(DecoderMutations, AreRefusedOrDecoded) {
         TiffBuilder tiff{order};
         seeds.push_back(
             tiff.Finish(tiff.AddPixels(2, 2, TiffBuilder::Photometric::Rgb, {16, 16, 16}, std::string(24, '\7'))));
+        // 16-bit grey with alpha, which the host reads itself, in LZW with differences.
+        constexpr int kTag_Compression = 259, kTag_Predictor = 317, kLzw = 5, kHorizontal = 2;
+        TiffBuilder grayAlpha{order};
+        auto fields = grayAlpha.AddPixels(6, 3, TiffBuilder::Photometric::Gray, {16, 16},
+                                          EncodeLzw("\1\2\3\4\1\2\3\4\0\7\0\7"s + std::string(60, '\5')));
+        fields.push_back(grayAlpha.Shorts(kTag_Compression, {kLzw}));
+        fields.push_back(grayAlpha.Shorts(kTag_Predictor, {kHorizontal}));
+        seeds.push_back(grayAlpha.Finish(fields));
     }
     Orvix::FeedMutations<Failure>(seeds, [](std::string_view file) {
         const Image image = DecodeImage(file);

@@ -126,11 +126,22 @@ TEST(ImageHeader, RefusesWhatTheDecoderCannotGive) {
     TiffBuilder tiff;
     auto noPhotometric = tiff.AddPixels(1, 1, TiffBuilder::Photometric::Gray, {8}, "\1");
     noPhotometric.erase(noPhotometric.begin() + 3);
+    // Raw files as some cameras lay them out: a version of the raw layout beside a preview, or the sensor's samples
+    // in the first directory.
+    constexpr int kTag_DngVersion = 50706, kTag_Photometric = 262, kColorFilterArray = 32803;
+    TiffBuilder versioned;
+    auto versionedFields = versioned.AddPixels(1, 1, TiffBuilder::Photometric::Rgb, {8, 8, 8}, "RGB");
+    versionedFields.push_back(versioned.Field(kTag_DngVersion, static_cast<TiffBuilder::Type>(1), 4, "\1\4\0\0"s));
+    TiffBuilder sensor;
+    auto sensorFields = sensor.AddPixels(2, 2, TiffBuilder::Photometric::Gray, {16}, std::string(8, '\1'));
+    sensorFields[3] = sensor.Shorts(kTag_Photometric, {kColorFilterArray});
     const struct {
         const char* why;
         std::string file;
         const char* message;
     } cases[] = {
+        {"a raw layout's version", versioned.Finish(versionedFields), "a camera's raw file"},
+        {"a sensor's samples", sensor.Finish(sensorFields), "a camera's raw file"},
         {"nothing", "", "damaged"},
         {"a PNG's signature alone", png.substr(0, 8), "damaged"},
         {"4-bit RGB", withByte(png, kPngDepthOffset, 4), "damaged"},

@@ -6,6 +6,7 @@
 #include "host/system/failure.h"
 
 #include "tests/host/crafted_png.h"
+#include "tests/host/decoded_bytes.h"
 #include "tests/host/tiff_builder.h"
 #include "tests/support/heap_bytes.h"
 #include "tests/support/mutations.h"
@@ -77,6 +78,7 @@ TEST(Decoder, GivesPlanesOfTheDocumentsLevels) {
             const Image image = DecodeImage(file);
             EXPECT_EQ(image.GetFormat(), (ImageFormat{2, kHeight, c.colors, c.depth}));
             EXPECT_EQ(ReadImageHeader(file).format, image.GetFormat());
+            EXPECT_EQ(ReadImageHeader(file).decodedSize, CountDecodedBytes(file));
             EXPECT_EQ(GetLastRow(image), c.expected);
         }
     }

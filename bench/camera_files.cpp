@@ -1,6 +1,6 @@
 #include "bench/camera_files.h"
 
-#include "host/images/jpeg/jpeg_writer.h"
+#include "bench/jpeg/jpeg_writer.h"
 #include "host/images/tiff_directory.h"
 
 #include <cmath>

@@ -2,7 +2,10 @@
 
 #include "host/images/exif.h"
 #include "host/images/jpeg/buffered_jpeg_start.h"
+#include "host/images/jpeg/jpeg_entropy_data.h"
+#include "host/images/jpeg/jpeg_segments.h"
 #include "host/images/png_image_data.h"
+#include "host/images/tiff_gray_alpha.h"
 #include "host/system/byte_count.h"
 #include "host/system/com.h"
 #include "host/system/memory_status.h"
@@ -183,7 +186,9 @@ Image Decode(std::string_view file, const ImageFormat& expected) {
     UINT width = 0;
     UINT height = 0;
     Check(source->GetSize(&width, &height));
-    const ImageFormat format{static_cast<int>(width), static_cast<int>(height), layout.colors, layout.depth};
+    // A grey file with alpha or a colour key comes as colours with alpha, whose first sample is the grey.
+    const Colors colors = expected.colors == Colors::Gray ? Colors::Gray : layout.colors;
+    const ImageFormat format{static_cast<int>(width), static_cast<int>(height), colors, layout.depth};
     // The sides must be those that the header promised, for which the memory was weighed.
     if (format.width != expected.width || format.height != expected.height) ThrowUndecodable();
     Image image{format, Image::Fill::Unset};
@@ -224,7 +229,9 @@ Image DecodeImage(std::string_view file) {
     const ImageHeader header = ReadImageHeader(file);
     CheckDecodable(header);
     if (file.starts_with(kPngStart)) CheckPngImageData(file);
+    if (file.starts_with(kJpegStart)) CheckJpegEntropyData(file);
     try {
+        if (std::optional<Image> image = DecodeDeepGrayAlphaTiff(file)) return std::move(*image);
         return Decode(file, header.format);
     } catch (const Failure&) {
         // A decoder that runs out of memory may say no more than that it failed.

@@ -1,45 +1,29 @@
 #include "host/images/exif.h"
 
+#include "host/images/header_bytes.h"
+#include "host/images/jpeg/jpeg_segments.h"
+#include "host/images/png_chunks.h"
+#include "host/images/png_image_data.h"
 #include "host/system/text.h"
 
-#include <climits>
+#include <cmath>
+#include <optional>
 
 namespace StandIn {
 namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kExifStart = "Exif\0\0"sv;
 
-enum class ByteOrder { LittleEndian, BigEndian };
 enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5, SignedRational = 10, Directory = 13 };
-enum class Tag { Model = 0x0110, ExposureTime = 0x829A, FNumber = 0x829D, ExifDirectory = 0x8769, Iso = 0x8827 };
-
-/// Untrusted bytes. A number that is not wholly within them reads as 0.
-class Bytes {
-public:
-    Bytes(std::string_view bytes, ByteOrder order) : fBytes(bytes), fOrder(order) {}
-
-    /// Empty unless the whole range is there.
-    std::string_view GetRange(std::size_t offset, std::size_t size) const {
-        return offset <= fBytes.size() && size <= fBytes.size() - offset ? fBytes.substr(offset, size) : ""sv;
-    }
-
-    template <class Number>
-    Number Get(std::size_t offset) const {
-        const std::string_view range = GetRange(offset, sizeof(Number));
-        Number number = 0;
-        for (std::size_t i = 0; i < range.size(); ++i) {
-            const char byte = range[fOrder == ByteOrder::BigEndian ? i : range.size() - 1 - i];
-            number = static_cast<Number>(number << CHAR_BIT | static_cast<unsigned char>(byte));
-        }
-        return number;
-    }
-
-private:
-    std::string_view fBytes;
-    ByteOrder fOrder;
+enum class Tag {
+    Model = 0x0110,
+    ExposureTime = 0x829A,
+    FNumber = 0x829D,
+    ExifDirectory = 0x8769,
+    Iso = 0x8827,
+    ShutterSpeedValue = 0x9201,
 };
 
 /// One entry of a TIFF directory.
@@ -47,17 +31,17 @@ class Field {
 public:
     static constexpr std::size_t kSize = 12;
 
-    Field(const Bytes& tiff, std::size_t offset) : fTiff(tiff), fOffset(offset) {}
+    Field(const HeaderBytes& tiff, std::size_t offset) : fTiff(tiff), fOffset(offset) {}
 
-    Tag GetTag() const { return Tag{fTiff.Get<std::uint16_t>(fOffset)}; }
+    Tag GetTag() const { return Tag{fTiff.GetNumber<std::uint16_t>(fOffset)}; }
 
     /// The first of its numbers, or 0.
     double GetNumber() const {
         if (GetCount() == 0) return 0;
         switch (GetType()) {
-            case Type::Short: return fTiff.Get<std::uint16_t>(Locate(sizeof(std::uint16_t)));
+            case Type::Short: return fTiff.GetNumber<std::uint16_t>(Locate(sizeof(std::uint16_t)));
             case Type::Long:
-            case Type::Directory: return fTiff.Get<std::uint32_t>(Locate(sizeof(std::uint32_t)));
+            case Type::Directory: return fTiff.GetNumber<std::uint32_t>(Locate(sizeof(std::uint32_t)));
             case Type::Rational: return GetRational<std::uint32_t>(Locate(2 * sizeof(std::uint32_t)));
             default: return 0;
         }
@@ -73,7 +57,8 @@ public:
     /// Without the blanks that cameras pad with.
     std::string GetText() const {
         if (GetType() != Type::Text) return {};
-        std::string_view padded = fTiff.GetRange(Locate(sizeof(char)), GetCount());
+        const std::string bytes = fTiff.GetWhole(Locate(sizeof(char)), GetCount());
+        std::string_view padded = bytes;
         const std::string_view text = TakeUntil(padded, '\0');
         return std::string{text.substr(0, text.find_last_not_of(' ') + 1)};
     }
@@ -83,22 +68,22 @@ private:
     static constexpr std::size_t kCountOffset = 4;
     static constexpr std::size_t kValueOffset = 8;
 
-    Type GetType() const { return Type{fTiff.Get<std::uint16_t>(fOffset + kTypeOffset)}; }
-    std::size_t GetCount() const { return fTiff.Get<std::uint32_t>(fOffset + kCountOffset); }
+    Type GetType() const { return Type{fTiff.GetNumber<std::uint16_t>(fOffset + kTypeOffset)}; }
+    std::size_t GetCount() const { return fTiff.GetNumber<std::uint32_t>(fOffset + kCountOffset); }
 
     /// Values that fit stand in the entry itself; otherwise it holds their offset.
     std::size_t Locate(std::size_t valueSize) const {
         const std::size_t place = fOffset + kValueOffset;
-        return GetCount() * valueSize <= kSize - kValueOffset ? place : fTiff.Get<std::uint32_t>(place);
+        return GetCount() * valueSize <= kSize - kValueOffset ? place : fTiff.GetNumber<std::uint32_t>(place);
     }
 
     template <class Number>
     double GetRational(std::size_t offset) const {
-        const double denominator = static_cast<Number>(fTiff.Get<std::uint32_t>(offset + sizeof(std::uint32_t)));
-        return denominator != 0 ? static_cast<Number>(fTiff.Get<std::uint32_t>(offset)) / denominator : 0;
+        const double denominator = static_cast<Number>(fTiff.GetNumber<std::uint32_t>(offset + sizeof(std::uint32_t)));
+        return denominator != 0 ? static_cast<Number>(fTiff.GetNumber<std::uint32_t>(offset)) / denominator : 0;
     }
 
-    const Bytes& fTiff;
+    const HeaderBytes& fTiff;
     std::size_t fOffset;
 };
 
@@ -110,13 +95,28 @@ void ReadTime(double seconds, ExposureData& data) {
     }
 }
 
+/// Cameras state a time in stops, as the exposure value of the shutter, beside the time itself or alone.
+std::optional<double> ConvertShutterSpeed(double value) {
+    // Beyond this the value is no shutter's, and the time would not be a finite number.
+    constexpr double kMaxStops = 64;
+    if (!(std::abs(value) <= kMaxStops)) return std::nullopt;
+    return std::exp2(-value);
+}
+
+/// What one file's directories tell, before the time in stops is weighed against the time itself.
+struct DirectoryData {
+    ExposureData exposure;
+    std::optional<double> shutterSeconds;
+};
+
 /// Answers the offset of the EXIF directory that this one points to, or 0.
-std::size_t ReadDirectory(const Bytes& tiff, std::size_t offset, ExposureData& data) {
+std::size_t ReadDirectory(const HeaderBytes& tiff, std::size_t offset, DirectoryData& found) {
+    ExposureData& data = found.exposure;
     std::size_t exifOffset = 0;
-    const std::size_t count = tiff.Get<std::uint16_t>(offset);
+    const std::size_t count = tiff.GetNumber<std::uint16_t>(offset);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t place = offset + sizeof(std::uint16_t) + i * Field::kSize;
-        if (tiff.GetRange(place, Field::kSize).empty()) break;
+        if (!tiff.Holds(place + Field::kSize - 1)) break;
 
         const Field field{tiff, place};
         switch (field.GetTag()) {
@@ -125,6 +125,7 @@ std::size_t ReadDirectory(const Bytes& tiff, std::size_t offset, ExposureData& d
             case Tag::FNumber: data.fNumber = field.GetNumber(); break;
             case Tag::Iso: data.iso = field.GetNumber(); break;
             case Tag::ExifDirectory: exifOffset = static_cast<std::size_t>(field.GetNumber()); break;
+            case Tag::ShutterSpeedValue: found.shutterSeconds = ConvertShutterSpeed(field.GetSignedNumber()); break;
         }
     }
     return exifOffset;
@@ -134,34 +135,38 @@ ExposureData ReadTiff(std::string_view file) {
     const bool isBigEndian = file.starts_with(kBigEndianTiffStart);
     if (!isBigEndian && !file.starts_with(kLittleEndianTiffStart)) return {};
 
-    const Bytes tiff{file, isBigEndian ? ByteOrder::BigEndian : ByteOrder::LittleEndian};
-    ExposureData data;
-    const std::size_t exifOffset = ReadDirectory(tiff, tiff.Get<std::uint32_t>(kBigEndianTiffStart.size()), data);
-    if (exifOffset != 0) ReadDirectory(tiff, exifOffset, data);
+    const HeaderBytes tiff{file, isBigEndian ? HeaderBytes::Order::BigEndian : HeaderBytes::Order::LittleEndian};
+    DirectoryData found;
+    const std::size_t exifOffset =
+        ReadDirectory(tiff, tiff.GetNumber<std::uint32_t>(kBigEndianTiffStart.size()), found);
+    if (exifOffset != 0) ReadDirectory(tiff, exifOffset, found);
+    ExposureData& data = found.exposure;
+    if (data.seconds == 0 && !data.senselessSeconds && found.shutterSeconds) data.seconds = *found.shutterSeconds;
     return data;
 }
 
 /// The TIFF structure in a JPEG file's EXIF segment, or nothing.
-std::string_view FindExifSegment(std::string_view file) {
-    constexpr std::uint8_t kMarkerPrefix = 0xFF;
-    constexpr std::uint8_t kExifMarker = 0xE1;
-    constexpr std::uint8_t kScanMarker = 0xDA;
-    constexpr std::size_t kMarkerSize = 2;
-    constexpr std::size_t kLengthSize = 2;
+std::string_view FindJpegExif(std::string_view file) {
+    const HeaderBytes bytes{file, HeaderBytes::Order::BigEndian};
+    JpegSegments segments{bytes};
+    while (const std::optional<JpegSegment> segment = segments.Next()) {
+        const std::string_view data =
+            file.substr(static_cast<std::size_t>(segment->dataOffset), static_cast<std::size_t>(segment->dataSize));
+        if (segment->marker == JpegMarker::kApplication1 && data.starts_with(kExifStart))
+            return data.substr(kExifStart.size());
+    }
+    return {};
+}
 
-    const Bytes jpeg{file, ByteOrder::BigEndian};
-    for (std::size_t offset = kJpegStart.size(); jpeg.Get<std::uint8_t>(offset) == kMarkerPrefix;) {
-        const auto marker = jpeg.Get<std::uint8_t>(offset + 1);
-        if (marker == kMarkerPrefix) {
-            ++offset;  // A fill byte.
-            continue;
+/// The TIFF structure in a PNG file's EXIF chunk, or nothing.
+std::string_view FindPngExif(std::string_view file) {
+    constexpr auto kExifType = "eXIf"sv;
+    const HeaderBytes bytes{file, HeaderBytes::Order::BigEndian};
+    PngChunks chunks{bytes};
+    while (const std::optional<PngChunk> chunk = chunks.Next()) {
+        if (chunk->type == kExifType) {
+            return file.substr(static_cast<std::size_t>(chunk->dataOffset), static_cast<std::size_t>(chunk->dataSize));
         }
-        const std::size_t length = jpeg.Get<std::uint16_t>(offset + kMarkerSize);
-        if (marker == kScanMarker || length < kLengthSize) break;
-
-        const std::string_view segment = jpeg.GetRange(offset + kMarkerSize + kLengthSize, length - kLengthSize);
-        if (marker == kExifMarker && segment.starts_with(kExifStart)) return segment.substr(kExifStart.size());
-        offset += kMarkerSize + length;
     }
     return {};
 }
@@ -169,7 +174,9 @@ std::string_view FindExifSegment(std::string_view file) {
 }  // namespace
 
 ExposureData ReadExif(std::string_view file) {
-    return ReadTiff(file.starts_with(kJpegStart) ? FindExifSegment(file) : file);
+    if (file.starts_with(kJpegStart)) return ReadTiff(FindJpegExif(file));
+    if (file.starts_with(kPngStart)) return ReadTiff(FindPngExif(file));
+    return ReadTiff(file);
 }
 
 }  // namespace StandIn

@@ -5,21 +5,32 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace StandIn {
 
 /// Untrusted bytes of a file, read on demand a block at a time, in one byte order. A number that the file does not
-/// wholly hold reads as 0.
+/// wholly hold reads as 0. Every reader of a file's structure reads through it.
 class HeaderBytes {
 public:
     enum class Order { LittleEndian, BigEndian };
 
-    HeaderBytes(const ReadBytes& read, Order order) : fRead(read), fOrder(order) {}
+    HeaderBytes(ReadBytes read, Order order) : fRead(std::move(read)), fOrder(order) {}
+    /// Bytes already in memory, which outlive this.
+    HeaderBytes(std::string_view bytes, Order order);
 
     void SetOrder(Order order) { fOrder = order; }
 
     /// Shorter than `size` where the file ends.
     std::string Get(std::uint64_t offset, std::size_t size) const;
+    /// Empty unless the file holds all `size` bytes.
+    std::string GetWhole(std::uint64_t offset, std::size_t size) const {
+        std::string bytes = Get(offset, size);
+        return bytes.size() == size ? bytes : std::string{};
+    }
+    /// Whether the file holds the byte at `offset`.
+    bool Holds(std::uint64_t offset) const { return !Get(offset, 1).empty(); }
 
     template <class Number>
     Number GetNumber(std::uint64_t offset) const {
@@ -36,7 +47,7 @@ public:
 private:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
-    const ReadBytes& fRead;
+    ReadBytes fRead;
     Order fOrder;
     mutable std::uint64_t fBlockOffset = 0;
     mutable std::string fBlock;
@@ -47,6 +58,8 @@ inline constexpr std::uint64_t kConvertedPixelBytes = 4;
 /// It gives grey with alpha as colours with alpha, of the same depth.
 inline constexpr std::uint64_t kRgbaSamples = 4;
 
+/// Of a file of any of the kinds below; `bytes` start big-endian.
+ImageHeader ReadImageHeader(HeaderBytes& bytes);
 /// The readers of each kind of file, which expect its signature at the start.
 ImageHeader ReadPngHeader(const HeaderBytes& bytes);
 ImageHeader ReadJpegHeader(const HeaderBytes& bytes);

@@ -2,9 +2,12 @@
 
 #include "host/images/exif.h"
 #include "host/images/header_bytes.h"
+#include "host/images/jpeg/jpeg_segments.h"
+#include "host/images/png_chunks.h"
 #include "host/images/png_image_data.h"
 #include "host/system/failure.h"
 
+#include <algorithm>
 #include <array>
 
 namespace StandIn {
@@ -12,23 +15,27 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kJpegStart = "\xFF\xD8"sv;
-
-enum class PngColors { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, RgbAlpha = 6 };
-
-/// The samples of a pixel, and the depths that the format allows.
+/// The depths that each kind of PNG pixel allows.
 struct PngKind {
-    PngColors colors;
-    int samplesPerPixel;
+    PngHeader::Colors colors;
     std::array<int, 5> depths;
 };
 
 constexpr PngKind kPngKinds[] = {
-    {PngColors::Gray, 1, {1, 2, 4, 8, 16}}, {PngColors::Rgb, 3, {8, 16}},      {PngColors::Palette, 1, {1, 2, 4, 8}},
-    {PngColors::GrayAlpha, 2, {8, 16}},     {PngColors::RgbAlpha, 4, {8, 16}},
+    {PngHeader::Colors::Gray, {1, 2, 4, 8, 16}}, {PngHeader::Colors::Rgb, {8, 16}},
+    {PngHeader::Colors::Palette, {1, 2, 4, 8}},  {PngHeader::Colors::GrayAlpha, {8, 16}},
+    {PngHeader::Colors::RgbAlpha, {8, 16}},
 };
 
 }  // namespace
+
+HeaderBytes::HeaderBytes(std::string_view bytes, Order order)
+    : HeaderBytes(
+          [bytes](std::uint64_t offset, std::size_t size) {
+              return offset < bytes.size() ? std::string{bytes.substr(static_cast<std::size_t>(offset), size)}
+                                           : std::string{};
+          },
+          order) {}
 
 std::string HeaderBytes::Get(std::uint64_t offset, std::size_t size) const {
     const bool isInBlock = offset >= fBlockOffset && offset - fBlockOffset + size <= fBlock.size();
@@ -53,82 +60,63 @@ ImageHeader MakeHeader(std::uint64_t width, std::uint64_t height, Colors colors,
 }
 
 ImageHeader ReadPngHeader(const HeaderBytes& bytes) {
-    constexpr auto kHeaderChunk = "\0\0\0\x0DIHDR"sv;
-    constexpr std::uint64_t kChunkStart = kPngStart.size();
-    constexpr std::uint64_t kWidthOffset = kChunkStart + kHeaderChunk.size();
-    constexpr std::uint64_t kHeightOffset = kWidthOffset + sizeof(std::uint32_t);
-    constexpr std::uint64_t kDepthOffset = kHeightOffset + sizeof(std::uint32_t);
-    constexpr std::uint64_t kColorsOffset = kDepthOffset + 1;
     constexpr std::uint32_t kMaxSide = INT32_MAX;
+    const PngHeader png = ReadPngHeaderChunk(bytes);
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) ThrowUndecodable();
+    const bool isKnown = std::ranges::any_of(kPngKinds, [&](const PngKind& kind) {
+        return kind.colors == png.colors && std::ranges::find(kind.depths, png.depth) != kind.depths.end();
+    });
+    if (!isKnown) ThrowUndecodable();
 
-    if (bytes.Get(kChunkStart, kHeaderChunk.size()) != kHeaderChunk) ThrowUndecodable();
-    const auto width = bytes.GetNumber<std::uint32_t>(kWidthOffset);
-    const auto height = bytes.GetNumber<std::uint32_t>(kHeightOffset);
-    const int depth = bytes.GetNumber<std::uint8_t>(kDepthOffset);
-    const auto colors = PngColors{bytes.GetNumber<std::uint8_t>(kColorsOffset)};
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) ThrowUndecodable();
-
-    for (const PngKind& kind : kPngKinds) {
-        if (kind.colors != colors || std::ranges::find(kind.depths, depth) == kind.depths.end()) continue;
-        const bool isGray = colors == PngColors::Gray;
-        const bool isConverted = colors == PngColors::Palette || depth < CHAR_BIT;
-        const std::uint64_t sampleBytes = depth > CHAR_BIT ? 2 : 1;
-        const std::uint64_t samples = colors == PngColors::GrayAlpha ? kRgbaSamples : kind.samplesPerPixel;
-        return MakeHeader(width, height, isGray ? Colors::Gray : Colors::Rgb,
-                          isConverted || depth == CHAR_BIT ? Depth::Bits8 : Depth::Bits16,
-                          isConverted ? kConvertedPixelBytes : samples * sampleBytes);
-    }
-    ThrowUndecodable();
+    using enum PngHeader::Colors;
+    const bool isGray = png.colors == Gray || png.colors == GrayAlpha;
+    const bool isDeep = png.depth > CHAR_BIT;
+    // The system's decoder gives grey with alpha, and a colour key, as colours with alpha of the same depth, but for
+    // a key on greys of up to 8 bits, which it gives as a palette with alphas. Palettes and fewer than 8 bits are
+    // taken from it as 32-bit colours.
+    const bool isConverted =
+        png.colors == Palette || png.depth < CHAR_BIT || (png.hasTransparency && png.colors == Gray && !isDeep);
+    const bool hasAlpha = png.colors == GrayAlpha || png.colors == RgbAlpha || png.hasTransparency;
+    const std::uint64_t sampleBytes = isDeep ? 2 : 1;
+    const std::uint64_t decodedPixelBytes = isConverted ? kConvertedPixelBytes
+                                            : hasAlpha  ? kRgbaSamples * sampleBytes
+                                                        : static_cast<std::uint64_t>(*png.CountSamples()) * sampleBytes;
+    return MakeHeader(png.width, png.height, isGray ? Colors::Gray : Colors::Rgb,
+                      isDeep && !isConverted ? Depth::Bits16 : Depth::Bits8, decodedPixelBytes);
 }
 
 ImageHeader ReadJpegHeader(const HeaderBytes& bytes) {
-    constexpr std::uint8_t kMarkerPrefix = 0xFF;
-    constexpr std::uint8_t kScanMarker = 0xDA;
-    constexpr std::uint8_t kEndMarker = 0xD9;
-    constexpr std::size_t kMarkerSize = 2;
-    constexpr std::size_t kLengthSize = 2;
-    // The frame's header after its length: the precision, the height, the width and the number of components.
-    constexpr std::size_t kHeightOffset = kMarkerSize + kLengthSize + 1;
-    constexpr std::size_t kWidthOffset = kHeightOffset + sizeof(std::uint16_t);
-    constexpr std::size_t kComponentsOffset = kWidthOffset + sizeof(std::uint16_t);
+    // The frame's header: the precision, the height, the width and the number of components.
+    constexpr std::uint64_t kHeightOffset = 1;
+    constexpr std::uint64_t kWidthOffset = kHeightOffset + sizeof(std::uint16_t);
+    constexpr std::uint64_t kComponentsOffset = kWidthOffset + sizeof(std::uint16_t);
     constexpr std::uint64_t kGrayComponents = 1;
     constexpr std::uint64_t kColorComponents = 3;
     constexpr std::uint64_t kCmykComponents = 4;
 
-    // The markers that begin a frame: all from C0 to CF but DHT (C4), JPG (C8) and DAC (CC).
-    const auto isFrameMarker = [](std::uint8_t marker) {
-        constexpr std::uint8_t kFirst = 0xC0, kLast = 0xCF, kHuffmanTables = 0xC4, kExtension = 0xC8,
-                               kArithmeticConditioning = 0xCC;
-        return marker >= kFirst && marker <= kLast && marker != kHuffmanTables && marker != kExtension &&
-               marker != kArithmeticConditioning;
-    };
-
-    for (std::uint64_t offset = kJpegStart.size(); bytes.GetNumber<std::uint8_t>(offset) == kMarkerPrefix;) {
-        const auto marker = bytes.GetNumber<std::uint8_t>(offset + 1);
-        if (marker == kMarkerPrefix) {
-            ++offset;  // A fill byte.
-            continue;
-        }
-        const auto length = bytes.GetNumber<std::uint16_t>(offset + kMarkerSize);
-        if (marker == kScanMarker || marker == kEndMarker || length < kLengthSize) break;
-        if (isFrameMarker(marker)) {
-            const auto height = bytes.GetNumber<std::uint16_t>(offset + kHeightOffset);
-            const auto width = bytes.GetNumber<std::uint16_t>(offset + kWidthOffset);
-            const auto components = bytes.GetNumber<std::uint8_t>(offset + kComponentsOffset);
-            // A height of 0 is given at the end of the first scan, which the decoder does not read.
-            if (width == 0 || height == 0) ThrowUndecodable();
-            if (components == kCmykComponents) ThrowNoCameraLevels();
-            if (components != kGrayComponents && components != kColorComponents) ThrowUndecodable();
-            return MakeHeader(width, height, components == kGrayComponents ? Colors::Gray : Colors::Rgb, Depth::Bits8,
-                              components);
-        }
-        offset += kMarkerSize + length;
+    JpegSegments segments{bytes};
+    while (const std::optional<JpegSegment> segment = segments.Next()) {
+        if (!JpegMarker::IsFrame(segment->marker)) continue;
+        if (segment->dataSize <= kComponentsOffset) ThrowUndecodable();
+        const auto height = bytes.GetNumber<std::uint16_t>(segment->dataOffset + kHeightOffset);
+        const auto width = bytes.GetNumber<std::uint16_t>(segment->dataOffset + kWidthOffset);
+        const auto components = bytes.GetNumber<std::uint8_t>(segment->dataOffset + kComponentsOffset);
+        // A height of 0 is given at the end of the first scan, which the decoder does not read.
+        if (width == 0 || height == 0) ThrowUndecodable();
+        if (components == kCmykComponents) ThrowNoCameraLevels();
+        if (components != kGrayComponents && components != kColorComponents) ThrowUndecodable();
+        return MakeHeader(width, height, components == kGrayComponents ? Colors::Gray : Colors::Rgb, Depth::Bits8,
+                          components);
     }
     ThrowUndecodable();
 }
 
 ImageHeader ReadImageHeader(const ReadBytes& read) {
     HeaderBytes bytes{read, HeaderBytes::Order::BigEndian};
+    return ReadImageHeader(bytes);
+}
+
+ImageHeader ReadImageHeader(HeaderBytes& bytes) {
     const std::string start = bytes.Get(0, kPngStart.size());
     if (start.starts_with(kPngStart)) return ReadPngHeader(bytes);
     if (start.starts_with(kJpegStart)) return ReadJpegHeader(bytes);
@@ -138,9 +126,8 @@ ImageHeader ReadImageHeader(const ReadBytes& read) {
 }
 
 ImageHeader ReadImageHeader(std::string_view file) {
-    return ReadImageHeader([file](std::uint64_t offset, std::size_t size) {
-        return offset < file.size() ? std::string{file.substr(static_cast<std::size_t>(offset), size)} : std::string{};
-    });
+    HeaderBytes bytes{file, HeaderBytes::Order::BigEndian};
+    return ReadImageHeader(bytes);
 }
 
 void ThrowUndecodable() {

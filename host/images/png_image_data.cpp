@@ -1,6 +1,6 @@
 #include "host/images/png_image_data.h"
 
-#include "host/images/image_header.h"
+#include "host/images/png_chunks.h"
 
 #include <zlib.h>
 
@@ -17,17 +17,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::uint64_t kLengthSize = 4;
-constexpr std::uint64_t kTypeSize = 4;
-constexpr std::uint64_t kChecksumSize = 4;
 constexpr auto kDataType = "IDAT"sv;
-
-// The header chunk's fields, from the start of the file.
-constexpr std::uint64_t kWidthOffset = kPngStart.size() + kLengthSize + kTypeSize;
-constexpr std::uint64_t kHeightOffset = kWidthOffset + sizeof(std::uint32_t);
-constexpr std::uint64_t kDepthOffset = kHeightOffset + sizeof(std::uint32_t);
-constexpr std::uint64_t kColorsOffset = kDepthOffset + 1;
-constexpr std::uint64_t kInterlaceOffset = kColorsOffset + 3;
 
 constexpr std::size_t kOutputSize = std::size_t{1} << 16;
 
@@ -43,28 +33,6 @@ constexpr Pass kWholePicture[] = {{0, 0, 1, 1}};
 /// The seven passes of an interlaced picture, coarsest first.
 constexpr Pass kInterlacedPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                       {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-
-enum class Interlace { None = 0, Passes = 1 };
-
-/// A big-endian number, or 0 where the file does not wholly hold it.
-std::uint64_t ReadNumber(std::string_view file, std::uint64_t at, std::size_t size) {
-    if (at > file.size() || file.size() - at < size) return 0;
-    std::uint64_t number = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        number = number << CHAR_BIT | static_cast<unsigned char>(file[static_cast<std::size_t>(at) + i]);
-    return number;
-}
-
-std::optional<std::uint64_t> CountSamples(std::uint64_t colorType) {
-    switch (colorType) {
-        case 0: return 1;  // grey
-        case 2: return 3;  // RGB
-        case 3: return 1;  // palette
-        case 4: return 2;  // grey with alpha
-        case 6: return 4;  // RGB with alpha
-        default: return std::nullopt;
-    }
-}
 
 /// The bytes that the rows of all the passes take once inflated, a filter byte before each row.
 std::uint64_t CountFilteredBytes(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel,
@@ -85,16 +53,15 @@ std::uint64_t CountFilteredBytes(std::uint64_t width, std::uint64_t height, std:
 /// The data of the first run of image data chunks, each as far as the file holds it.
 std::vector<std::string_view> FindImageData(std::string_view file) {
     std::vector<std::string_view> pieces;
-    for (std::uint64_t at = kPngStart.size(); at + kLengthSize + kTypeSize <= file.size();) {
-        const std::uint64_t length = ReadNumber(file, at, kLengthSize);
-        const auto start = static_cast<std::size_t>(at + kLengthSize + kTypeSize);
-        const std::string_view type = file.substr(static_cast<std::size_t>(at + kLengthSize), kTypeSize);
-        if (type == kDataType) {
-            pieces.push_back(file.substr(start, static_cast<std::size_t>(length)));
+    const HeaderBytes bytes{file, HeaderBytes::Order::BigEndian};
+    PngChunks chunks{bytes};
+    while (const std::optional<PngChunk> chunk = chunks.Next()) {
+        if (chunk->type == kDataType) {
+            pieces.push_back(
+                file.substr(static_cast<std::size_t>(chunk->dataOffset), static_cast<std::size_t>(chunk->dataSize)));
         } else if (!pieces.empty()) {
             break;
         }
-        at = start + length + kChecksumSize;
     }
     return pieces;
 }
@@ -139,19 +106,19 @@ private:
 }  // namespace
 
 void CheckPngImageData(std::string_view file) {
-    const std::uint64_t width = ReadNumber(file, kWidthOffset, sizeof(std::uint32_t));
-    const std::uint64_t height = ReadNumber(file, kHeightOffset, sizeof(std::uint32_t));
-    const std::uint64_t depth = ReadNumber(file, kDepthOffset, 1);
-    const std::optional<std::uint64_t> samples = CountSamples(ReadNumber(file, kColorsOffset, 1));
-    const auto interlace = Interlace{static_cast<int>(ReadNumber(file, kInterlaceOffset, 1))};
+    const PngHeader header = ReadPngHeaderChunk(HeaderBytes{file, HeaderBytes::Order::BigEndian});
+    const std::optional<int> samples = header.CountSamples();
     // The header refuses larger sides and unknown kinds of pixels; an unknown interlacing is the decoder's to refuse.
     constexpr auto kMaxSide = static_cast<std::uint64_t>(ImageFormat::kMaxSide);
-    const bool isKnown = interlace == Interlace::None || interlace == Interlace::Passes;
-    if (width > kMaxSide || height > kMaxSide || !samples || !isKnown) return;
+    const bool isKnown =
+        header.interlace == PngHeader::Interlace::None || header.interlace == PngHeader::Interlace::Passes;
+    if (header.width > kMaxSide || header.height > kMaxSide || !samples || !isKnown) return;
 
-    const std::span<const Pass> passes{interlace == Interlace::Passes ? std::span<const Pass>{kInterlacedPasses}
-                                                                      : std::span<const Pass>{kWholePicture}};
-    const std::uint64_t wanted = CountFilteredBytes(width, height, depth * *samples, passes);
+    const std::span<const Pass> passes{header.interlace == PngHeader::Interlace::Passes
+                                           ? std::span<const Pass>{kInterlacedPasses}
+                                           : std::span<const Pass>{kWholePicture}};
+    const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(header.depth) * static_cast<std::uint64_t>(*samples);
+    const std::uint64_t wanted = CountFilteredBytes(header.width, header.height, bitsPerPixel, passes);
     if (!Inflater{}.Gives(FindImageData(file), wanted)) ThrowUndecodable();
 }
 

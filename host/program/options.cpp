@@ -22,9 +22,12 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
   IMAGE...             Two or more JPEG, PNG or TIFF files of one size and kind: RGB or
                        grey, 8 or 16 bits. They are neither aligned nor rotated. Alpha is
                        dropped and palettes are expanded; CMYK, floating point, TIFF
-                       compressed as JPEG or in planes, and pictures too large for the
-                       system's decoder or the machine's memory are refused from their
-                       headers. Without any, a generated sample bracket is merged.
+                       compressed as JPEG, LZMA, Zstandard or WebP or in planes, a
+                       camera's raw file laid out as TIFF (such as DNG and NEF), and
+                       pictures too large for the system's decoder or the machine's memory
+                       are refused from their headers, and a file whose compressed pixels
+                       are damaged before it is merged. Without any, a generated sample
+                       bracket is merged.
   --silent             Show no dialog; alerts go to standard error.
   -o FILE              Where the result goes (default merged.png): a toned PNG or TIFF
                        picture (.png, .tif) at 8 or 16 bits, or the radiance as a portable
@@ -36,8 +39,8 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
   --depth 8|16|32      The result's bits per channel, which the dialog can change (default
                        16, or 32 for a .pfm file).
   --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
-                       of the images. Without it they come from the EXIF data of JPEG and
-                       TIFF files, as f-number and ISO always do; where that tells none,
+                       of the images. Without it they come from the EXIF data of JPEG, PNG
+                       and TIFF files, as f-number and ISO always do; where that tells none,
                        or all are the same, a run that is not silent asks for them.
                        Exposures that the pixels belie are refused: a brighter image
                        stated as the shorter, or stops far from those measured.

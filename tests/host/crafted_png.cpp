@@ -16,12 +16,6 @@ std::string Encode32(std::uint32_t number) {
             static_cast<char>(number)};
 }
 
-std::string MakeChunk(const std::string& type, const std::string& data) {
-    const std::string typeAndData = type + data;
-    const auto crc = ::crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
-    return Encode32(static_cast<std::uint32_t>(data.size())) + typeAndData + Encode32(static_cast<std::uint32_t>(crc));
-}
-
 int CountSamples(PngColorType colorType) {
     switch (colorType) {
         case PngColorType::Gray:
@@ -62,6 +56,12 @@ std::string MakeHeaderChunk(std::uint32_t width, std::uint32_t height, int bitDe
 }
 
 }  // namespace
+
+std::string MakeChunk(const std::string& type, const std::string& data) {
+    const std::string typeAndData = type + data;
+    const auto crc = ::crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
+    return Encode32(static_cast<std::uint32_t>(data.size())) + typeAndData + Encode32(static_cast<std::uint32_t>(crc));
+}
 
 std::string MakePng(std::uint32_t width, std::uint32_t height, int bitDepth, PngColorType colorType, bool isInterlaced,
                     std::string_view filtered, int chunkCount) {

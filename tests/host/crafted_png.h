@@ -8,6 +8,9 @@ namespace StandIn {
 
 enum class PngColorType { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, RgbAlpha = 6 };
 
+/// A chunk of this type and data, with its length and checksum.
+std::string MakeChunk(const std::string& type, const std::string& data);
+
 /// A sound PNG file whose samples are all 0, made in a moment whatever its size: each row is compressed alone, so that
 /// its bytes repeat. A 40000 x 40000 RGB picture takes some 5 MB.
 std::string MakeZeroPng(std::uint32_t width, std::uint32_t height, int bitDepth, PngColorType colorType);

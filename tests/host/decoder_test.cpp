@@ -1,14 +1,21 @@
 #include "host/images/decoder.h"
+#include "bench/jpeg/jpeg_writer.h"
 #include "host/images/system_encoder.h"
+#include "host/sample/camera.h"
+#include "host/sample/sample_scene.h"
 #include "host/system/failure.h"
 
 #include "tests/host/crafted_png.h"
+#include "tests/host/decoded_bytes.h"
 #include "tests/host/tiff_builder.h"
 #include "tests/support/heap_bytes.h"
 #include "tests/support/mutations.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>
+#include <zlib.h>
+
+#include <map>
 
 namespace StandIn {
 namespace {
@@ -71,6 +78,7 @@ TEST(Decoder, GivesPlanesOfTheDocumentsLevels) {
             const Image image = DecodeImage(file);
             EXPECT_EQ(image.GetFormat(), (ImageFormat{2, kHeight, c.colors, c.depth}));
             EXPECT_EQ(ReadImageHeader(file).format, image.GetFormat());
+            EXPECT_EQ(ReadImageHeader(file).decodedSize, CountDecodedBytes(file));
             EXPECT_EQ(GetLastRow(image), c.expected);
         }
     }
@@ -101,6 +109,255 @@ TEST(Decoder, ReadsJpegInRgbOrder) {
     const std::vector<int> row =
         GetLastRow(DecodeImage(Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\0\xFF\0\0\xFF"s)));
     EXPECT_GT(row.at(0), row.at(2) + 50);
+}
+
+/// The file's header and its pixels are those of its plain copy.
+void ExpectReadAs(const std::string& file, const Image& expected) {
+    EXPECT_EQ(ReadImageHeader(file).format, expected.GetFormat());
+    try {
+        EXPECT_TRUE(DecodeImage(file) == expected);
+    } catch (const Failure& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+}
+
+TEST(Decoder, ReadsAJpegWithBytesBetweenItsSegmentsAsItsPlainCopy) {
+    const std::string plain = Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\x40\xFF\x80\0\x20"s);
+    // Before the quantisation tables, which follow the start of the image and the JFIF segment.
+    const std::size_t tables = plain.find("\xFF\xDB"s);
+    ASSERT_NE(tables, std::string::npos);
+    const auto inserted = [&](const std::string& bytes) { return std::string{plain}.insert(tables, bytes); };
+    const struct {
+        const char* why;
+        std::string file;
+    } cases[] = {
+        {"a stray byte", inserted("\x42"s)},
+        {"stray bytes", inserted("\x00\x42\x13"s)},
+        {"a temporary marker", inserted("\xFF\x01"s)},
+        {"fill bytes and a temporary marker", inserted("\xFF\xFF\x01\xFF"s)},
+    };
+    const Image expected = DecodeImage(plain);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ExpectReadAs(c.file, expected);
+    }
+}
+
+TEST(Decoder, RefusesAJpegWhoseCodedPixelsAreDamaged) {
+    const Image picture = *Camera{}.Photograph(RenderSampleScene(256, 192), 1).image;
+    for (const auto scans : {JpegSettings::Scans::Sequential, JpegSettings::Scans::Progressive}) {
+        const bool isProgressive = scans == JpegSettings::Scans::Progressive;
+        SCOPED_TRACE(isProgressive ? "progressive" : "sequential");
+        const std::string plain = WriteJpeg(picture, {.scans = scans});
+        EXPECT_EQ(DecodeImage(plain).GetFormat(), picture.GetFormat());
+
+        // Within the coded data of the first scan, which holds all of the colours' means in a progressive file.
+        const std::size_t scan = plain.find("\xFF\xDA"s);
+        ASSERT_NE(scan, std::string::npos);
+        const std::size_t data = scan + 2 + (static_cast<unsigned char>(plain[scan + 2]) << 8 | plain[scan + 3]);
+        const std::size_t damage = data + (isProgressive ? 200 : plain.size() / 2 - data);
+        const auto overwritten = [&](std::uint32_t seed) {
+            std::string file = plain;
+            for (std::size_t i = damage; i < damage + 40; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                // No marker: the damage is to the data alone.
+                file[i] = static_cast<char>(std::min(seed >> 24, 0xFEu));
+            }
+            return file;
+        };
+        std::string zeros = plain;
+        std::fill_n(zeros.begin() + static_cast<std::ptrdiff_t>(damage), 40, '\0');
+        const std::string end = plain.substr(plain.size() - 2);
+        const struct {
+            const char* why;
+            std::string file;
+        } cases[] = {
+            {"40 bytes overwritten", overwritten(1)},
+            {"40 other bytes overwritten", overwritten(2)},
+            {"40 bytes of zeros", zeros},
+            {"its data cut short", plain.substr(0, damage) + end},
+            {"bytes between its data and its end", plain.substr(0, plain.size() - 2) + "\x12\x34" + end},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why);
+            try {
+                DecodeImage(c.file);
+                ADD_FAILURE() << "decoded";
+            } catch (const Failure& failure) {
+                EXPECT_NE(std::string{failure.what()}.find("damaged"), std::string::npos) << failure.what();
+            }
+        }
+    }
+}
+
+/// TIFF's LZW coding: codes of 9 to 12 bits, most significant first, each width taken one code before it is needed.
+std::string EncodeLzw(std::string_view bytes) {
+    constexpr int kClear = 256, kEnd = 257, kFirstFree = 258, kMaxWidth = 12, kLastEntry = 4093;
+    std::string out;
+    std::uint64_t buffer = 0;
+    int count = 0;
+    int width = 9;
+    int next = kFirstFree;
+    std::map<std::string, int> table;
+    const auto put = [&](int code) {
+        buffer = buffer << width | static_cast<std::uint64_t>(code);
+        for (count += width; count >= 8; count -= 8)
+            out += static_cast<char>(buffer >> (count - 8));
+    };
+    const auto reset = [&] {
+        table.clear();
+        for (int i = 0; i < 256; ++i)
+            table[std::string(1, static_cast<char>(i))] = i;
+        next = kFirstFree;
+        width = 9;
+    };
+    // A decoder adds each entry a code later, and so widens as soon as the next entry is the last of a width.
+    const auto add = [&](const std::string& entry) {
+        table[entry] = next++;
+        if (next >= 1 << width && width < kMaxWidth) ++width;
+    };
+    reset();
+    put(kClear);
+    std::string current;
+    for (const char byte : bytes) {
+        if (table.contains(current + byte)) {
+            current += byte;
+            continue;
+        }
+        put(table.at(current));
+        add(current + byte);
+        current = std::string(1, byte);
+        if (next > kLastEntry) {
+            put(kClear);
+            reset();
+        }
+    }
+    put(table.at(current));
+    // The decoder adds an entry for the last code too, before it reads the end.
+    if (next + 1 >= 1 << width && width < kMaxWidth) ++width;
+    put(kEnd);
+    if (count > 0) out += static_cast<char>(buffer << (8 - count));
+    return out;
+}
+
+/// PackBits: each run of up to 128 bytes as it is.
+std::string PackLiterally(std::string_view bytes) {
+    std::string out;
+    for (std::size_t at = 0; at < bytes.size(); at += 128) {
+        const std::string_view run = bytes.substr(at, 128);
+        out += static_cast<char>(run.size() - 1);
+        out += run;
+    }
+    return out;
+}
+
+std::string Deflate(std::string_view bytes) {
+    uLongf size = ::compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    EXPECT_EQ(::compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                         static_cast<uLong>(bytes.size())),
+              Z_OK);
+    out.resize(size);
+    return out;
+}
+
+TEST(Decoder, ReadsA16BitGreyTiffWithAlphaAsItsGreys) {
+    constexpr int kWidth = 70, kHeight = 60;
+    constexpr int kTag_Compression = 259, kTag_Predictor = 317, kTag_ExtraSamples = 338, kUnassociatedAlpha = 2;
+    constexpr int kTag_Width = 256, kTag_Height = 257, kTag_BitsPerSample = 258, kTag_Photometric = 262,
+                  kTag_SamplesPerPixel = 277, kTag_TileWidth = 322, kTag_TileLength = 323, kTag_TileOffsets = 324,
+                  kTag_TileByteCounts = 325;
+    constexpr int kLzw = 5, kDeflate = 8, kPackBits = 32773, kHorizontal = 2, kTileSide = 32;
+    std::vector<std::uint16_t> grays;
+    std::uint32_t noise = 7;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        grays.push_back(static_cast<std::uint16_t>(i * 37 + (noise >> 20)));
+    }
+    // The samples of the pixels from `left` and `top`, in rows of `width`, each difference to its left neighbour's
+    // where `isDifferenced`; pixels beyond the picture are 0.
+    const auto makeSamples = [&](const TiffBuilder& tiff, bool hasAlpha, bool isDifferenced, int left, int top,
+                                 int width, int height) {
+        std::string samples;
+        for (int y = top; y < top + height; ++y) {
+            std::uint16_t previous[2] = {};
+            for (int x = left; x < left + width; ++x) {
+                const bool isInside = x < kWidth && y < kHeight;
+                const std::uint16_t pixel[2] = {isInside ? grays[y * kWidth + x] : std::uint16_t{0},
+                                                static_cast<std::uint16_t>(x * 1000)};
+                for (int sample = 0; sample < (hasAlpha ? 2 : 1); ++sample) {
+                    const auto value = static_cast<std::uint16_t>(
+                        isDifferenced && x > left ? pixel[sample] - previous[sample] : pixel[sample]);
+                    samples += tiff.Encode(value, 2);
+                    previous[sample] = pixel[sample];
+                }
+            }
+        }
+        return samples;
+    };
+    const auto makeStrip = [&](TiffBuilder::Order order, int compression, bool isDifferenced) {
+        TiffBuilder tiff{order};
+        const std::string samples = makeSamples(tiff, true, isDifferenced, 0, 0, kWidth, kHeight);
+        const std::string coded = compression == kLzw        ? EncodeLzw(samples)
+                                  : compression == kDeflate  ? Deflate(samples)
+                                  : compression == kPackBits ? PackLiterally(samples)
+                                                             : samples;
+        auto fields = tiff.AddPixels(kWidth, kHeight, TiffBuilder::Photometric::Gray, {16, 16}, coded);
+        fields.push_back(tiff.Shorts(kTag_Compression, {compression}));
+        if (isDifferenced) fields.push_back(tiff.Shorts(kTag_Predictor, {kHorizontal}));
+        fields.push_back(tiff.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha}));
+        return tiff.Finish(fields);
+    };
+    const auto makeTiles = [&] {
+        TiffBuilder tiff;
+        std::string offsets, counts;
+        for (int top = 0; top < kHeight; top += kTileSide) {
+            for (int left = 0; left < kWidth; left += kTileSide) {
+                const std::string tile = makeSamples(tiff, true, false, left, top, kTileSide, kTileSide);
+                offsets += tiff.Encode(tiff.Add(tile), 4);
+                counts += tiff.Encode(static_cast<std::uint32_t>(tile.size()), 4);
+            }
+        }
+        const auto tileCount = static_cast<std::uint32_t>(offsets.size() / 4);
+        return tiff.Finish({tiff.Long(kTag_Width, kWidth), tiff.Long(kTag_Height, kHeight),
+                            tiff.Shorts(kTag_BitsPerSample, {16, 16}),
+                            tiff.Shorts(kTag_Photometric, {static_cast<int>(TiffBuilder::Photometric::Gray)}),
+                            tiff.Shorts(kTag_SamplesPerPixel, {2}), tiff.Long(kTag_TileWidth, kTileSide),
+                            tiff.Long(kTag_TileLength, kTileSide),
+                            tiff.Field(kTag_TileOffsets, TiffBuilder::Type::Long, tileCount, offsets),
+                            tiff.Field(kTag_TileByteCounts, TiffBuilder::Type::Long, tileCount, counts),
+                            tiff.Shorts(kTag_ExtraSamples, {kUnassociatedAlpha})});
+    };
+    // The plain copy, which the system's decoder reads, in LZW too: the coder above is TIFF's.
+    TiffBuilder plainTiff;
+    const std::string plainSamples = makeSamples(plainTiff, false, false, 0, 0, kWidth, kHeight);
+    const Image expected = DecodeImage(
+        plainTiff.Finish(plainTiff.AddPixels(kWidth, kHeight, TiffBuilder::Photometric::Gray, {16}, plainSamples)));
+    TiffBuilder lzwTiff;
+    auto lzwFields = lzwTiff.AddPixels(kWidth, kHeight, TiffBuilder::Photometric::Gray, {16}, EncodeLzw(plainSamples));
+    lzwFields.push_back(lzwTiff.Shorts(kTag_Compression, {kLzw}));
+    ASSERT_TRUE(DecodeImage(lzwTiff.Finish(lzwFields)) == expected);
+
+    using enum TiffBuilder::Order;
+    const struct {
+        const char* why;
+        std::string file;
+    } cases[] = {
+        {"uncompressed", makeStrip(LittleEndian, 1, false)},
+        {"uncompressed, big-endian", makeStrip(BigEndian, 1, false)},
+        {"LZW", makeStrip(LittleEndian, kLzw, false)},
+        {"LZW, big-endian, differences", makeStrip(BigEndian, kLzw, true)},
+        {"Deflate, differences", makeStrip(LittleEndian, kDeflate, true)},
+        {"PackBits", makeStrip(LittleEndian, kPackBits, false)},
+        {"tiles", makeTiles()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ExpectReadAs(c.file, expected);
+    }
+    // Each strip must hold all of its rows.
+    const std::string lzw = makeStrip(LittleEndian, kLzw, false);
+    EXPECT_THROW(DecodeImage(lzw.substr(0, lzw.size() / 2) + std::string(lzw.size() - lzw.size() / 2, '\0')), Failure);
 }
 
 TEST(Decoder, RefusesWhatIsNoPhotograph) {
@@ -242,11 +499,20 @@ TEST(DecoderMutations, AreRefusedOrDecoded) {
         Encode(GUID_ContainerFormatJpeg, GUID_WICPixelFormat24bppBGR, "\0\0\xFF\0\0\xFF"s),
         Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat8bppIndexed, "\1\2"),
         Encode(GUID_ContainerFormatPng, GUID_WICPixelFormat48bppRGB, std::string(12, '\x80')),
+        WriteJpeg(Image{{16, 16, Colors::Rgb}}, {.scans = JpegSettings::Scans::Progressive}),
     };
     for (const auto order : {TiffBuilder::Order::LittleEndian, TiffBuilder::Order::BigEndian}) {
         TiffBuilder tiff{order};
         seeds.push_back(
             tiff.Finish(tiff.AddPixels(2, 2, TiffBuilder::Photometric::Rgb, {16, 16, 16}, std::string(24, '\7'))));
+        // 16-bit grey with alpha, which the host reads itself, in LZW with differences.
+        constexpr int kTag_Compression = 259, kTag_Predictor = 317, kLzw = 5, kHorizontal = 2;
+        TiffBuilder grayAlpha{order};
+        auto fields = grayAlpha.AddPixels(6, 3, TiffBuilder::Photometric::Gray, {16, 16},
+                                          EncodeLzw("\1\2\3\4\1\2\3\4\0\7\0\7"s + std::string(60, '\5')));
+        fields.push_back(grayAlpha.Shorts(kTag_Compression, {kLzw}));
+        fields.push_back(grayAlpha.Shorts(kTag_Predictor, {kHorizontal}));
+        seeds.push_back(grayAlpha.Finish(fields));
     }
     Orvix::FeedMutations<Failure>(seeds, [](std::string_view file) {
         const Image image = DecodeImage(file);

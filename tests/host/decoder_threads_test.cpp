@@ -1,5 +1,5 @@
+#include "bench/jpeg/jpeg_writer.h"
 #include "host/images/decoder.h"
-#include "host/images/jpeg/jpeg_writer.h"
 #include "host/system/failure.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "host/images/exif.h"
 
+#include "tests/host/crafted_png.h"
 #include "tests/host/tiff_builder.h"
 #include "tests/support/mutations.h"
 
@@ -34,14 +35,49 @@ std::string MakeJpeg(TiffBuilder::Order order) {
            MakeSegment('\xE1', "Exif\0\0"s + MakeTiff(order)) + MakeSegment('\xDA', "scan");
 }
 
+/// The EXIF chunk, which holds the TIFF structure alone, follows the header.
+std::string MakePng(TiffBuilder::Order order) {
+    constexpr std::size_t kAfterHeader = 8 + 25;
+    return MakeZeroPng(1, 1, 8, PngColorType::Gray).insert(kAfterHeader, MakeChunk("eXIf", MakeTiff(order)));
+}
+
 std::vector<std::string> MakeAllKinds() {
     using enum TiffBuilder::Order;
-    return {MakeTiff(LittleEndian), MakeTiff(BigEndian), MakeJpeg(LittleEndian), MakeJpeg(BigEndian)};
+    return {MakeTiff(LittleEndian), MakeTiff(BigEndian),   MakeJpeg(LittleEndian),
+            MakeJpeg(BigEndian),    MakePng(LittleEndian), MakePng(BigEndian)};
 }
 
 TEST(Exif, ReadsTiffAndJpegInBothByteOrders) {
     for (const std::string& file : MakeAllKinds()) {
         EXPECT_EQ(ReadExif(file), kShot);
+    }
+}
+
+TEST(Exif, TakesTheShutterSpeedInStopsWhereTheTimeIsMissing) {
+    constexpr int kTag_ShutterSpeedValue = 0x9201;
+    constexpr auto kSignedRational = static_cast<TiffBuilder::Type>(10);
+    const struct {
+        const char* why;
+        std::int32_t stops;
+        std::uint32_t timeDenominator;
+        double expected;
+    } cases[] = {
+        {"8 stops alone", 8, 0, 1.0 / 256},
+        {"-2 stops alone", -2, 0, 4},
+        {"beside the time, which wins", 8, 250, 1.0 / 250},
+        {"beyond any shutter", 1'000'000, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TiffBuilder tiff;
+        std::vector<std::string> fields;
+        if (c.timeDenominator != 0) fields.push_back(tiff.Rational(kTag_ExposureTime, 1, c.timeDenominator));
+        fields.push_back(tiff.Field(kTag_ShutterSpeedValue, kSignedRational, 1,
+                                    tiff.Encode(static_cast<std::uint32_t>(c.stops), 4) + tiff.Encode(1, 4)));
+        const std::uint32_t exif = tiff.AddDirectory(fields);
+        const std::string file = tiff.Finish({tiff.Long(kTag_ExifDirectory, exif)});
+        EXPECT_EQ(ReadExif(file).seconds, c.expected);
+        EXPECT_EQ(ReadExif("\xFF\xD8"s + MakeSegment('\xE1', "Exif\0\0"s + file)).seconds, c.expected);
     }
 }
 

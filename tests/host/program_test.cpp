@@ -26,6 +26,29 @@ std::string MakeTiffClaiming(int width, int height) {
     return tiff.Finish(tiff.AddPixels(width, height, TiffBuilder::Photometric::Rgb, {8, 8, 8}, "RGB"));
 }
 
+/// A camera's raw file as most are laid out: a small preview first, marked as such, and the sensor's samples in a
+/// directory of their own.
+std::string MakeRawLikeTiff() {
+    constexpr int kTag_SubfileType = 254, kTag_SubDirectories = 330, kReducedImage = 1, kColorFilterArray = 32803;
+    TiffBuilder tiff;
+    auto sensor = tiff.AddPixels(4, 4, TiffBuilder::Photometric::Gray, {16}, std::string(32, '\x10'));
+    sensor[3] = tiff.Shorts(262, {kColorFilterArray});
+    const std::uint32_t sensorDirectory = tiff.AddDirectory(sensor);
+    auto preview = tiff.AddPixels(2, 2, TiffBuilder::Photometric::Rgb, {8, 8, 8}, std::string(12, '\x80'));
+    preview.insert(preview.begin(), tiff.Long(kTag_SubfileType, kReducedImage));
+    preview.push_back(tiff.Long(kTag_SubDirectories, sensorDirectory));
+    return tiff.Finish(preview);
+}
+
+/// An RGB TIFF of 2 x 2 pixels whose strip is stated to be compressed so.
+std::string MakeTiffCompressed(int compression) {
+    constexpr int kTag_Compression = 259;
+    TiffBuilder tiff;
+    auto fields = tiff.AddPixels(2, 2, TiffBuilder::Photometric::Rgb, {8, 8, 8}, std::string(12, '\x80'));
+    fields.push_back(tiff.Shorts(kTag_Compression, {compression}));
+    return tiff.Finish(fields);
+}
+
 /// A shot whose EXIF time is 0 s.
 std::string MakeShotTimedZero() {
     const Exposure shot = Camera{}.Photograph(RenderSampleScene(96, 64), 1);
@@ -64,6 +87,14 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
     folder.Write(L"largest.png", MakeZeroPng(65535, 65535, 8, PngColorType::RgbAlpha));
     folder.Write(L"largest.jpg", MakeJpegClaiming(65535, 65535));
     folder.Write(L"largest.tif", MakeTiffClaiming(65535, 65535));
+    // The system's decoder holds a colour-keyed picture as colours with alpha: this one in 4.3 GB.
+    const std::string keyed = MakeZeroPng(32768, 32769, 8, PngColorType::Rgb);
+    constexpr std::size_t kPngDataOffset = 8 + 25;
+    folder.Write(L"keyed.png", std::string{keyed}.insert(kPngDataOffset, MakeChunk("tRNS", std::string(6, '\0'))));
+    folder.Write(L"raw.nef", MakeRawLikeTiff());
+    folder.Write(L"zstd.tif", MakeTiffCompressed(50000));
+    folder.Write(L"lzma.tif", MakeTiffCompressed(34925));
+    folder.Write(L"webp.tif", MakeTiffCompressed(50001));
     const std::string cut = MakeZeroPng(200, 100, 8, PngColorType::Rgb);
     folder.Write(L"cut.png", cut.substr(0, cut.size() / 2));
     // Each would fit alone, but not so many of them in any machine of today.
@@ -104,6 +135,11 @@ TEST(Program, NamesBadInputInOneLineAndKeepsTheOldOutput) {
         {L"a.tif largest.png", "largest.png", "too large to merge here"},
         {L"a.tif largest.jpg", "largest.jpg", "too large to merge here"},
         {L"a.tif largest.tif", "largest.tif", "too large to merge here"},
+        {L"a.tif keyed.png", "keyed.png", "is 32768 x 32769 pixels, 4.3 GB: too large to merge here"},
+        {L"a.tif raw.nef", "raw.nef", "a camera's raw file, which the host does not read"},
+        {L"a.tif zstd.tif", "zstd.tif", "compressed as Zstandard, a kind that the host does not read"},
+        {L"a.tif lzma.tif", "lzma.tif", "compressed as LZMA, a kind"},
+        {L"a.tif webp.tif", "webp.tif", "compressed as WebP, a kind"},
         {manyLarge.c_str(), "large0.png", "the 300 images are 36000 x 36000 pixels, 3.9 GB each: too large to merge"},
         {L"--silent a.tif untimed.tif", "untimed.tif", "--times"},
         {L"--silent a.tif \"zero time.tif\"", "zero time.tif", "EXIF exposure time of 0 s is not a time"},

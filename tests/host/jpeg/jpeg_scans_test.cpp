@@ -1,6 +1,6 @@
 #include "host/images/jpeg/jpeg_scans.h"
 
-#include "host/images/jpeg/jpeg_writer.h"
+#include "bench/jpeg/jpeg_writer.h"
 
 #include "tests/support/mutations.h"
 

@@ -1,8 +1,8 @@
-#include "host/images/jpeg/jpeg_writer.h"
+#include "bench/jpeg/jpeg_writer.h"
 
+#include "bench/jpeg/entropy_coder.h"
 #include "host/images/decoder.h"
 #include "host/images/exif.h"
-#include "host/images/jpeg/entropy_coder.h"
 #include "host/images/tiff_directory.h"
 #include "host/system/failure.h"
 

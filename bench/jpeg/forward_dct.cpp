@@ -1,4 +1,4 @@
-#include "host/images/jpeg/forward_dct.h"
+#include "bench/jpeg/forward_dct.h"
 
 #include <cmath>
 #include <numbers>

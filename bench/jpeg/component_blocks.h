@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bench/jpeg/jpeg_tables.h"
 #include "host/images/image.h"
-#include "host/images/jpeg/jpeg_tables.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "host/images/jpeg/jpeg_tables.h"
+#include "bench/jpeg/jpeg_tables.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/images/jpeg/jpeg_tables.h"
+#include "bench/jpeg/jpeg_tables.h"
 
 namespace StandIn {
 

@@ -1,4 +1,4 @@
-#include "host/images/jpeg/entropy_coder.h"
+#include "bench/jpeg/entropy_coder.h"
 
 #include <bit>
 #include <climits>

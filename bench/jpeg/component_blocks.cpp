@@ -1,6 +1,6 @@
-#include "host/images/jpeg/component_blocks.h"
+#include "bench/jpeg/component_blocks.h"
 
-#include "host/images/jpeg/forward_dct.h"
+#include "bench/jpeg/forward_dct.h"
 #include "host/system/bands.h"
 #include "host/system/failure.h"
 

@@ -1,6 +1,6 @@
-#include "host/images/jpeg/jpeg_writer.h"
+#include "bench/jpeg/jpeg_writer.h"
 
-#include "host/images/jpeg/entropy_coder.h"
+#include "bench/jpeg/entropy_coder.h"
 #include "host/system/failure.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bench/jpeg/component_blocks.h"
 #include "host/images/image.h"
-#include "host/images/jpeg/component_blocks.h"
 
 #include <string>
 #include <string_view>

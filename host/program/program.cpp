@@ -3,6 +3,7 @@
 #include "host/images/encoder.h"
 #include "host/program/bracket.h"
 #include "host/program/console.h"
+#include "host/program/display.h"
 #include "host/program/toned_output.h"
 #include "host/scripting/json.h"
 #include "host/session/plugin_library.h"
@@ -79,30 +80,53 @@ public:
     using Failure::Failure;
 };
 
+/// Runs `commit`, which answers whether the result took its place. From then on an interrupt is let pass, through
+/// `finishing`: the run ends as it would, and says what it wrote.
+bool CommitResult(std::optional<InterruptsLetPass>& finishing, const std::function<bool()>& commit) {
+    finishing.emplace();
+    try {
+        if (commit()) return true;
+    } catch (...) {
+        finishing.reset();
+        throw;
+    }
+    finishing.reset();
+    return false;
+}
+
 /// Writes the file through `write`, which is given the draft, and throws OutputFailure, which names the file.
-void WriteOutput(const CallerPath& path, const std::function<void(File&)>& write) {
+void WriteOutput(const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+                 const std::function<void(File&)>& write) {
     path.Use<OutputFailure>([&](const std::wstring& native) {
         PendingFile output{native};
         write(output.GetFile());
-        output.Commit();
+        CommitResult(finishing, [&] {
+            output.Commit();
+            return true;
+        });
     });
 }
 
 /// The plug-in's radiance file becomes the output, its rows turned the way that other programs read them. It is moved
 /// into place where it can be, and copied beside the output and renamed over it on another volume.
-void SaveRadiance(const Session& session, const CallerPath& path, ProgressLine& progress) {
+void SaveRadiance(const Session& session, const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+                  ProgressLine& progress) {
     ProgressStep writing{progress, "writing " + path.text};
     const std::wstring radiance = session.GetResultPath();
     FlipFloatMapRows(radiance);
     path.Use<OutputFailure>([&](const std::wstring& native) {
-        if (MoveFileOver(radiance, native)) return;
+        if (CommitResult(finishing, [&] { return MoveFileOver(radiance, native); })) return;
         PendingFile output{native};
         AppendCopy(radiance, output.GetFile(), [&](double done) { writing.SetDone(done); });
-        output.Commit();
+        CommitResult(finishing, [&] {
+            output.Commit();
+            return true;
+        });
     });
 }
 
-void SaveToned(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
+void SaveToned(const Session& session, int depth, const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+               ProgressLine& progress) {
     std::optional<ProgressStep> step{std::in_place, progress, "toning"};
     const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
     const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height), 1,
@@ -110,20 +134,22 @@ void SaveToned(const Session& session, int depth, const CallerPath& path, Progre
                                 session.GetCameraColour(), session.GetShadowFloor()};
     // Each piece of rows is toned as it is written, so the rest of the toning is the writing's.
     step.emplace(progress, "writing " + path.text);
-    WriteOutput(path, [&](File& file) {
+    WriteOutput(path, finishing, [&](File& file) {
         WritePicture(
             GetTonedRows(toning, depth == 8 ? Depth::Bits8 : Depth::Bits16), GetPictureKind(path.text),
             [&](std::string_view bytes) { file.Append(bytes); }, [&](double done) { step->SetDone(done); });
     });
 }
 
-/// Writes the result. What goes wrong is said in one line, and the file that was there stays.
-Result Save(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
+/// Writes the result. What goes wrong is said in one line, and the file that was there stays. Once the result has
+/// taken its place, `finishing` lets interrupts pass.
+Result Save(const Session& session, int depth, const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+            ProgressLine& progress) {
     try {
         if (depth == 32) {
-            SaveRadiance(session, path, progress);
+            SaveRadiance(session, path, finishing, progress);
         } else {
-            SaveToned(session, depth, path, progress);
+            SaveToned(session, depth, path, finishing, progress);
         }
         return Lumetra::kResult_NoError;
     } catch (const OutputFailure& failure) {
@@ -207,11 +233,12 @@ ExitCode Merge(const Options& options) {
 
     CallerPath written = options.output;
     bool isWriteFailure = false;
+    std::optional<InterruptsLetPass> finishing;
     if (outcome.result == Lumetra::kResult_NoError) {
         const Stopwatch saving;
         const int depth = GetChosenDepth(session, options);
         written = {GetOutputPath(options.output.text, depth)};
-        outcome.result = Save(session, depth, written, progress);
+        outcome.result = Save(session, depth, written, finishing, progress);
         isWriteFailure = outcome.result == Lumetra::kResult_WriteFailed;
         outcome.saveSeconds = saving.GetSeconds();
     }
@@ -235,8 +262,14 @@ ExitCode Merge(const Options& options) {
 ExitCode RunProgram(std::span<const std::string> arguments) {
     const InterruptHandling interrupts{static_cast<int>(ExitCode::Interrupted)};
     const InterruptCleanup saying{[] { Complain(kInterruptedText); }};
+    if (IsInputTheCallersLife()) InterruptWhenInputEnds();
     try {
-        const Options options = ParseOptions(arguments);
+        Options options = ParseOptions(arguments);
+        // Windows that nobody can see would wait for ever.
+        if (!options.wantsHelp && !options.isSilent && !HasDisplay()) {
+            Complain("there is no display, so this run is silent");
+            options.isSilent = true;
+        }
         if (!options.wantsHelp) return Merge(options);
         Print(GetHelpText());
         return ExitCode::Done;

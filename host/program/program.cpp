@@ -11,7 +11,9 @@
 #include "host/system/interrupts.h"
 #include "host/system/run_folder.h"
 #include "host/system/stopwatch.h"
+#include "host/system/text.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,14 +66,33 @@ bool WasCancelled(const Session& session, Result result) {
            std::get<std::int32_t>(*reason) == Lumetra::kResult_UserCanceled;
 }
 
-/// Says what went wrong in the plug-in's run, if anything did.
-void ReportRun(const Session& session, Result result) {
-    for (const std::string& alert : session.GetAlerts()) {
+/// Whether the plug-in's alert says, in the system's words, that a disk is full: the disk of the temporary folder,
+/// where it writes all that it writes.
+bool TellsOfFullDisk(std::string_view alert) {
+    constexpr DWORD kMaxLength = 256;
+    wchar_t text[kMaxLength] = {};
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                          ERROR_DISK_FULL, 0, text, kMaxLength, nullptr);
+    std::wstring_view words{text, length};
+    words = words.substr(0, words.find_last_not_of(L"\r\n. ") + 1);
+    return !words.empty() && alert.find(ToUtf8(std::wstring{words})) != alert.npos;
+}
+
+/// Says what went wrong in the plug-in's run, if anything did. Answers whether the temporary folder had no room, which
+/// is said in the program's own words.
+bool ReportRun(const Session& session, Result result) {
+    const std::vector<std::string>& alerts = session.GetAlerts();
+    if (std::ranges::any_of(alerts, TellsOfFullDisk)) {
+        Complain(DescribeFailure(Lumetra::kResult_DiskFull));
+        return true;
+    }
+    for (const std::string& alert : alerts) {
         Complain(alert);
     }
-    if (result != Lumetra::kResult_NoError && session.GetAlerts().empty()) {
+    if (result != Lumetra::kResult_NoError && alerts.empty()) {
         Complain(DescribeFailure(WasCancelled(session, result) ? Lumetra::kResult_UserCanceled : result));
     }
+    return result == Lumetra::kResult_DiskFull;
 }
 
 /// The output could not be written.
@@ -222,7 +243,7 @@ ExitCode Merge(const Options& options) {
         if (options.isSilent) merging.emplace(progress, "merging");
         outcome.result = session.Run();
     }
-    ReportRun(session, outcome.result);
+    const bool isTemporaryFolderFull = ReportRun(session, outcome.result);
     // Giving back the sources' memory takes a while: it is done beside the writing, which needs far less of it.
     std::vector<std::shared_ptr<Image>> sources;
     for (const Exposure& layer : command.layers)
@@ -251,7 +272,7 @@ ExitCode Merge(const Options& options) {
             return ExitCode::BadInput;
         }
     }
-    if (isWriteFailure) return ExitCode::BadInput;
+    if (isWriteFailure || isTemporaryFolderFull) return ExitCode::BadInput;
     if (outcome.result != Lumetra::kResult_NoError) return ExitCode::Failed;
     Print(written.text + '\n');
     return ExitCode::Done;

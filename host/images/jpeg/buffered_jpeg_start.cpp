@@ -16,6 +16,8 @@ constexpr wchar_t kLockName[] = L"Local\\Tonefuse.BufferedJpegStart";
 /// Another program may hold the shared lock for ever: stopped, or in a debugger. Past this, the starts of this
 /// program go on without it.
 constexpr DWORD kSharedLockPatience = 3000;
+/// Once the lock was not had in time, for each start after: far longer than a start that goes on holds it.
+constexpr DWORD kStuckLockPatience = 500;
 
 /// Starts in this program wait for each other, with the shared lock or without it.
 std::mutex gOwnStarts;
@@ -43,7 +45,8 @@ public:
         if (!fLock) ThrowLockFailure();
         // A lock left by a program that ended while it held it is taken over as it is: the files that it made are
         // closed, and their names free.
-        const DWORD waited = ::WaitForSingleObject(fLock.get(), gIsSharedLockStuck ? 0 : kSharedLockPatience);
+        const DWORD waited =
+            ::WaitForSingleObject(fLock.get(), gIsSharedLockStuck ? kStuckLockPatience : kSharedLockPatience);
         if (waited == WAIT_TIMEOUT) {
             gIsSharedLockStuck = true;
             fLock.reset();

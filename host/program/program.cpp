@@ -212,6 +212,9 @@ void SaveReport(const CallerPath& path, PendingFile& report, const std::string& 
 }
 
 ExitCode Merge(const Options& options) {
+    // Once the result is in place, to the run's very end: giving back its memory, its files and the plug-in takes a
+    // while.
+    std::optional<InterruptsLetPass> finishing;
     const OleScope ole;
     CheckWritable(CallerPath{GetOutputPath(options.output.text, options.depth)});
     ProgressLine progress;
@@ -254,7 +257,6 @@ ExitCode Merge(const Options& options) {
 
     CallerPath written = options.output;
     bool isWriteFailure = false;
-    std::optional<InterruptsLetPass> finishing;
     if (outcome.result == Lumetra::kResult_NoError) {
         const Stopwatch saving;
         const int depth = GetChosenDepth(session, options);

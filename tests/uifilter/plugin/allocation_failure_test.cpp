@@ -176,7 +176,7 @@ TEST_P(FailingAllocation, EndsWithAFailureOrTheRightResultWhenMemoryRunsOutForGo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, FailingAllocation, testing::Range(0, kParts));
+INSTANTIATE_TEST_SUITE_P(Slice, FailingAllocation, testing::Range(0, kParts));
 
 }  // namespace
 }  // namespace Project

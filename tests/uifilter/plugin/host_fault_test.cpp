@@ -255,7 +255,7 @@ TEST_P(HostFaults, ASilentRunEndsWithTheHostsErrorOrTheResultWhicheverCallFails)
     EXPECT_EQ(refusedSuiteCount, GetParam() == 0 ? 12 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, HostFaults, testing::Range(0, kSilentParts));
+INSTANTIATE_TEST_SUITE_P(Slice, HostFaults, testing::Range(0, kSilentParts));
 
 constexpr std::wstring_view kDialogTitlePrefix = L"Tonefuse Pro (";
 
@@ -511,7 +511,7 @@ TEST_P(AttendedHostFaults, ReToningEndsWithAnErrorOrTheResultWhicheverCallFails)
     FailEachAttended({typeDetail, ChooseBelow(MergeDialog::kMethod, 1)}, RunAttended({}).calls, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, AttendedHostFaults, testing::Range(0, kAttendedParts));
+INSTANTIATE_TEST_SUITE_P(Slice, AttendedHostFaults, testing::Range(0, kAttendedParts));
 
 }  // namespace
 }  // namespace Project

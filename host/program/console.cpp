@@ -37,11 +37,22 @@ void Complain(std::string message) {
     Write(STD_ERROR_HANDLE, "tonefuse: " + ToOneLine(std::move(message)) + '\n');
 }
 
+namespace {
+
+bool IsVariableSet(const wchar_t* name) {
+    wchar_t value[2] = {};
+    return ::GetEnvironmentVariableW(name, value, 2) == 1 && value[0] == L'1';
+}
+
+}  // namespace
+
 bool IsErrorTerminal() {
     DWORD mode = 0;
-    if (::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode)) return true;
-    wchar_t value[2] = {};
-    return ::GetEnvironmentVariableW(kTerminalVariable, value, 2) == 1 && value[0] == L'1';
+    return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) || IsVariableSet(kTerminalVariable);
+}
+
+bool IsInputTheCallersLife() {
+    return IsVariableSet(kCallerInputVariable);
 }
 
 ProgressLine::ProgressLine(bool isShown) : fIsShown(isShown) {

@@ -16,6 +16,10 @@ namespace StandIn {
 /// writes to a file or a pipe.
 inline constexpr wchar_t kTerminalVariable[] = L"TONEFUSE_TERMINAL";
 
+/// Set to 1 by a caller that holds the program's standard input open for as long as it lives, so that the program
+/// stops when its caller has ended, however that ended.
+inline constexpr wchar_t kCallerInputVariable[] = L"TONEFUSE_CALLER_INPUT";
+
 /// To standard output, as it is.
 void Print(std::string_view text);
 /// To standard error, as one line after the program's name.
@@ -23,6 +27,9 @@ void Complain(std::string message);
 
 /// Whether standard error reaches a terminal: the program's console, or the caller's as kTerminalVariable tells.
 bool IsErrorTerminal();
+
+/// Whether standard input lives as long as the caller, as kCallerInputVariable tells.
+bool IsInputTheCallersLife();
 
 /// One line on standard error that shows how far the step of a long command has come, rewritten in place, and erased
 /// when the step ends. A step shows only once it has taken longer than a second, and only on a terminal, so that

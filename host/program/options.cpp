@@ -28,14 +28,16 @@ Usage: scripts/run [--silent] [-o FILE] [--depth 8|16|32] [--times T,T,...]
                        are refused from their headers, and a file whose compressed pixels
                        are damaged before it is merged. Without any, a generated sample
                        bracket is merged.
-  --silent             Show no dialog; alerts go to standard error.
+  --silent             Show no dialog; alerts go to standard error. Without a display,
+                       every run is silent.
   -o FILE              Where the result goes (default merged.png): a toned PNG or TIFF
                        picture (.png, .tif) at 8 or 16 bits, or the radiance as a portable
                        float map (.pfm). When 32 bits are chosen, the .pfm of the same name
                        is written; when 8 or 16 are chosen for a .pfm, the .png of that
                        name. An existing file is replaced only by a complete one, written
-                       beside it as .NAME.tonefuse-draft. Neither the result nor the report
-                       may be one of the images, by any name or link.
+                       beside it as .NAME.PID-N.tonefuse-draft, which goes with the run
+                       however it ends; no other file there is touched. Neither the result
+                       nor the report may be one of the images, by any name or link.
   --depth 8|16|32      The result's bits per channel, which the dialog can change (default
                        16, or 32 for a .pfm file).
   --times T,T,...      The exposure times in seconds, such as 1/60,1/15,0.5, in the order
@@ -63,7 +65,8 @@ to itself.
 The path written is printed. On a terminal, a step that takes longer than a second shows
 its progress on standard error. Exit status: 0 done, 1 failed or cancelled, 2 bad arguments
 or input, or a result that cannot be written (the file that was there stays as it was),
-130 interrupted (nothing more is written, and the run's files are removed).
+130 interrupted (nothing more is written, and the run's files are removed; once the result
+is in place, the run ends as it would have).
 )";
 
 constexpr std::string_view kFloatMapExtension = ".pfm";

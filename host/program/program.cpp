@@ -3,6 +3,7 @@
 #include "host/images/encoder.h"
 #include "host/program/bracket.h"
 #include "host/program/console.h"
+#include "host/program/display.h"
 #include "host/program/toned_output.h"
 #include "host/scripting/json.h"
 #include "host/session/plugin_library.h"
@@ -10,7 +11,9 @@
 #include "host/system/interrupts.h"
 #include "host/system/run_folder.h"
 #include "host/system/stopwatch.h"
+#include "host/system/text.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,14 +66,33 @@ bool WasCancelled(const Session& session, Result result) {
            std::get<std::int32_t>(*reason) == Lumetra::kResult_UserCanceled;
 }
 
-/// Says what went wrong in the plug-in's run, if anything did.
-void ReportRun(const Session& session, Result result) {
-    for (const std::string& alert : session.GetAlerts()) {
+/// Whether the plug-in's alert says, in the system's words, that a disk is full: the disk of the temporary folder,
+/// where it writes all that it writes.
+bool TellsOfFullDisk(std::string_view alert) {
+    constexpr DWORD kMaxLength = 256;
+    wchar_t text[kMaxLength] = {};
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                          ERROR_DISK_FULL, 0, text, kMaxLength, nullptr);
+    std::wstring_view words{text, length};
+    words = words.substr(0, words.find_last_not_of(L"\r\n. ") + 1);
+    return !words.empty() && alert.find(ToUtf8(std::wstring{words})) != alert.npos;
+}
+
+/// Says what went wrong in the plug-in's run, if anything did. Answers whether the temporary folder had no room, which
+/// is said in the program's own words.
+bool ReportRun(const Session& session, Result result) {
+    const std::vector<std::string>& alerts = session.GetAlerts();
+    if (std::ranges::any_of(alerts, TellsOfFullDisk)) {
+        Complain(DescribeFailure(Lumetra::kResult_DiskFull));
+        return true;
+    }
+    for (const std::string& alert : alerts) {
         Complain(alert);
     }
-    if (result != Lumetra::kResult_NoError && session.GetAlerts().empty()) {
+    if (result != Lumetra::kResult_NoError && alerts.empty()) {
         Complain(DescribeFailure(WasCancelled(session, result) ? Lumetra::kResult_UserCanceled : result));
     }
+    return result == Lumetra::kResult_DiskFull;
 }
 
 /// The output could not be written.
@@ -79,30 +101,53 @@ public:
     using Failure::Failure;
 };
 
+/// Runs `commit`, which answers whether the result took its place. From then on an interrupt is let pass, through
+/// `finishing`: the run ends as it would, and says what it wrote.
+bool CommitResult(std::optional<InterruptsLetPass>& finishing, const std::function<bool()>& commit) {
+    finishing.emplace();
+    try {
+        if (commit()) return true;
+    } catch (...) {
+        finishing.reset();
+        throw;
+    }
+    finishing.reset();
+    return false;
+}
+
 /// Writes the file through `write`, which is given the draft, and throws OutputFailure, which names the file.
-void WriteOutput(const CallerPath& path, const std::function<void(File&)>& write) {
+void WriteOutput(const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+                 const std::function<void(File&)>& write) {
     path.Use<OutputFailure>([&](const std::wstring& native) {
         PendingFile output{native};
         write(output.GetFile());
-        output.Commit();
+        CommitResult(finishing, [&] {
+            output.Commit();
+            return true;
+        });
     });
 }
 
 /// The plug-in's radiance file becomes the output, its rows turned the way that other programs read them. It is moved
 /// into place where it can be, and copied beside the output and renamed over it on another volume.
-void SaveRadiance(const Session& session, const CallerPath& path, ProgressLine& progress) {
+void SaveRadiance(const Session& session, const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+                  ProgressLine& progress) {
     ProgressStep writing{progress, "writing " + path.text};
     const std::wstring radiance = session.GetResultPath();
     FlipFloatMapRows(radiance);
     path.Use<OutputFailure>([&](const std::wstring& native) {
-        if (MoveFileOver(radiance, native)) return;
+        if (CommitResult(finishing, [&] { return MoveFileOver(radiance, native); })) return;
         PendingFile output{native};
         AppendCopy(radiance, output.GetFile(), [&](double done) { writing.SetDone(done); });
-        output.Commit();
+        CommitResult(finishing, [&] {
+            output.Commit();
+            return true;
+        });
     });
 }
 
-void SaveToned(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
+void SaveToned(const Session& session, int depth, const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+               ProgressLine& progress) {
     std::optional<ProgressStep> step{std::in_place, progress, "toning"};
     const RadianceSamplesBuffer radiance = ReadRadianceSamples(session.GetResultPath());
     const PreparedToning toning{ReadToningParams(session.GetResults(), radiance.width, radiance.height),
@@ -113,20 +158,22 @@ void SaveToned(const Session& session, int depth, const CallerPath& path, Progre
                                 session.GetKeyLight()};
     // Each piece of rows is toned as it is written, so the rest of the toning is the writing's.
     step.emplace(progress, "writing " + path.text);
-    WriteOutput(path, [&](File& file) {
+    WriteOutput(path, finishing, [&](File& file) {
         WritePicture(
             GetTonedRows(toning, depth == 8 ? Depth::Bits8 : Depth::Bits16), GetPictureKind(path.text),
             [&](std::string_view bytes) { file.Append(bytes); }, [&](double done) { step->SetDone(done); });
     });
 }
 
-/// Writes the result. What goes wrong is said in one line, and the file that was there stays.
-Result Save(const Session& session, int depth, const CallerPath& path, ProgressLine& progress) {
+/// Writes the result. What goes wrong is said in one line, and the file that was there stays. Once the result has
+/// taken its place, `finishing` lets interrupts pass.
+Result Save(const Session& session, int depth, const CallerPath& path, std::optional<InterruptsLetPass>& finishing,
+            ProgressLine& progress) {
     try {
         if (depth == 32) {
-            SaveRadiance(session, path, progress);
+            SaveRadiance(session, path, finishing, progress);
         } else {
-            SaveToned(session, depth, path, progress);
+            SaveToned(session, depth, path, finishing, progress);
         }
         return Lumetra::kResult_NoError;
     } catch (const OutputFailure& failure) {
@@ -168,6 +215,9 @@ void SaveReport(const CallerPath& path, PendingFile& report, const std::string& 
 }
 
 ExitCode Merge(const Options& options) {
+    // Once the result is in place, to the run's very end: giving back its memory, its files and the plug-in takes a
+    // while.
+    std::optional<InterruptsLetPass> finishing;
     const OleScope ole;
     CheckWritable(CallerPath{GetOutputPath(options.output.text, options.depth)});
     ProgressLine progress;
@@ -205,7 +255,7 @@ ExitCode Merge(const Options& options) {
         if (options.isSilent) merging.emplace(progress, "merging");
         outcome.result = session.Run();
     }
-    ReportRun(session, outcome.result);
+    const bool isTemporaryFolderFull = ReportRun(session, outcome.result);
     // Giving back the sources' memory takes a while: it is done beside the writing, which needs far less of it.
     std::vector<std::shared_ptr<Image>> sources;
     for (const Exposure& layer : command.layers)
@@ -220,7 +270,7 @@ ExitCode Merge(const Options& options) {
         const Stopwatch saving;
         const int depth = GetChosenDepth(session, options);
         written = {GetOutputPath(options.output.text, depth)};
-        outcome.result = Save(session, depth, written, progress);
+        outcome.result = Save(session, depth, written, finishing, progress);
         isWriteFailure = outcome.result == Lumetra::kResult_WriteFailed;
         outcome.saveSeconds = saving.GetSeconds();
     }
@@ -233,7 +283,7 @@ ExitCode Merge(const Options& options) {
             return ExitCode::BadInput;
         }
     }
-    if (isWriteFailure) return ExitCode::BadInput;
+    if (isWriteFailure || isTemporaryFolderFull) return ExitCode::BadInput;
     if (outcome.result != Lumetra::kResult_NoError) return ExitCode::Failed;
     Print(written.text + '\n');
     return ExitCode::Done;
@@ -244,8 +294,14 @@ ExitCode Merge(const Options& options) {
 ExitCode RunProgram(std::span<const std::string> arguments) {
     const InterruptHandling interrupts{static_cast<int>(ExitCode::Interrupted)};
     const InterruptCleanup saying{[] { Complain(kInterruptedText); }};
+    if (IsInputTheCallersLife()) InterruptWhenInputEnds();
     try {
-        const Options options = ParseOptions(arguments);
+        Options options = ParseOptions(arguments);
+        // Windows that nobody can see would wait for ever.
+        if (!options.wantsHelp && !options.isSilent && !HasDisplay()) {
+            Complain("there is no display, so this run is silent");
+            options.isSilent = true;
+        }
         if (!options.wantsHelp) return Merge(options);
         Print(GetHelpText());
         return ExitCode::Done;

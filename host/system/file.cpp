@@ -6,6 +6,7 @@
 #include "host/system/write_target.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace StandIn {
@@ -62,39 +63,28 @@ void CheckReplaceable(const std::wstring& path) {
 }
 
 constexpr wchar_t kDraftEnd[] = L".tonefuse-draft";
-/// What earlier versions called their drafts.
-constexpr wchar_t kOldDraftPattern[] = L"tonefuse-*.part";
 /// The most that file systems take for one name, in UTF-8 bytes as Unix counts them.
 constexpr std::size_t kMaxNameBytes = 255;
+/// Another system that writes into the same folder may have used a name already: its process ids are its own.
+constexpr int kMaxDraftAttempts = 100;
 
 std::wstring GetFolderOf(const std::wstring& path) {
     return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 
-/// ".out.png.tonefuse-draft", or ".out.png.2.tonefuse-draft" for the second at once, its target's name shortened to
-/// fit.
-std::wstring MakeDraftName(std::wstring target, int number) {
-    std::wstring end = kDraftEnd;
-    if (number > 1) end.insert(0, L"." + std::to_wstring(number));
+/// ".out.png.1234-1.tonefuse-draft": the process's id and its count of drafts make the name one that no other live
+/// process of the system uses, and that none used before it in this process. It must be: a draft that goes on closing
+/// keeps its name until the last handle to it closes, and meanwhile no program can open or create a file of that
+/// name. The target's name is shortened to fit.
+std::wstring MakeDraftName(std::wstring target) {
+    static std::atomic<unsigned> counter{0};
+    const std::wstring end =
+        L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++counter) + kDraftEnd;
     while (!target.empty() && ToUtf8(L"." + target + end).size() > kMaxNameBytes) {
         target.pop_back();
         if (!target.empty() && IS_HIGH_SURROGATE(target.back())) target.pop_back();
     }
     return L"." + target + end;
-}
-
-/// Deletes what matches `pattern` in `folder` and can be deleted: a draft that a live program writes cannot be.
-void RemoveDeadFiles(const std::wstring& folder, const wchar_t* pattern) {
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW((folder + pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    const Owned<HANDLE, ::FindClose> searching{search};
-    std::vector<std::wstring> names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
-    } while (::FindNextFileW(search, &found));
-    for (const std::wstring& name : names)
-        ::DeleteFileW((folder + name).c_str());
 }
 
 /// The form of a full path that a file's handle is renamed to.
@@ -108,14 +98,14 @@ std::wstring GetSystemPath(const std::wstring& path) {
 }
 
 /// A new draft beside `path`, which goes when it is closed. Throws for a path that a file could not replace.
+/// Nothing else in the folder is touched: a draft of a run that was killed went with the run, and a file of the same
+/// pattern may be anybody's.
 File CreateDraft(const std::wstring& path) {
     CheckReplaceable(path);
     const std::wstring folder = GetFolderOf(path);
-    RemoveDeadFiles(folder, (L".*" + std::wstring{kDraftEnd}).c_str());
-    RemoveDeadFiles(folder, kOldDraftPattern);
     const std::wstring target = path.substr(folder.size());
-    for (int number = 1;; ++number) {
-        const std::wstring draftPath = folder + MakeDraftName(target, number);
+    for (int attempt = 1;; ++attempt) {
+        const std::wstring draftPath = folder + MakeDraftName(target);
         try {
             File draft{draftPath, File::Mode::CreateDraft};
             try {
@@ -127,8 +117,7 @@ File CreateDraft(const std::wstring& path) {
             }
             return draft;
         } catch (const SystemFailure& failure) {
-            // Another program writes a draft of the same file.
-            if (failure.GetError() != ERROR_FILE_EXISTS) throw;
+            if (failure.GetError() != ERROR_FILE_EXISTS || attempt == kMaxDraftAttempts) throw;
         }
     }
 }

@@ -54,10 +54,10 @@ private:
 };
 
 /// A file that is written beside its path and takes that place only when it is committed. Until then it is a draft
-/// named after its path (".out.png.tonefuse-draft"), which goes when the object does, or when the program ends in any
-/// way. Making one removes the drafts beside it that no live program holds. A symbolic link at the path is written
-/// through: the draft lies beside the file that it leads to, and takes that file's place. Throws for a path where no
-/// file can be written, as FindWriteTarget does.
+/// named after its path and the process (".out.png.1234-1.tonefuse-draft"), which goes when the object does, or when
+/// the program ends in any way; nothing else beside it is touched. A symbolic link at the path is written through: the
+/// draft lies beside the file that it leads to, and takes that file's place. Throws for a path where no file can be
+/// written, as FindWriteTarget does.
 class PendingFile {
 public:
     explicit PendingFile(const std::wstring& path);

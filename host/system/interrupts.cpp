@@ -3,18 +3,26 @@
 #include "core/platform/win32.h"
 
 #include <mutex>
+#include <thread>
 
 namespace StandIn {
 namespace {
+
+constexpr std::size_t kInputBandSize = 256;
 
 /// Held by an interrupt to the end, so that no cleanup is replaced or dies while it runs.
 std::mutex gLock;
 std::function<void()> gCleanup;
 UINT gStatus = 0;
+bool gIsLetPass = false;
 
 BOOL WINAPI OnInterrupt(DWORD event) {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
     gLock.lock();
+    if (gIsLetPass) {
+        gLock.unlock();
+        return TRUE;
+    }
     try {
         if (gCleanup) gCleanup();
     } catch (...) {
@@ -37,6 +45,27 @@ InterruptHandling::InterruptHandling(int status) {
 
 InterruptHandling::~InterruptHandling() {
     ::SetConsoleCtrlHandler(OnInterrupt, FALSE);
+}
+
+InterruptsLetPass::InterruptsLetPass() {
+    const std::lock_guard lock{gLock};
+    gIsLetPass = true;
+}
+
+InterruptsLetPass::~InterruptsLetPass() {
+    const std::lock_guard lock{gLock};
+    gIsLetPass = false;
+}
+
+void InterruptWhenInputEnds() {
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    std::thread{[input] {
+        char ignored[kInputBandSize];
+        DWORD count = 0;
+        while (::ReadFile(input, ignored, sizeof ignored, &count, nullptr) && count != 0) {
+        }
+        OnInterrupt(CTRL_C_EVENT);
+    }}.detach();
 }
 
 InterruptCleanup::InterruptCleanup(std::function<void()> cleanup) {

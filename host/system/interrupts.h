@@ -15,6 +15,20 @@ public:
     ~InterruptHandling();
 };
 
+/// While it lives, an interrupt is let pass and the program goes on: for the end of a run whose result has taken its
+/// place, which stopping could only leave told untrue. One lives at a time.
+class InterruptsLetPass {
+public:
+    InterruptsLetPass();
+    InterruptsLetPass(const InterruptsLetPass&) = delete;
+    InterruptsLetPass& operator=(const InterruptsLetPass&) = delete;
+    ~InterruptsLetPass();
+};
+
+/// From now on, the end of standard input interrupts the program, as for a caller that holds it open while it lives
+/// and is gone when it closes, however it ended. What comes in on it is ignored.
+void InterruptWhenInputEnds();
+
 /// The cleanup that an interrupt runs while the object lives, in place of the one before it, which is in force again
 /// after it. It runs on a thread of its own while the program's go on, and must not throw.
 class InterruptCleanup {

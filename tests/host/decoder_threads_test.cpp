@@ -1,12 +1,15 @@
 #include "bench/jpeg/jpeg_writer.h"
 #include "host/images/decoder.h"
 #include "host/system/failure.h"
+#include "host/system/owned.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -98,6 +101,37 @@ TEST(DecoderThreads, DecodeProgressiveAndSequentialFilesOnAllCoresAsOnOne) {
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// As another program holds the lock when it is stopped at its start, or in a debugger. Within the limit the decode has
+// long finished; past it, the lock is given up so that a decode that waits for it ends and the test can say so.
+TEST(DecoderThreads, AProgressiveFileDecodesWhileAnotherProgramHoldsTheLockForEver) {
+    constexpr auto kLimit = std::chrono::seconds{60};
+    const std::string file = WriteJpeg(Photograph(1), {.quality = 92, .scans = JpegSettings::Scans::Progressive});
+    const Image alone = DecodeImage(file);
+
+    std::promise<void> held;
+    std::promise<void> letGo;
+    std::jthread holder{[&] {
+        // The decode before has made the lock, so that it is taken apart from its making.
+        const Owned<HANDLE, ::CloseHandle> lock{::CreateMutexW(nullptr, FALSE, L"Local\\Tonefuse.BufferedJpegStart")};
+        ::WaitForSingleObject(lock.get(), INFINITE);
+        held.set_value();
+        letGo.get_future().wait();
+        ::ReleaseMutex(lock.get());
+    }};
+    held.get_future().wait();
+    std::future<std::vector<Image>> decoded = std::async(std::launch::async, [&] {
+        std::vector<Image> images;
+        for (int f = 0; f < 2; ++f)
+            images.push_back(DecodeImage(file));
+        return images;
+    });
+    const bool isDone = decoded.wait_for(kLimit) == std::future_status::ready;
+    letGo.set_value();
+    ASSERT_TRUE(isDone) << "the decode waited for the lock";
+    for (const Image& image : decoded.get())
+        EXPECT_TRUE(image == alone);
 }
 
 }  // namespace

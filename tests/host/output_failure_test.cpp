@@ -2,6 +2,7 @@
 // leaves no draft behind.
 #include "host/program/program.h"
 #include "host/sample/sample_scene.h"
+#include "host/session/plugin_library.h"
 #include "host/system/text.h"
 #include "tests/host/host_process.h"
 #include "tests/host/tiff_builder.h"
@@ -216,6 +217,30 @@ TEST(OutputFailure, ARadianceOnAnotherVolumeIsCopiedAndLeavesNoFileBehind) {
     }
     EXPECT_TRUE(folder.Read(L"copied.pfm") == folder.Read(L"moved.pfm"));
     EXPECT_EQ(ListOthers(folder), (std::vector<std::wstring>{L"copied.pfm", L"moved.pfm"}));
+}
+
+/// Fails every write of the plug-in, as a temporary folder without room does.
+BOOL WINAPI WriteToFullTemporaryFolder(HANDLE, const void*, DWORD, DWORD* written, OVERLAPPED*) {
+    if (written) *written = 0;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+TEST(OutputFailure, AFullTemporaryFolderIsSaidInOneLineOfTheProgramsOwn) {
+    const Orvix::TemporaryFolder folder;
+    WriteShots(folder);
+    folder.Write(L"out.png", "old");
+    const Orvix::TemporaryFolder streams;
+    const std::vector<std::string> arguments{"--silent", "-o", ToUtf8(folder.GetPath(L"out.png")),
+                                             ToUtf8(folder.GetPath(kShots[0])), ToUtf8(folder.GetPath(kShots[1]))};
+    // The program's run loads this same library again.
+    const PluginLibrary plugin;
+    const Project::ReplacedImport fullDisk{plugin.GetModule(), "WriteFile", WriteToFullTemporaryFolder};
+    const auto [code, errors] = RunWithErrorsIn(streams, arguments);
+    EXPECT_EQ(code, ExitCode::BadInput);
+    EXPECT_EQ(errors, "tonefuse: the temporary folder's disk is full; free some space\n");
+    EXPECT_EQ(folder.Read(L"out.png"), "old");
+    EXPECT_EQ(ListOthers(folder), std::vector<std::wstring>{L"out.png"});
 }
 
 }  // namespace

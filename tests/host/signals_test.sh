@@ -34,6 +34,10 @@ expect_only() {
     [[ $left == "$*" ]] || fail "$what: the folder holds '$left', not '$*'"
 }
 
+has_report_draft() {
+    compgen -G '.r.json.*.tonefuse-draft' >/dev/null
+}
+
 # The run waits in its dialog once it has made its folder and the report's draft; then it gets the signal.
 stop_run() {
     local signal=$1 expected=$2 pid status=0
@@ -41,18 +45,18 @@ stop_run() {
     "$wine" "$program" -o out.png --report r.json </dev/null >out.log 2>errors.log 9>&- &
     pid=$!
     for ((tries = 0; tries < 600; ++tries)); do
-        [[ -e .r.json.tonefuse-draft ]] && break
+        has_report_draft && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    [[ -e .r.json.tonefuse-draft ]] || fail "$what: no draft of the report came"
+    has_report_draft || fail "$what: no draft of the report came"
     kill "-$signal" "$pid"
     wait "$pid" 2>/dev/null || status=$?
     ((status == expected)) || fail "$what ended with $status, not $expected: $(<errors.log)"
     [[ -s out.log ]] && fail "$what printed '$(<out.log)'"
     # The Wine server closes a dead program's files, and so deletes its draft, a moment after the program has gone.
     for ((tries = 0; tries < 100; ++tries)); do
-        [[ -e .r.json.tonefuse-draft ]] || break
+        has_report_draft || break
         sleep 0.1
     done
     expect_only ""

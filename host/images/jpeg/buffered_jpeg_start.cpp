@@ -5,6 +5,7 @@
 #include "host/system/owned.h"
 
 #include <atomic>
+#include <mutex>
 #include <string>
 
 namespace StandIn {
@@ -12,6 +13,17 @@ namespace {
 
 /// The temporary folder is shared by the programs of a user's session, and so is this lock.
 constexpr wchar_t kLockName[] = L"Local\\Tonefuse.BufferedJpegStart";
+/// Another program may hold the shared lock for ever: stopped, or in a debugger. Past this, the starts of this
+/// program go on without it.
+constexpr DWORD kSharedLockPatience = 3000;
+/// Once the lock was not had in time, for each start after: far longer than a start that goes on holds it.
+constexpr DWORD kStuckLockPatience = 500;
+
+/// Starts in this program wait for each other, with the shared lock or without it.
+std::mutex gOwnStarts;
+/// Set once the shared lock was not had in time, so that each file after does not wait as long again; cleared when it
+/// is had once more.
+std::atomic<bool> gIsSharedLockStuck = false;
 
 [[noreturn]] void ThrowLockFailure() {
     throw Failure{"the system cannot make or take a lock: error " + std::to_string(::GetLastError())};
@@ -27,13 +39,22 @@ constexpr wchar_t kLockName[] = L"Local\\Tonefuse.BufferedJpegStart";
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class WatchingStream final : public IStream {
 public:
-    WatchingStream(IStream& inner, std::size_t headersEnd) : fInner(&inner), fHeadersEnd(headersEnd) {
+    WatchingStream(IStream& inner, std::size_t headersEnd)
+        : fInner(&inner), fHeadersEnd(headersEnd), fOwnStart(gOwnStarts) {
         fLock.reset(::CreateMutexW(nullptr, FALSE, kLockName));
         if (!fLock) ThrowLockFailure();
         // A lock left by a program that ended while it held it is taken over as it is: the files that it made are
         // closed, and their names free.
-        const DWORD waited = ::WaitForSingleObject(fLock.get(), INFINITE);
-        if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) ThrowLockFailure();
+        const DWORD waited =
+            ::WaitForSingleObject(fLock.get(), gIsSharedLockStuck ? kStuckLockPatience : kSharedLockPatience);
+        if (waited == WAIT_TIMEOUT) {
+            gIsSharedLockStuck = true;
+            fLock.reset();
+        } else if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+            ThrowLockFailure();
+        } else {
+            gIsSharedLockStuck = false;
+        }
         fHolder = ::GetCurrentThreadId();
     }
     WatchingStream(const WatchingStream&) = delete;
@@ -42,7 +63,8 @@ public:
     void LetGo() {
         if (fHolder.load() != ::GetCurrentThreadId()) return;
         fHolder = 0;
-        ::ReleaseMutex(fLock.get());
+        if (fLock) ::ReleaseMutex(fLock.get());
+        fOwnStart.unlock();
     }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -100,8 +122,10 @@ private:
 
     ComPtr<IStream> fInner;
     std::size_t fHeadersEnd;
+    std::unique_lock<std::mutex> fOwnStart;
+    /// Null when the shared lock was not had in time.
     Owned<HANDLE, ::CloseHandle> fLock;
-    /// The thread that holds the lock, or 0.
+    /// The thread that holds the locks, or 0.
     std::atomic<DWORD> fHolder = 0;
     std::atomic<ULONG> fReferences = 1;
 };

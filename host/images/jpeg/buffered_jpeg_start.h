@@ -18,7 +18,8 @@ namespace StandIn {
 /// file's name by making the file, deletes it, and only then opens it again: two decoders that start at once can take
 /// one name, share one file and mix their pictures, which then come out wrong or are called damaged. Once made, a
 /// decoder's files are open and their names taken, so the starts wait for each other only up to there, and the scans
-/// themselves are decoded side by side.
+/// themselves are decoded side by side. A program that holds the lock and does not go on (stopped, or in a debugger)
+/// is waited for a few seconds; then this program's starts go on without it, still one at a time.
 class BufferedJpegStart {
 public:
     /// `stream` reads the file's bytes from their start. Throws Failure when the system cannot make or take the lock.

@@ -102,7 +102,10 @@ BOOL WINAPI CountedHeapFree(HANDLE heap, DWORD flags, void* memory) {
     return ::HeapFree(heap, flags, memory);
 }
 
-class FailingAllocation : public StarvedRuns {
+/// The points to refuse are dealt out to this many parts, each a test of its own, which run side by side.
+constexpr int kParts = 6;
+
+class FailingAllocation : public StarvedRuns, public testing::WithParamInterface<int> {
 protected:
     /// Counts the allocations of a whole run, and the blocks that the library keeps from one run to the next: its
     /// registries of builders, which each start of the framework fills anew.
@@ -133,6 +136,14 @@ protected:
         EXPECT_EQ(gLedger.held.size(), fKeptBlockCount) << "blocks that the library lost";
     }
 
+    /// This test's part of `points`.
+    std::vector<std::uint64_t> TakePart(const std::vector<std::uint64_t>& points) const {
+        std::vector<std::uint64_t> part;
+        for (std::size_t i = GetParam(); i < points.size(); i += kParts)
+            part.push_back(points[i]);
+        return part;
+    }
+
     std::uint64_t fRunAllocationCount = 0;
 
 private:
@@ -148,22 +159,24 @@ private:
     const ReplacedImport fHeapFree{fModule, "HeapFree", CountedHeapFree};
 };
 
-TEST_F(FailingAllocation, EndsWithAFailureOrTheRightResultWhicheverAllocationFails) {
+TEST_P(FailingAllocation, EndsWithAFailureOrTheRightResultWhicheverAllocationFails) {
     ASSERT_GT(fRunAllocationCount, 100u) << "the library allocates past the counting";
-    for (const std::uint64_t point : ChooseFailurePoints(fRunAllocationCount, 40, 1)) {
+    for (const std::uint64_t point : TakePart(ChooseFailurePoints(fRunAllocationCount, 40, 1))) {
         SCOPED_TRACE(testing::Message{} << "allocation " << point << " of " << fRunAllocationCount);
         RunRefusing(point, false);
         if (HasFailure()) break;
     }
 }
 
-TEST_F(FailingAllocation, EndsWithAFailureOrTheRightResultWhenMemoryRunsOutForGood) {
-    for (const std::uint64_t point : ChooseFailurePoints(fRunAllocationCount, 40, 2)) {
+TEST_P(FailingAllocation, EndsWithAFailureOrTheRightResultWhenMemoryRunsOutForGood) {
+    for (const std::uint64_t point : TakePart(ChooseFailurePoints(fRunAllocationCount, 40, 2))) {
         SCOPED_TRACE(testing::Message{} << "allocation " << point << " of " << fRunAllocationCount << " and after");
         RunRefusing(point, true);
         if (HasFailure()) break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slice, FailingAllocation, testing::Range(0, kParts));
 
 }  // namespace
 }  // namespace Project

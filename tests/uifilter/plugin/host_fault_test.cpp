@@ -9,6 +9,7 @@
 #include "tests/support/watchdog.h"
 #include "tests/uifilter/watched_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -136,7 +137,33 @@ constexpr std::chrono::seconds kPatience{60};
 /// The framework makes a few handles for good on its first ways round a failure; after this many runs, it has them.
 constexpr std::size_t kSettlingRunCount = 3;
 
-class HostFaults : public testing::Test {
+/// The calls to fail are dealt out to this many parts, each a test of its own, which run side by side.
+constexpr int kSilentParts = 12;
+constexpr int kAttendedParts = 4;
+/// The framework's own suites, whose refusals are counted together: all of them go to the first part.
+constexpr std::string_view kSuiteAcquiring = "basic.acquire";
+
+/// The test's part of `sample`: its own calls, after the first few of all, which every part fails first to settle the
+/// framework's handles and does not judge again.
+struct SamplePart {
+    std::vector<CallToFail> calls;
+    std::size_t settlingCount = 0;
+};
+
+SamplePart TakePart(const std::vector<CallToFail>& sample, int part, int partCount) {
+    SamplePart taken;
+    for (std::size_t i = 0; i < std::min(sample.size(), kSettlingRunCount); ++i) {
+        taken.calls.push_back(sample[i]);
+        ++taken.settlingCount;
+    }
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        const int owner = sample[i].name == kSuiteAcquiring ? 0 : static_cast<int>(i % partCount);
+        if (owner == part) taken.calls.push_back(sample[i]);
+    }
+    return taken;
+}
+
+class HostFaults : public testing::TestWithParam<int> {
 protected:
     HostFaults() {
         fCommand.parameters.Put(Lumetra::kKey_OutputDepth, 16);
@@ -156,9 +183,13 @@ protected:
         return session.GetCalls().GetNames();
     }
 
-    /// Fails each call of the sample in a run of `failOne`, and follows each by a sound silent run, after which nothing
-    /// of either is left in the process. Stops at the first call that fails the test.
-    void FailEach(const std::vector<CallToFail>& sample, const std::function<void(const CallToFail&)>& failOne) {
+    /// Fails each call of this test's part of the sample in a run of `failOne`, and follows each by a sound silent
+    /// run, after which nothing of either is left in the process. Stops at the first call that fails the test.
+    /// `failOne` is told whether the call is the part's own, or one of those that settle the framework.
+    void FailEach(const std::vector<CallToFail>& whole, int partCount,
+                  const std::function<void(const CallToFail&, bool isOwn)>& failOne) {
+        const SamplePart part = TakePart(whole, GetParam(), partCount);
+        const std::vector<CallToFail>& sample = part.calls;
         std::vector<std::string> descriptions;
         for (const CallToFail& call : sample)
             descriptions.push_back("with " + std::string{call.name} + " number " + std::to_string(call.occurrence) +
@@ -171,7 +202,7 @@ protected:
         for (std::size_t i = 0; i < sample.size() && !HasFailure(); ++i) {
             SCOPED_TRACE(descriptions[i]);
             watchdog.Watch(descriptions[i].c_str(), std::source_location::current());
-            failOne(sample[i]);
+            failOne(sample[i], i >= part.settlingCount);
 
             FloatMap radiance;
             RunSilently(radiance);
@@ -200,29 +231,31 @@ protected:
     FloatMap fSilentResult;
 };
 
-TEST_F(HostFaults, ASilentRunEndsWithTheHostsErrorOrTheResultWhicheverCallFails) {
+TEST_P(HostFaults, ASilentRunEndsWithTheHostsErrorOrTheResultWhicheverCallFails) {
     const std::set<std::string_view> dispensable{"basic.release", "bufferProcs.reserve", "descriptor.free", "list.free",
                                                  "toning.reset"};
     int refusedSuiteCount = 0;
-    FailEach(ChooseCallsToFail(fSilentCalls, {}), [&](const CallToFail& call) {
+    FailEach(ChooseCallsToFail(fSilentCalls, {}), kSilentParts, [&](const CallToFail& call, bool isOwn) {
         WatchedSession session{fLibrary.GetEntryPoint(), fCommand};
         session.GetCalls().Fail(call.name, call.occurrence);
         const Lumetra::Result result = session.Run();
 
         EXPECT_TRUE(session.GetCalls().HasFailed());
-        if (call.name == "basic.acquire") {
+        if (call.name == kSuiteAcquiring) {
             // The framework has suites of its own, and does without most of them. Without the suite of its own that
             // reads the pixels, it finds the block unusable.
             EXPECT_TRUE(result == 0 || result == CallLog::kDefaultError || result == Lumetra::kResult_BadParameter)
                 << result;
-            refusedSuiteCount += result == CallLog::kDefaultError;
+            refusedSuiteCount += isOwn && result == CallLog::kDefaultError;
         } else {
             EXPECT_EQ(result, dispensable.contains(call.name) ? 0 : CallLog::kDefaultError);
         }
         EXPECT_TRUE(result == 0 ? session.ReadRadiance() == fSilentResult : session.GetResults().GetKeys().empty());
     });
-    EXPECT_EQ(refusedSuiteCount, 12);
+    EXPECT_EQ(refusedSuiteCount, GetParam() == 0 ? 12 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Slice, HostFaults, testing::Range(0, kSilentParts));
 
 constexpr std::wstring_view kDialogTitlePrefix = L"Tonefuse Pro (";
 
@@ -419,7 +452,7 @@ protected:
 
         int failedCount = 0;
         int alertCount = 0;
-        FailEach(ChooseCallsToFail(reference.calls, sampling), [&](const CallToFail& call) {
+        FailEach(ChooseCallsToFail(reference.calls, sampling), kAttendedParts, [&](const CallToFail& call, bool) {
             const AttendedRun run = RunAttended(actions, call);
             failedCount += run.hasFailed;
             alertCount += run.alertCount;
@@ -440,7 +473,7 @@ protected:
     }
 };
 
-TEST_F(AttendedHostFaults, ARunThroughTheDialogEndsWithAnErrorOrTheResultWhicheverCallFails) {
+TEST_P(AttendedHostFaults, ARunThroughTheDialogEndsWithAnErrorOrTheResultWhicheverCallFails) {
     FailEachAttended({}, fSilentCalls, 0.05);
 }
 
@@ -457,7 +490,7 @@ AttendedUser::Action ChooseBelow(MergeDialog::Combo which, int by) {
     };
 }
 
-TEST_F(AttendedHostFaults, ChoosingSavingAndDeletingPresetsEndWithAnErrorOrTheResultWhicheverCallFails) {
+TEST_P(AttendedHostFaults, ChoosingSavingAndDeletingPresetsEndWithAnErrorOrTheResultWhicheverCallFails) {
     enum { kSavePreset = 1, kDeletePreset = 2 };
     const auto fromPresetMenu = [](int position) -> AttendedUser::Action {
         return [position](const MergeDialog& dialog) {
@@ -469,7 +502,7 @@ TEST_F(AttendedHostFaults, ChoosingSavingAndDeletingPresetsEndWithAnErrorOrTheRe
         RunAttended({}).calls, 0);
 }
 
-TEST_F(AttendedHostFaults, ReToningEndsWithAnErrorOrTheResultWhicheverCallFails) {
+TEST_P(AttendedHostFaults, ReToningEndsWithAnErrorOrTheResultWhicheverCallFails) {
     const AttendedUser::Action typeDetail = [](const MergeDialog& dialog) {
         Steps steps = Orvix::TypeOver([field = dialog.fields[MergeDialog::kDetailField]] { return field; }, L"123");
         steps.push_back(Orvix::Type(VK_RETURN));
@@ -477,6 +510,8 @@ TEST_F(AttendedHostFaults, ReToningEndsWithAnErrorOrTheResultWhicheverCallFails)
     };
     FailEachAttended({typeDetail, ChooseBelow(MergeDialog::kMethod, 1)}, RunAttended({}).calls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Slice, AttendedHostFaults, testing::Range(0, kAttendedParts));
 
 }  // namespace
 }  // namespace Project

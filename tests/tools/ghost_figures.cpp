@@ -109,8 +109,10 @@ std::array<double, kLevels> MapLevels(const Levels& a, const Levels& b) {
             mapping[level] = mapping[low] + (mapping[high] - mapping[low]) * (level - low) / (high - low);
         }
     }
-    for (int level = 1; level < kLevels; ++level)
-        mapping[level] = std::max(mapping[level], mapping[level - 1]);
+    // From the top down, where the levels are told by the most pixels: a few odd pixels at the foot, all that a dark
+    // level of one photograph may have that the other tells, must not hold the mapping up over the levels above.
+    for (int level = kLevels - 2; level >= 0; --level)
+        mapping[level] = std::min(mapping[level], mapping[level + 1]);
     return mapping;
 }
 

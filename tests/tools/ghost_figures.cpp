@@ -1,10 +1,11 @@
 // Measures how a merge with a ghost reference shows what moved, against what the reference itself shows there.
 //
-//     ghost-figures IN.pfm REFERENCE PHOTO... [--curve C0,C1,...]
+//     ghost-figures IN.pfm REFERENCE PHOTO... [--curve C0,C1,...] [--picture OUT.png]
 //
 // IN.pfm is bottom-up, as the host writes it. The photographs are those of the bracket, brightest first, as the run was
 // given them, and REFERENCE counts from 0 among them. --curve is the response of the merge, the coefficients that its
-// report gives (QhCV), lowest power first; without it, the built-in curve.
+// report gives (QhCV), lowest power first; without it, the built-in curve. --picture writes the reference's photograph
+// with the moving pixels that come out brighter painted red, darker blue, and off-colour green.
 //
 // A pixel moves where, for some pair of photographs a and b whose brightest channels both lie in 8..247, b's luminance
 // level lies more than 1.5 stops of light from the level that b shows, by its median, wherever a shows a's level. The
@@ -13,6 +14,7 @@
 // of 4 to 249, the share whose luminance comes out more than a stop brighter or darker than its reading; of those at 24
 // to 249, the share whose chromaticity differs from the reading's by more than 0.08.
 #include "host/images/decoder.h"
+#include "host/images/encoder.h"
 #include "host/images/float_map.h"
 #include "host/system/com.h"
 #include "host/system/file.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -159,7 +162,11 @@ std::array<double, 2> Chromaticity(const Colour& c) {
     return sum > 0 ? std::array{c[0] / sum, c[1] / sum} : std::array{1.0 / 3, 1.0 / 3};
 }
 
+/// What a moving pixel came out as.
+enum class Verdict : std::uint8_t { Still, Shown, Brighter, Darker, OffColour };
+
 struct Figures {
+    std::vector<Verdict> verdicts;
     std::size_t moving = 0;
     std::size_t shown = 0;
     std::size_t brighter = 0;
@@ -189,8 +196,10 @@ Figures Measure(const FloatMap& radiance, const Levels& reference, const std::ve
     const double scale = ratios[ratios.size() / 2];
 
     Figures figures;
+    figures.verdicts.resize(moving.size(), Verdict::Still);
     for (std::size_t p = 0; p < moving.size(); ++p) {
         if (!moving[p]) continue;
+        figures.verdicts[p] = Verdict::Shown;
         ++figures.moving;
         const int brightest = reference.Brightest(p);
         if (brightest < kLeastShown || brightest > kGreatestShown) continue;
@@ -198,11 +207,15 @@ Figures Measure(const FloatMap& radiance, const Levels& reference, const std::ve
         const double ratio = Luminance(merged(p)) / (scale * Luminance(readings[p]));
         figures.brighter += ratio > 2;
         figures.darker += ratio < 0.5;
+        if (ratio > 2) figures.verdicts[p] = Verdict::Brighter;
+        if (ratio < 0.5) figures.verdicts[p] = Verdict::Darker;
         if (brightest < kLeastColoured) continue;
         ++figures.coloured;
         const auto [r, g] = Chromaticity(merged(p));
         const auto [rr, rg] = Chromaticity(readings[p]);
-        figures.offColour += std::fabs(r - rr) > kOffColour || std::fabs(g - rg) > kOffColour;
+        const bool offColour = std::fabs(r - rr) > kOffColour || std::fabs(g - rg) > kOffColour;
+        figures.offColour += offColour;
+        if (offColour && figures.verdicts[p] == Verdict::Shown) figures.verdicts[p] = Verdict::OffColour;
     }
     return figures;
 }
@@ -217,6 +230,23 @@ std::vector<double> ReadNumbers(const std::string& text) {
     return values;
 }
 
+void WritePicture(const std::string& path, int width, const Levels& reference, const std::vector<Verdict>& verdicts) {
+    const int height = static_cast<int>(verdicts.size()) / width;
+    Image picture{{width, height, Colors::Rgb, Depth::Bits8}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t p = static_cast<std::size_t>(y) * width + x;
+            std::array<int, 3> colour = reference.pixels[p];
+            if (verdicts[p] == Verdict::Brighter) colour = {255, 0, 0};
+            if (verdicts[p] == Verdict::Darker) colour = {0, 0, 255};
+            if (verdicts[p] == Verdict::OffColour) colour = {0, 255, 0};
+            for (int c = 0; c < 3; ++c)
+                picture.SetLevel(x, y, c, colour[c]);
+        }
+    }
+    File{ToUtf16(path), File::Mode::Overwrite}.Append(EncodeImage(picture, ImageFileKind::Png));
+}
+
 double Percent(std::size_t part, std::size_t whole) {
     return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -224,6 +254,12 @@ double Percent(std::size_t part, std::size_t whole) {
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<double> curve = kBuiltInCurve;
+    std::string picture;
+    if (const auto found = std::ranges::find(args, "--picture"); found != args.end()) {
+        if (found + 1 == args.end()) throw std::runtime_error("--picture needs a file");
+        picture = *(found + 1);
+        args.erase(found, found + 2);
+    }
     if (const auto found = std::ranges::find(args, "--curve"); found != args.end()) {
         if (found + 1 == args.end()) throw std::runtime_error("--curve needs its coefficients");
         curve = ReadNumbers(*(found + 1));
@@ -242,6 +278,7 @@ int Run(int argc, char** argv) {
 
     const std::vector<bool> moving = FindMoving(photographs);
     const Figures f = Measure(radiance, photographs[reference], moving, curve);
+    if (!picture.empty()) WritePicture(picture, radiance.width, photographs[reference], f.verdicts);
     std::printf(
         "moving %zu pixels (%zu shown, %zu in colour) | brighter %.1f %% | darker %.1f %% | off-colour %.1f %%\n",
         f.moving, f.shown, f.coloured, Percent(f.brighter, f.shown), Percent(f.darker, f.shown),

@@ -49,21 +49,17 @@ public:
     }
 
     /// How far the image's luminance, where its sample weighs `weight`, lies from what a still scene shows at the
-    /// reference's levels, by the `medians` of the ratios measured there: the shift, how many times that light it
-    /// shows, and the spans, how many times more or less than it a still scene may show, as the ranges from `least`
-    /// to `greatest` allow in the most tolerant channel. Noise scatters the shift either way around 1, so that over a
-    /// neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one side only, only
-    /// what lies beyond the bound counts, which noise seldom reaches: below its usable levels, light beyond the
-    /// greatest ratio, and where it is clipped, a brightest channel short of its own. All that nothing tells is a
-    /// shift of 1: where the image's sample weighs nothing, a median is not known or the reference shows no light.
-    struct Shift {
-        Float4 shift;
-        Float4 brighterSpan;
-        Float4 darkerSpan;
-    };
-    Shift ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
-                       const Channels<kChannels>& least, const Channels<kChannels>& greatest,
-                       const Channels<kChannels>& weight) const {
+    /// reference's levels, by the `medians` of the ratios measured there: in sixty-fourths of the span that the ranges
+    /// from `least` to `greatest` allow that way in the most tolerant channel, stops counted as
+    /// GetSixtyFourthsOfAStop counts them, above 0 brighter and below 0 darker. Noise scatters it either way around 0,
+    /// so that over a neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one
+    /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
+    /// usable levels, light beyond the greatest ratio, and where it is clipped, a brightest channel short of its own.
+    /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known or the reference
+    /// shows no light.
+    Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
+                        const Channels<kChannels>& least, const Channels<kChannels>& greatest,
+                        const Channels<kChannels>& weight) const {
         Channels<kChannels> expected;
         Channels<kChannels> bound;
         Float4 brighterSpan = 1.0f;
@@ -78,13 +74,15 @@ public:
         Float4 shift = brightness / Brightness(expected);
         shift = shift.Replace(fUnderUsable, Max(brightness / Brightness(bound), 1.0f));
         shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
+        const Mask4 oneSided = fUnderUsable | fClipped;
+        brighterSpan = brighterSpan.Replace(oneSided, kOneSidedSpan);
+        darkerSpan = darkerSpan.Replace(oneSided, kOneSidedSpan);
         const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) & (GetSmallest(medians) > 0.0f) &
                            (shift > 0.0f) & (shift < kUntold) & (brighterSpan < kUntold) & (darkerSpan < kUntold);
-        const Float4 one = 1.0f;
-        const Float4 clippedSpan = kClippedSpan;
-        return {one.Replace(told, shift),
-                brighterSpan.Replace(fUnderUsable | fClipped, clippedSpan).Replace(~told, one),
-                darkerSpan.Replace(fUnderUsable | fClipped, clippedSpan).Replace(~told, one)};
+        const Float4 steps = GetSixtyFourthsOfAStop(shift);
+        const Float4 spanSteps = GetSixtyFourthsOfAStop(darkerSpan.Replace(steps > 0.0f, brighterSpan));
+        const Float4 share = Truncate(steps * kWholeSpan / spanSteps);
+        return share.Where(told & (spanSteps > 0.0f));
     }
 
     /// The factor for the weights of an image that lies `deviation` from the reference.
@@ -108,7 +106,8 @@ private:
     static constexpr float kClippedSquaredTolerance = 0.0256f;
     static constexpr float kClippedLeastDeviation = 0.1f;
     /// Beyond a one-sided bound, a shift spans this much: a stop.
-    static constexpr float kClippedSpan = 2.0f;
+    static constexpr float kOneSidedSpan = 2.0f;
+    static constexpr float kWholeSpan = 64;
     /// A shift beyond this tells nothing but that the curve gives no light at one end.
     static constexpr float kUntold = 1e30f;
     /// Keeps the division of a shortfall finite where any ratio agrees.

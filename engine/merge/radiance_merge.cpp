@@ -74,9 +74,7 @@ public:
           fReferenceEdges(kRunWidth),
           fImageOffset(images.empty() ? 0 : radiance.GetBounds().top - images.front()->GetBounds().top),
           fFactors(images.size()),
-          fShifts(images.size()),
-          fBrighterSpans(images.size()),
-          fDarkerSpans(images.size()),
+          fShares(images.size()),
           fGhosts(images.size()) {}
 
     void MergeRow(int y) {
@@ -94,9 +92,7 @@ public:
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == *fTables.GetReference()) continue;
             fFactors[image].resize(size);
-            fShifts[image].resize(size);
-            fBrighterSpans[image].resize(size);
-            fDarkerSpans[image].resize(size);
+            fShares[image].resize(size);
             fGhosts[image].resize(size);
         }
         for (int y = fJudgedTop; y < judgedBottom; ++y) {
@@ -104,8 +100,7 @@ public:
         }
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == *fTables.GetReference()) continue;
-            FindGhostRegions({fShifts[image], fBrighterSpans[image], fDarkerSpans[image]}, fRadiance.GetWidth(),
-                             judgedBottom - fJudgedTop, fGhosts[image]);
+            fRegions.Find(fShares[image], fRadiance.GetWidth(), judgedBottom - fJudgedTop, fGhosts[image]);
         }
     }
 
@@ -155,9 +150,7 @@ private:
             const float* medians = fAgreement.GetMedians(image).data();
             const Rows rows = GetRows(image, start);
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
-            float* shifts = fShifts[image].data() + GetJudgedIndex(start, 0);
-            float* brighterSpans = fBrighterSpans[image].data() + GetJudgedIndex(start, 0);
-            float* darkerSpans = fDarkerSpans[image].data() + GetJudgedIndex(start, 0);
+            float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
             for (std::size_t group = 0; group < groupCount; ++group) {
                 const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
                 const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
@@ -174,10 +167,8 @@ private:
                 }
                 factor.template Store<kGroupWidth>(factors + offset);
                 const Channels<kChannels> expected = Gather<kGroupWidth>(medians, fReferenceRows, group);
-                const auto shift = trusted.ComputeShift(radiance, expected, least, greatest, weight);
-                shift.shift.template Store<kGroupWidth>(shifts + offset);
-                shift.brighterSpan.template Store<kGroupWidth>(brighterSpans + offset);
-                shift.darkerSpan.template Store<kGroupWidth>(darkerSpans + offset);
+                trusted.ComputeShift(radiance, expected, least, greatest, weight)
+                    .template Store<kGroupWidth>(shares + offset);
             }
         }
     }
@@ -272,10 +263,10 @@ private:
     static Channels<kChannels> Gather(const float* table, const Rows& rows, std::size_t group) {
         Channels<kChannels> values;
         ForEachChannel<kChannels>([&](std::size_t c) {
-            std::array<float, Float4::kLaneCount> lanes;
-            for (int lane = 0; lane < Float4::kLaneCount; ++lane)
-                lanes[lane] = table[GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth])];
-            values[c] = Float4::Load(lanes.data());
+            const auto entry = [&](int lane) {
+                return table[GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth])];
+            };
+            values[c] = Float4::Set(entry(0), entry(1), entry(2), entry(3));
         });
         return values;
     }
@@ -370,13 +361,12 @@ private:
     /// How many rows the images' top lies above the radiance's.
     int fImageOffset;
     /// Indexed as the images, of the rows that FindGhosts judged last, from `fJudgedTop` of the radiance on: the factor
-    /// that each pixel's own samples give the image, the shift of its light and its spans, and 1 where it shows a
-    /// ghost, 0 elsewhere. Empty for the reference.
+    /// that each pixel's own samples give the image, the share of its span by which its light shifts, and 1 where it
+    /// shows a ghost, 0 elsewhere. Empty for the reference.
     std::vector<std::vector<float>> fFactors;
-    std::vector<std::vector<float>> fShifts;
-    std::vector<std::vector<float>> fBrighterSpans;
-    std::vector<std::vector<float>> fDarkerSpans;
+    std::vector<std::vector<float>> fShares;
     std::vector<std::vector<float>> fGhosts;
+    PGhostRegions fRegions;
     int fJudgedTop = 0;
     /// Those of the run being merged.
     Rows fReferenceRows{};

@@ -260,7 +260,7 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
     };
     const int span = steps(steps(shift) > 0 ? up : down);
-    return span > 0 ? steps(shift) * 64 / span : 0;
+    return span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
 }
 
 /// Image k shows a ghost at pixel p where, within a pixel of it, there is a pixel over whose 5 x 5 square, as far as it

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,14 +23,17 @@ public:
     void Find(std::span<const float> shares, int width, int rows, std::span<float> ghosts);
 
 private:
+    /// A row of whole shares, between zeros as wide as the square's reach.
+    std::vector<int> fPadded;
     /// By pixel: the sum of the shares over its row's pixels within the square.
     std::vector<int> fAcross;
-    /// By pixel: whether its square shifts too far, and how many of those lie beside it in its row.
-    std::vector<std::uint8_t> fJudged;
-    std::vector<std::uint8_t> fBeside;
     /// By column: the sum over the rows of the square, and the square's width there.
     std::vector<int> fDown;
     std::vector<int> fColumns;
+    /// By pixel, in rows with a zero on either side: 1 where its square shifts too far.
+    std::vector<int> fJudged;
+    /// By pixel: how many of those lie beside it in its row.
+    std::vector<int> fBeside;
 };
 
 }  // namespace Project

@@ -61,7 +61,8 @@ private:
 template <class Sample, std::size_t kChannels>
 class RunMerger {
 public:
-    RunMerger(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance)
+    RunMerger(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance,
+              PGhostWork& work)
         : fTables(tables),
           fAgreement(agreement),
           fImages(images),
@@ -73,9 +74,14 @@ public:
           fReferenceSamples(kGroupsPerRun),
           fReferenceEdges(kRunWidth),
           fImageOffset(images.empty() ? 0 : radiance.GetBounds().top - images.front()->GetBounds().top),
-          fFactors(images.size()),
-          fShares(images.size()),
-          fGhosts(images.size()) {}
+          fFactors(work.factors),
+          fShares(work.shares),
+          fGhosts(work.ghosts),
+          fRegions(work.regions) {
+        fFactors.resize(images.size());
+        fShares.resize(images.size());
+        fGhosts.resize(images.size());
+    }
 
     void MergeRow(int y) {
         ForEachRun(y, [&]<int kGroupWidth>(IntPoint start, int width) { MergeRun<kGroupWidth>(start, width); });
@@ -363,10 +369,10 @@ private:
     /// Indexed as the images, of the rows that FindGhosts judged last, from `fJudgedTop` of the radiance on: the factor
     /// that each pixel's own samples give the image, the share of its span by which its light shifts, and 1 where it
     /// shows a ghost, 0 elsewhere. Empty for the reference.
-    std::vector<std::vector<float>> fFactors;
-    std::vector<std::vector<float>> fShares;
-    std::vector<std::vector<float>> fGhosts;
-    PGhostRegions fRegions;
+    std::vector<std::vector<float>>& fFactors;
+    std::vector<std::vector<float>>& fShares;
+    std::vector<std::vector<float>>& fGhosts;
+    PGhostRegions& fRegions;
     int fJudgedTop = 0;
     /// Those of the run being merged.
     Rows fReferenceRows{};
@@ -374,8 +380,8 @@ private:
 
 template <class Sample, std::size_t kChannels>
 void MergeRowsOf(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images,
-                 CBasicPixmap& radiance, int top, int bottom) {
-    RunMerger<Sample, kChannels> merger(tables, agreement, images, radiance);
+                 CBasicPixmap& radiance, int top, int bottom, PGhostWork& work) {
+    RunMerger<Sample, kChannels> merger(tables, agreement, images, radiance, work);
     for (int first = top; first < bottom; first += kJudgedRows) {
         const int end = std::min(first + kJudgedRows, bottom);
         if (tables.GetReference()) merger.FindGhosts(first, end);
@@ -393,10 +399,10 @@ auto ChooseKernel(SampleDepth depth) {
 }  // namespace
 
 void MergeRows(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance,
-               int top, int bottom) {
+               int top, int bottom, PGhostWork& work) {
     const SampleDepth depth = tables.GetDepth();
     const auto kernel = IsRgb(radiance) ? ChooseKernel<kRgbChannelCount>(depth) : ChooseKernel<1>(depth);
-    kernel(tables, agreement, images, radiance, top, bottom);
+    kernel(tables, agreement, images, radiance, top, bottom, work);
 }
 
 }  // namespace Project

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/merge/merge_tables.h"
+#include "engine/merge/radiance_merge.h"
 #include "engine/merge/reference_agreement.h"
 #include "engine/progress/incremental_progress.h"
 #include "engine/response/exposure_profile.h"
@@ -85,6 +86,7 @@ private:
     std::optional<MeasuredAgreement> fMeasured;
     std::optional<PReferenceAgreement> fAgreement;
     std::optional<PIncrementalProgress> fProgress;
+    PGhostWork fGhostWork;
 };
 
 }  // namespace Project

@@ -3,6 +3,7 @@
 #include "engine/document/band_plan.h"
 #include "engine/files/float_map_writer.h"
 #include "engine/files/temp_file.h"
+#include "engine/merge/radiance_merge.h"
 #include "engine/response/response_curves.h"
 
 namespace Project {
@@ -47,7 +48,8 @@ void PMergeDocument::ExportBands(PFloatMapWriter& writer, PIncrementalProgress& 
     const PBandPlan plan{fPlugin.GetSourceSize(0), format, fPlugin.GetSourceCount()};
     progress.SetTotal(static_cast<double>(plan.GetCount()) * PResponseCurves::kStepsPerMerge);
 
-    // The first band gives these their memory, and no later one is larger.
+    // The first band gives these their memory, and no later one is larger but for the rows around a band, which the
+    // sources need on both sides of a band in the middle.
     const auto radiance = fPlugin.NewSourcePixmap({}, kBitsOf<float>);
     SourcePixmaps sources;
     for (int source = 0; source < fPlugin.GetSourceCount(); ++source) {
@@ -57,7 +59,12 @@ void PMergeDocument::ExportBands(PFloatMapWriter& writer, PIncrementalProgress& 
     const PSourceReader reader{fPlugin};
     for (int band = 0; band < plan.GetCount(); ++band) {
         radiance->SetBounds(plan.GetBand(band));
-        reader.ReadBand(sources, radiance->GetBounds());
+        // With the rows around it that the merge of the band looks at.
+        const IntRect bounds = radiance->GetBounds();
+        reader.ReadBand(
+            sources,
+            IntRect{bounds.left, bounds.top - kMergeReach, bounds.right, bounds.bottom + kMergeReach}.Intersection(
+                IntRect::At({}, fPlugin.GetSourceSize(0))));
         GetCurves().Merge(sources, fCopies, *radiance, &progress);
         writer.WriteBand(*radiance);
     }

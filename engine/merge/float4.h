@@ -37,6 +37,9 @@ public:
     Float4(float value) : fLanes(_mm_set1_ps(value)) {}
 
     static Float4 Load(const float* values) { return _mm_loadu_ps(values); }
+    static Float4 Set(float lane0, float lane1, float lane2, float lane3) {
+        return _mm_setr_ps(lane0, lane1, lane2, lane3);
+    }
     /// Reads two adjacent floats for each lane.
     static Pairs LoadPairs(const void* lane0, const void* lane1, const void* lane2, const void* lane3);
     /// Writes the first `kCount` lanes.
@@ -63,10 +66,22 @@ public:
     friend Float4 operator/(Float4 a, Float4 b) { return _mm_div_ps(a.fLanes, b.fLanes); }
     friend Float4 Min(Float4 a, Float4 b) { return _mm_min_ps(a.fLanes, b.fLanes); }
     friend Float4 Max(Float4 a, Float4 b) { return _mm_max_ps(a.fLanes, b.fLanes); }
+    /// Towards 0, to a whole number.
+    friend Float4 Truncate(Float4 a) { return _mm_cvtepi32_ps(_mm_cvttps_epi32(a.fLanes)); }
+    /// Of positive values, about log2 in sixty-fourths, as whole numbers: read straight from the exponent and the top
+    /// six bits of the mantissa, so exact at powers of two and linear between them.
+    friend Float4 GetSixtyFourthsOfAStop(Float4 a) {
+        const __m128i steps = _mm_srli_epi32(_mm_castps_si128(a.fLanes), kMantissaBits - kStepBits);
+        return _mm_cvtepi32_ps(_mm_sub_epi32(steps, _mm_set1_epi32(kExponentBias << kStepBits)));
+    }
     friend Mask4 operator<(Float4 a, Float4 b) { return Mask4(_mm_cmplt_ps(a.fLanes, b.fLanes)); }
     friend Mask4 operator>(Float4 a, Float4 b) { return b < a; }
 
 private:
+    static constexpr int kMantissaBits = 23;
+    static constexpr int kStepBits = 6;
+    static constexpr int kExponentBias = 127;
+
     Float4(__m128 lanes) : fLanes(lanes) {}
 
     static __m128 LoadTwoPairs(const void* low, const void* high) {

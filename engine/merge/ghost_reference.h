@@ -2,6 +2,7 @@
 
 #include "engine/histogram/luminance.h"
 #include "engine/merge/channels.h"
+#include "engine/merge/merge_tables.h"
 
 namespace Project {
 
@@ -21,6 +22,7 @@ public:
         : fRadiance(radiance), fBrightest(GetLargest(radiance)) {
         fClipped = GetLargest(position) > 1.0f;
         fTakesLostWeight = GetLargest(position) < kDeepestShadow;
+        fUnderUsable = GetLargest(position) < 0.0f;
         // Nothing can be compared with a reference that shows no light.
         fLit = GetSmallest(radiance) > 0.0f;
         fSquaredTolerance = GetSquaredTolerance(position).Replace(fClipped, kClippedSquaredTolerance);
@@ -46,6 +48,43 @@ public:
         return deviation.Replace(fClipped, shortfall);
     }
 
+    /// How far the image's luminance, where its sample weighs `weight`, lies from what a still scene shows at the
+    /// reference's levels, by the `medians` of the ratios measured there: in sixty-fourths of the span that the ranges
+    /// from `least` to `greatest` allow that way in the most tolerant channel, stops counted as
+    /// GetSixtyFourthsOfAStop counts them, above 0 brighter and below 0 darker. Noise scatters it either way around 0,
+    /// so that over a neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one
+    /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
+    /// usable levels, light beyond the greatest ratio, and where it is clipped, a brightest channel short of its own.
+    /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known or the reference
+    /// shows no light.
+    Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
+                        const Channels<kChannels>& least, const Channels<kChannels>& greatest,
+                        const Channels<kChannels>& weight) const {
+        Channels<kChannels> expected;
+        Channels<kChannels> bound;
+        Float4 brighterSpan = 1.0f;
+        Float4 darkerSpan = 1.0f;
+        ForEachChannel<kChannels>([&](std::size_t c) {
+            expected[c] = fRadiance[c] * medians[c];
+            bound[c] = fRadiance[c] * greatest[c];
+            brighterSpan = Max(brighterSpan, greatest[c] / medians[c]);
+            darkerSpan = Max(darkerSpan, medians[c] / Max(least[c], kLeastRatio));
+        });
+        const Float4 brightness = Brightness(radiance);
+        Float4 shift = brightness / Brightness(expected);
+        shift = shift.Replace(fUnderUsable, Max(brightness / Brightness(bound), 1.0f));
+        shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
+        const Mask4 oneSided = fUnderUsable | fClipped;
+        brighterSpan = brighterSpan.Replace(oneSided, kOneSidedSpan);
+        darkerSpan = darkerSpan.Replace(oneSided, kOneSidedSpan);
+        const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) & (GetSmallest(medians) > 0.0f) &
+                           (shift > 0.0f) & (shift < kUntold) & (brighterSpan < kUntold) & (darkerSpan < kUntold);
+        const Float4 steps = GetSixtyFourthsOfAStop(shift);
+        const Float4 spanSteps = GetSixtyFourthsOfAStop(darkerSpan.Replace(steps > 0.0f, brighterSpan));
+        const Float4 share = Truncate(steps * kWholeSpan / spanSteps);
+        return share.Where(told & (spanSteps > 0.0f));
+    }
+
     /// The factor for the weights of an image that lies `deviation` from the reference.
     Float4 ComputeFactor(Float4 deviation) const {
         deviation = deviation.Replace(fClipped, Max(deviation, kClippedLeastDeviation));
@@ -66,6 +105,11 @@ private:
     static constexpr float kDeepestShadow = 0.02f;
     static constexpr float kClippedSquaredTolerance = 0.0256f;
     static constexpr float kClippedLeastDeviation = 0.1f;
+    /// Beyond a one-sided bound, a shift spans this much: a stop.
+    static constexpr float kOneSidedSpan = 2.0f;
+    static constexpr float kWholeSpan = 64;
+    /// A shift beyond this tells nothing but that the curve gives no light at one end.
+    static constexpr float kUntold = 1e30f;
     /// Keeps the division of a shortfall finite where any ratio agrees.
     static constexpr float kLeastRatio = 1e-30f;
 
@@ -75,6 +119,14 @@ private:
     static constexpr float kShadowBase = 0.04f;
     static constexpr float kHighlightSlope = 0.68f;
     static constexpr float kHighlightBase = 0.058f;
+
+    static Float4 Brightness(const Channels<kChannels>& values) {
+        if constexpr (kChannels == kRgbChannelCount) {
+            return GetLuminance(values[0], values[1], values[2]);
+        } else {
+            return values[0];
+        }
+    }
 
     /// Below its usable levels the reference keeps the tolerance of its least usable level.
     static Float4 GetSquaredTolerance(const Channels<kChannels>& position) {
@@ -92,6 +144,7 @@ private:
     Float4 fSquaredTolerance;
     Mask4 fClipped;
     Mask4 fTakesLostWeight;
+    Mask4 fUnderUsable;
     Mask4 fLit;
 };
 

@@ -26,6 +26,10 @@ constexpr std::size_t kGroupsPerRun = kRunWidth / Float4::kLaneCount;
 /// An image that counts in one channel counts in all, with at least this share of its largest weight.
 constexpr float kLeastChannelShare = 0.05f;
 
+/// Rows judged for ghosts at a time, besides those that the regions reach beyond them: few enough for the factors of
+/// every image to stay small, many enough that the rows beyond cost little.
+constexpr int kJudgedRows = 32;
+
 enum class Ghosts { Keep, Remove };
 
 /// The weighted mean of the radiances of four pixels, gathered one image at a time.
@@ -57,7 +61,8 @@ private:
 template <class Sample, std::size_t kChannels>
 class RunMerger {
 public:
-    RunMerger(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance)
+    RunMerger(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance,
+              PGhostWork& work)
         : fTables(tables),
           fAgreement(agreement),
           fImages(images),
@@ -67,19 +72,112 @@ public:
           fReferences(kGroupsPerRun),
           fLostWeights(kGroupsPerRun),
           fReferenceSamples(kGroupsPerRun),
-          fReferenceEdges(kRunWidth) {}
+          fReferenceEdges(kRunWidth),
+          fImageOffset(images.empty() ? 0 : radiance.GetBounds().top - images.front()->GetBounds().top),
+          fFactors(work.factors),
+          fShares(work.shares),
+          fGhosts(work.ghosts),
+          fRegions(work.regions) {
+        fFactors.resize(images.size());
+        fShares.resize(images.size());
+        fGhosts.resize(images.size());
+    }
 
     void MergeRow(int y) {
-        const int width = fRadiance.GetWidth();
-        const int quadsEnd = width - width % Float4::kLaneCount;
-        for (int x = 0; x < quadsEnd; x += kRunWidth) {
-            MergeRun<Float4::kLaneCount>({x, y}, std::min(kRunWidth, quadsEnd - x));
+        ForEachRun(y, [&]<int kGroupWidth>(IntPoint start, int width) { MergeRun<kGroupWidth>(start, width); });
+    }
+
+    /// Judges every image against the reference in the rows from `top` up to `bottom`, and as far beyond them as a
+    /// ghost's region reaches, and finds where each shows a ghost; MergeRow then merges those rows. Since the rows
+    /// beyond are judged as the rows themselves, the decision is the same however the picture is cut into rows.
+    void FindGhosts(int top, int bottom) {
+        const int height = fImages[static_cast<std::size_t>(*fTables.GetReference())]->GetHeight();
+        fJudgedTop = std::max(top - kGhostRegionReach, -fImageOffset);
+        const int judgedBottom = std::min(bottom + kGhostRegionReach, height - fImageOffset);
+        const auto size = static_cast<std::size_t>(fRadiance.GetWidth()) * (judgedBottom - fJudgedTop);
+        for (int image = 0; image < std::ssize(fImages); ++image) {
+            if (image == *fTables.GetReference()) continue;
+            fFactors[image].resize(size);
+            fShares[image].resize(size);
+            fGhosts[image].resize(size);
         }
-        if (quadsEnd < width) MergeRun<1>({quadsEnd, y}, width - quadsEnd);
+        for (int y = fJudgedTop; y < judgedBottom; ++y) {
+            ForEachRun(y, [&]<int kGroupWidth>(IntPoint start, int width) { JudgeRun<kGroupWidth>(start, width); });
+        }
+        for (int image = 0; image < std::ssize(fImages); ++image) {
+            if (image == *fTables.GetReference()) continue;
+            fRegions.Find(fShares[image], fRadiance.GetWidth(), judgedBottom - fJudgedTop, fGhosts[image]);
+        }
     }
 
 private:
     using Rows = std::array<const Sample*, kChannels>;
+
+    /// Calls `step` with the start and width of each run of row `y`, and the width of its groups.
+    template <class Step>
+    void ForEachRun(int y, Step step) {
+        const int width = fRadiance.GetWidth();
+        const int quadsEnd = width - width % Float4::kLaneCount;
+        for (int x = 0; x < quadsEnd; x += kRunWidth) {
+            step.template operator()<Float4::kLaneCount>(IntPoint{x, y}, std::min(kRunWidth, quadsEnd - x));
+        }
+        if (quadsEnd < width) step.template operator()<1>(IntPoint{quadsEnd, y}, width - quadsEnd);
+    }
+
+    /// Where the factors and ghosts of the pixel `offset` from the run's `start` lie.
+    std::size_t GetJudgedIndex(IntPoint start, int offset) const {
+        return static_cast<std::size_t>(start.y - fJudgedTop) * static_cast<std::size_t>(fRadiance.GetWidth()) +
+               static_cast<std::size_t>(start.x + offset);
+    }
+
+    /// Of the `kGroupWidth` pixels from `values` on, or of the one in every lane.
+    template <int kGroupWidth>
+    static Float4 LoadGroup(const float* values) {
+        if constexpr (kGroupWidth == 1) {
+            return Float4(*values);
+        } else {
+            return Float4::Load(values);
+        }
+    }
+
+    /// The factor that each pixel's own samples, and its neighbours' where misalignment may explain them, give each
+    /// image but the reference, and how far its light shifts from the reference's.
+    template <int kGroupWidth>
+    [[gnu::flatten]] void JudgeRun(IntPoint start, int width) {
+        const std::size_t groupCount = static_cast<std::size_t>(width / kGroupWidth);
+        const int reference = *fTables.GetReference();
+        fReferenceRows = GetRows(reference, start);
+        ReadReference<kGroupWidth>(groupCount);
+        fReferenceEdges.Find(*fImages[reference], {start.x, start.y + fImageOffset}, width);
+        for (int image = 0; image < std::ssize(fImages); ++image) {
+            if (image == reference) continue;
+            const WeightedRadiance* table = fTables.GetImageTable(image).data();
+            const AgreementRange* ranges = fAgreement.GetRanges(image).data();
+            const float* medians = fAgreement.GetMedians(image).data();
+            const Rows rows = GetRows(image, start);
+            float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
+            float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
+            for (std::size_t group = 0; group < groupCount; ++group) {
+                const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
+                const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
+                const PGhostReference<kChannels>& trusted = fReferences[group];
+                const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
+                Float4 factor = trusted.ComputeFactor(deviation);
+                // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
+                // Misalignment explains a doubt only on an edge of the reference.
+                const int offset = static_cast<int>(group) * kGroupWidth;
+                const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
+                                      GetReferenceEdges<kGroupWidth>(offset);
+                if (doubted.IsAny()) [[unlikely]] {
+                    factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
+                }
+                factor.template Store<kGroupWidth>(factors + offset);
+                const Channels<kChannels> expected = Gather<kGroupWidth>(medians, fReferenceRows, group);
+                trusted.ComputeShift(radiance, expected, least, greatest, weight)
+                    .template Store<kGroupWidth>(shares + offset);
+            }
+        }
+    }
 
     /// A group is the `kGroupWidth` pixels that share a Float4: four, or at the end of a row one in every lane.
     template <int kGroupWidth>
@@ -91,7 +189,6 @@ private:
         if (reference) {
             fReferenceRows = GetRows(*reference, start);
             ReadReference<kGroupWidth>(means.size());
-            fReferenceEdges.Find(*fImages[*reference], start, width);
         }
         if (reference) std::ranges::fill(std::span(fLostWeights).first(means.size()), Channels<kChannels>{});
         for (int image = 0; image < std::ssize(fImages); ++image) {
@@ -120,24 +217,18 @@ private:
     template <int kGroupWidth, Ghosts kGhosts>
     void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) {
         const WeightedRadiance* table = fTables.GetImageTable(image).data();
-        const AgreementRange* ranges = kGhosts == Ghosts::Remove ? fAgreement.GetRanges(image).data() : nullptr;
         const Rows rows = GetRows(image, start);
+        const std::size_t judged = kGhosts == Ghosts::Remove ? GetJudgedIndex(start, 0) : 0;
         for (std::size_t group = 0; group < means.size(); ++group) {
             auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
             if constexpr (kGhosts == Ghosts::Remove) {
-                const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
+                const std::size_t at = judged + group * kGroupWidth;
+                // Where an image shows a ghost, it gives all its weight up, and the reference takes it: however dark or
+                // noisy, the reference's own sample then wins over what the ghost shows, in every channel at once.
+                const Mask4 ghost = LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f;
+                const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
-                const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
-                Float4 factor = trusted.ComputeFactor(deviation);
-                // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
-                // Misalignment explains a doubt only on an edge of the reference.
-                const int offset = static_cast<int>(group) * kGroupWidth;
-                const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
-                                      GetReferenceEdges<kGroupWidth>(offset);
-                if (doubted.IsAny()) [[unlikely]] {
-                    factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
-                }
-                const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight());
+                const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | ghost);
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
                 Scale(weight, factor);
             } else if (fTables.GetReference() == image) {
@@ -165,11 +256,25 @@ private:
         factor.Store<Float4::kLaneCount>(lanes.data());
         for (int lane = 0; lane < kGroupWidth; ++lane) {
             if (!doubted.IsSet(lane)) continue;
-            lanes[lane] = fMisaligned.ComputeFactor(image, {start.x + offset + lane, start.y}, lanes[lane]);
+            lanes[lane] =
+                fMisaligned.ComputeFactor(image, {start.x + offset + lane, start.y + fImageOffset}, lanes[lane]);
         }
         // A group narrower than four repeats its pixel in every lane.
         if (kGroupWidth == 1) lanes.fill(lanes[0]);
         return Float4::Load(lanes.data());
+    }
+
+    /// The values of the table's entries for a group's samples.
+    template <int kGroupWidth>
+    static Channels<kChannels> Gather(const float* table, const Rows& rows, std::size_t group) {
+        Channels<kChannels> values;
+        ForEachChannel<kChannels>([&](std::size_t c) {
+            const auto entry = [&](int lane) {
+                return table[GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth])];
+            };
+            values[c] = Float4::Set(entry(0), entry(1), entry(2), entry(3));
+        });
+        return values;
     }
 
     /// The two halves of the table's entries for a group's samples.
@@ -238,9 +343,11 @@ private:
             [&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = table[GetTableEntry(*samples[c])].radiance; });
     }
 
+    /// Of the images' row that holds row `start.y` of the radiance.
     Rows GetRows(int image, IntPoint start) const {
         Rows rows;
-        ForEachChannel<kChannels>([&](int c) { rows[c] = &fImages[image]->GetRow<Sample>(c, start.y)[start.x]; });
+        ForEachChannel<kChannels>(
+            [&](int c) { rows[c] = &fImages[image]->GetRow<Sample>(c, start.y + fImageOffset)[start.x]; });
         return rows;
     }
 
@@ -255,18 +362,32 @@ private:
     /// table gives it little or no weight of its own, and that sample.
     std::vector<Channels<kChannels>> fLostWeights;
     std::vector<Channels<kChannels>> fReferenceSamples;
-    /// Where the reference shows an edge in the run being merged.
+    /// Where the reference shows an edge in the run being judged.
     PSampleEdges<Sample, kChannels> fReferenceEdges;
+    /// How many rows the images' top lies above the radiance's.
+    int fImageOffset;
+    /// Indexed as the images, of the rows that FindGhosts judged last, from `fJudgedTop` of the radiance on: the factor
+    /// that each pixel's own samples give the image, the share of its span by which its light shifts, and 1 where it
+    /// shows a ghost, 0 elsewhere. Empty for the reference.
+    std::vector<std::vector<float>>& fFactors;
+    std::vector<std::vector<float>>& fShares;
+    std::vector<std::vector<float>>& fGhosts;
+    PGhostRegions& fRegions;
+    int fJudgedTop = 0;
     /// Those of the run being merged.
     Rows fReferenceRows{};
 };
 
 template <class Sample, std::size_t kChannels>
 void MergeRowsOf(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images,
-                 CBasicPixmap& radiance, int top, int bottom) {
-    RunMerger<Sample, kChannels> merger(tables, agreement, images, radiance);
-    for (int y = top; y < bottom; ++y) {
-        merger.MergeRow(y);
+                 CBasicPixmap& radiance, int top, int bottom, PGhostWork& work) {
+    RunMerger<Sample, kChannels> merger(tables, agreement, images, radiance, work);
+    for (int first = top; first < bottom; first += kJudgedRows) {
+        const int end = std::min(first + kJudgedRows, bottom);
+        if (tables.GetReference()) merger.FindGhosts(first, end);
+        for (int y = first; y < end; ++y) {
+            merger.MergeRow(y);
+        }
     }
 }
 
@@ -278,10 +399,10 @@ auto ChooseKernel(SampleDepth depth) {
 }  // namespace
 
 void MergeRows(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance,
-               int top, int bottom) {
+               int top, int bottom, PGhostWork& work) {
     const SampleDepth depth = tables.GetDepth();
     const auto kernel = IsRgb(radiance) ? ChooseKernel<kRgbChannelCount>(depth) : ChooseKernel<1>(depth);
-    kernel(tables, agreement, images, radiance, top, bottom);
+    kernel(tables, agreement, images, radiance, top, bottom, work);
 }
 
 }  // namespace Project

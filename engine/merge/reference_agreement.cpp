@@ -44,6 +44,8 @@ constexpr int kLowestOctave = -kOctaves / 2;
 constexpr int kBinCount = kBinsPerOctave * kOctaves;
 
 using Histogram = std::array<std::uint32_t, kBinCount>;
+/// From the start of a bin to its middle, as a ratio: half of an eighth of an octave.
+const float kHalfBin = std::exp2(0.5f / kBinsPerOctave);
 
 /// Of a positive ratio.
 int FindBin(float ratio) {
@@ -103,6 +105,7 @@ int FindBinAfter(const Histogram& counts, std::uint32_t count) {
 struct BinSpan {
     int least;
     int greatest;
+    int middle;
 };
 
 /// The bins in which a level's samples lie: all but the outlying shares of them, and beyond each end as far again as
@@ -118,36 +121,42 @@ std::optional<BinSpan> MeasureSpan(const Histogram& counts) {
     const int least = FindBinAfter(counts, outlying);
     const int middle = FindBinAfter(counts, total / 2);
     const int greatest = FindBinAfter(counts, total - 1 - outlying) + 1;
-    return BinSpan{std::max(2 * least - middle, 0), std::min(2 * greatest - middle, kBinCount)};
+    return BinSpan{std::max(2 * least - middle, 0), std::min(2 * greatest - middle, kBinCount), middle};
 }
 
 /// The median span of the measured levels around each level. A response's faults change slowly from level to level,
 /// while something that moved may fill a few levels of the reference on its own, as a wall of one colour does; it must
 /// not be taken for what the scene shows at them.
-std::array<AgreementRange, kLevelCount> Smooth(const std::array<std::optional<BinSpan>, kLevelCount>& spans) {
-    std::array<AgreementRange, kLevelCount> ranges;
+MeasuredLevels Smooth(const std::array<std::optional<BinSpan>, kLevelCount>& spans) {
+    MeasuredLevels smoothed;
     std::vector<int> least;
     std::vector<int> greatest;
+    std::vector<int> middle;
     for (int level = 0; level < kLevelCount; ++level) {
         least.clear();
         greatest.clear();
+        middle.clear();
         for (int other = std::max(level - kSmoothingLevels, 0); other <= std::min(level + kSmoothingLevels, kMaxLevel);
              ++other) {
             if (!spans[other]) continue;
             least.push_back(spans[other]->least);
             greatest.push_back(spans[other]->greatest);
+            middle.push_back(spans[other]->middle);
         }
         if (std::ssize(least) < kLeastMeasuredLevels) {
-            ranges[level] = {1, 1};
+            smoothed.ranges[level] = {1, 1};
+            smoothed.medians[level] = 0;
             continue;
         }
-        const auto middle = [](std::vector<int>& bins) {
+        const auto median = [](std::vector<int>& bins) {
             std::ranges::nth_element(bins, bins.begin() + bins.size() / 2);
             return GetBinStart(bins[bins.size() / 2]);
         };
-        ranges[level] = {middle(least), middle(greatest)};
+        smoothed.ranges[level] = {median(least), median(greatest)};
+        // The middle of its bin.
+        smoothed.medians[level] = median(middle) * kHalfBin;
     }
-    return ranges;
+    return smoothed;
 }
 
 /// Smooth leaves a level whose span is not known at a ratio of 1 either way, which no measured span is.
@@ -200,6 +209,15 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
     return ranges;
 }
 
+/// Each level's median for every entry of a table of `size` entries.
+std::vector<float> Spread(const std::array<float, kLevelCount>& medians, std::size_t size) {
+    const std::size_t entriesPerLevel = size / kLevelCount;
+    std::vector<float> spread(size);
+    for (std::size_t entry = 0; entry < size; ++entry)
+        spread[entry] = medians[std::min<std::size_t>(entry / entriesPerLevel, kMaxLevel)];
+    return spread;
+}
+
 }  // namespace
 
 MeasuredAgreement PReferenceAgreement::Measure(const PMergeTables& tables, Images images) {
@@ -222,9 +240,11 @@ PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const Measu
     const std::optional reference = tables.GetReference();
     if (!reference) return;
     fRanges.resize(measured.size());
+    fMedians.resize(measured.size());
     for (std::size_t image = 0; image < measured.size(); ++image) {
         if (static_cast<int>(image) == *reference) continue;
-        fRanges[image] = Widen(measured[image], tables.GetReferenceTable());
+        fRanges[image] = Widen(measured[image].ranges, tables.GetReferenceTable());
+        fMedians[image] = Spread(measured[image].medians, tables.GetReferenceTable().size());
     }
 }
 

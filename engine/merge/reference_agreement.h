@@ -20,9 +20,15 @@ struct AgreementRange {
     float greatest;
 };
 
-/// What the pictures show of each image against the reference, by the reference's 8-bit level, before its noise is
-/// allowed for. Indexed as the images; empty for the reference, and empty as a whole without one.
-using MeasuredAgreement = std::vector<std::array<AgreementRange, kLevelCount>>;
+/// What the pictures show of one image against the reference, by the reference's 8-bit level, before its noise is
+/// allowed for: the range of the ratios, and their median, which is 0 where a level is not known.
+struct MeasuredLevels {
+    std::array<AgreementRange, kLevelCount> ranges;
+    std::array<float, kLevelCount> medians;
+};
+
+/// Indexed as the images; empty for the reference, and empty as a whole without one.
+using MeasuredAgreement = std::vector<MeasuredLevels>;
 
 /// What the other images of a bracket show where the ghost reference shows each of its levels, measured over the
 /// pictures being merged. A fitted response is least sure at the ends of the levels, where a still scene can lie some
@@ -44,9 +50,13 @@ public:
 
     /// Indexed as the reference's table, by the reference's level. Empty for the reference itself.
     std::span<const AgreementRange> GetRanges(std::size_t image) const { return fRanges[image]; }
+    /// The median ratio that a still scene shows at each level, as measured, where a level is known; 0 elsewhere.
+    /// Indexed as GetRanges.
+    std::span<const float> GetMedians(std::size_t image) const { return fMedians[image]; }
 
 private:
     std::vector<std::vector<AgreementRange>> fRanges;
+    std::vector<std::vector<float>> fMedians;
 };
 
 }  // namespace Project

@@ -118,7 +118,7 @@ void PResponseCurves::Merge(const SourcePixmaps& sources, const SourcePixmaps& c
         return static_cast<int>(radiance.GetHeight() * step / kStepsPerMerge);
     };
     for (int step = 0; step < kStepsPerMerge; ++step) {
-        MergeRows(tables, agreement, images, radiance, firstRow(step), firstRow(step + 1));
+        MergeRows(tables, agreement, images, radiance, firstRow(step), firstRow(step + 1), fGhostWork);
         if (progress) progress->Increment();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/merge/merge_tables.h"
+#include "engine/merge/radiance_merge.h"
 #include "engine/merge/reference_agreement.h"
 #include "engine/progress/incremental_progress.h"
 #include "engine/response/exposure_profile.h"
@@ -49,8 +50,9 @@ public:
     int SetReferenceImage(int source);
 
     /// Fills the colour planes of `radiance`, which has 32-bit samples, from the active ones of `sources`, which have
-    /// its size and 8-bit or 16-bit samples. Without a `progress` it advances the one that was started, if any.
-    /// A cancel leaves `radiance` partly written.
+    /// 8-bit or 16-bit samples, its width, and its rows and, where the picture has them, kMergeReach rows more on
+    /// either side, as their bounds place them. Without a `progress` it advances the one that was started, if any. A
+    /// cancel leaves `radiance` partly written.
     ///
     /// Ghost removal judges the sources by what `copies`, whole pictures of all of them at any size and depth, show
     /// where the reference shows each level. That is measured once and kept until the curve, the sources in use or the
@@ -84,6 +86,7 @@ private:
     std::optional<MeasuredAgreement> fMeasured;
     std::optional<PReferenceAgreement> fAgreement;
     std::optional<PIncrementalProgress> fProgress;
+    PGhostWork fGhostWork;
 };
 
 }  // namespace Project

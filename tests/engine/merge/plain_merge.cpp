@@ -1,7 +1,9 @@
 #include "tests/engine/merge/plain_merge.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -206,6 +208,84 @@ std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Lev
     return d;
 }
 
+/// How far image k's luminance at pixel q lies from what a still scene shows where the reference shows its levels, by
+/// the measured median ratio, as a share in sixty-fourths of the way to the end of the span that the agreement allows
+/// that way, stops being read from a float's bits in sixty-fourths. Below its usable levels the reference counts only
+/// light beyond its greatest ratio, and where it is clipped only a brightest channel short of its own, each with a span
+/// of a stop. 0 where nothing tells.
+int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
+                          const PReferenceAgreement& agreement) const {
+    const auto [lo, hi] = fImages[fReference].usable;
+    Radiance trusted{}, position{}, radiance{}, expected{}, bound{};
+    float up = 1, down = 1, weight = -1, smallestMedian = std::numeric_limits<float>::infinity();
+    bool lit = true;
+    for (int c = 0; c < fChannels; ++c) {
+        const int level = std::min(pixels[q][fReference][c], 32768);
+        trusted[c] = fLevels[std::max(level, fDeep ? lo * 128 : lo)] * fFactors[fReference];
+        position[c] = static_cast<float>((fDeep ? level >> 7 : level) - lo) / (hi - lo);
+        lit = lit && trusted[c] > 0;
+        const float median = agreement.GetMedians(k)[level];
+        const auto [least, greatest] = agreement.GetRanges(k)[level];
+        smallestMedian = std::min(smallestMedian, median);
+        expected[c] = trusted[c] * median;
+        bound[c] = trusted[c] * greatest;
+        const float upward = greatest / median;
+        const float downward = median / std::max(least, 1e-30f);
+        if (!(up >= upward)) up = upward;
+        if (!(down >= downward)) down = downward;
+        const int own = std::min(pixels[q][k][c], 32768);
+        radiance[c] = fLevels[own] * fFactors[k];
+        weight = std::max(weight, fWeights[k][fDeep ? std::min(own >> 7, 255) : own]);
+    }
+    const auto luminance = [&](const Radiance& r) {
+        return fChannels == 3 ? 0.3f * r[0] + 0.59f * r[1] + 0.11f * r[2] : r[0];
+    };
+    const float highest = *std::max_element(position.begin(), position.begin() + fChannels);
+    float shift = luminance(radiance) / luminance(expected);
+    if (highest < 0) {
+        up = down = 2;
+        shift = luminance(radiance) / luminance(bound);
+        if (!(shift >= 1)) shift = 1;
+    }
+    if (highest > 1) {
+        up = down = 2;
+        shift = *std::max_element(radiance.begin(), radiance.begin() + fChannels) /
+                *std::max_element(trusted.begin(), trusted.begin() + fChannels);
+        if (!(shift <= 1)) shift = 1;
+    }
+    const bool told =
+        lit && weight > 0.0001f && smallestMedian > 0 && shift > 0 && shift < 1e30f && up < 1e30f && down < 1e30f;
+    if (!told) return 0;
+    const auto steps = [](float value) {
+        return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
+    };
+    const int span = steps(steps(shift) > 0 ? up : down);
+    return span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
+}
+
+/// Image k shows a ghost at pixel p where, within a pixel of it, there is a pixel over whose 5 x 5 square, as far as it
+/// lies within the picture, the span shares average more than half of the span either way.
+bool PlainMerge::IsGhost(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
+                         const PReferenceAgreement& agreement) const {
+    const int height = static_cast<int>(pixels.size()) / width;
+    const int x = p % width;
+    const int y = p / width;
+    for (int cy = std::max(y - 1, 0); cy <= std::min(y + 1, height - 1); ++cy) {
+        for (int cx = std::max(x - 1, 0); cx <= std::min(x + 1, width - 1); ++cx) {
+            int sum = 0;
+            int area = 0;
+            for (int qy = std::max(cy - 2, 0); qy <= std::min(cy + 2, height - 1); ++qy) {
+                for (int qx = std::max(cx - 2, 0); qx <= std::min(cx + 2, width - 1); ++qx) {
+                    ++area;
+                    sum += SpanShare(pixels, qy * width + qx, k, agreement);
+                }
+            }
+            if (std::abs(sum) > 32 * area) return true;
+        }
+    }
+    return false;
+}
+
 PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixels, int width, int p,
                                     const PReferenceAgreement& agreement) const {
     const std::vector<Levels>& levels = pixels[p];
@@ -245,9 +325,12 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixe
                     g = std::max(g, Tolerate(position, *d));
                 }
             }
-            // In its deepest shadows an unclipped reference's own sample takes what the others lose.
+            // A ghost gives all its weight up; there, and in its deepest shadows, the reference's own sample takes what
+            // the others lose.
+            const bool ghost = IsGhost(pixels, width, p, k, agreement);
+            if (ghost) g = 0;
             const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
-            if (brightest < 0.02f) {
+            if (ghost || brightest < 0.02f) {
                 for (int c = 0; c < fChannels; ++c)
                     lost[c] += w[c] * (1 - g);
             }

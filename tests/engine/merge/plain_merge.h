@@ -36,6 +36,10 @@ private:
     float GhostFactor(const Radiance& position, const Radiance& trusted, const Radiance& radiance,
                       const std::array<AgreementRange, 3>& ranges) const;
     float Tolerate(const Radiance& position, float d) const;
+    int SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
+                  const PReferenceAgreement& agreement) const;
+    bool IsGhost(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
+                 const PReferenceAgreement& agreement) const;
     std::optional<float> EdgeDeviation(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
                                        const PReferenceAgreement& agreement) const;
 

@@ -178,6 +178,67 @@ TEST(RadianceMerge, AgreesWithThePlainDefinition) {
     }
 }
 
+TEST(RadianceMerge, AgreesWithThePlainDefinitionWhereGhostsStandHoweverTheRowsAreCut) {
+    // On x squared: a noisy, tinted gradient seen by three images two stops apart, in which one image shows something
+    // four times as bright over a block and another something four times as dark over another. Enough rows that they
+    // are judged in parts, and a row that does not end on a whole group.
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 45;
+    const struct {
+        int image;
+        int left, top, right, bottom;
+        double light;
+    } ghosts[] = {{0, 4, 30, 15, 41, 4}, {2, 20, 3, 33, 14, 0.25}};
+    std::mt19937 random(3);
+    for (const int bits : {8, 16}) {
+        for (const int channels : {1, 3}) {
+            for (const int reference : {0, 1, 2}) {
+                const Bracket bracket{.images = {Image(2), Image(0), Image(-2)},
+                                      .reference = reference,
+                                      .bits = bits,
+                                      .channels = channels};
+                SCOPED_TRACE(testing::Message()
+                             << bits << " bits, " << channels << " channels, reference " << reference);
+                std::vector<Stack> pixels(kWidth * kHeight, Stack(3));
+                for (int p = 0; p < kWidth * kHeight; ++p) {
+                    const int x = p % kWidth;
+                    const int y = p / kWidth;
+                    for (int k = 0; k < 3; ++k) {
+                        double light = 0.003 + 0.2 * x / kWidth * y / kHeight;
+                        for (const auto& ghost : ghosts) {
+                            if (ghost.image == k && ghost.left <= x && x < ghost.right && ghost.top <= y &&
+                                y < ghost.bottom)
+                                light *= ghost.light;
+                        }
+                        for (int c = 0; c < 3; ++c) {
+                            const double tinted = light * (1 - 0.2 * c) * std::exp2(bracket.images[k].exposureValue);
+                            const double level = 256 * std::sqrt(tinted) - 0.5 + static_cast<int>(random() % 5) - 2;
+                            const int clamped = static_cast<int>(std::clamp(std::lround(level), 0L, 255L));
+                            pixels[p][k][c] = bits == 8 ? clamped : clamped * 128 + static_cast<int>(random() % 128);
+                        }
+                    }
+                }
+                int fallbacks = 0;
+                ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+
+                const CMemoryPixmap whole = Merge(bracket, pixels, kWidth);
+                const Sources sources = LayOut(bracket, pixels, kWidth);
+                CMemoryPixmap cut(32, {kWidth, kHeight}, channels + 1, 16);
+                const PMergeTables tables = MakeTables(bracket);
+                const PReferenceAgreement agreement(tables, sources.images);
+                for (const auto& [top, bottom] : {std::pair{0, 7}, {7, 29}, {29, kHeight}})
+                    MergeRows(tables, agreement, sources.images, cut, top, bottom);
+                for (int c = 0; c < channels; ++c) {
+                    for (int y = 0; y < kHeight; ++y) {
+                        ASSERT_TRUE(std::ranges::equal(whole.GetRow<float>(c, y), cut.GetRow<float>(c, y)))
+                            << "row " << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(RadianceMerge, GivesHandWorkedValues) {
     const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     const Bracket one{.images = {Image(1)}};

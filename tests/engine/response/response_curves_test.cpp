@@ -1,5 +1,6 @@
 #include "engine/response/response_curves.h"
 
+#include "engine/merge/radiance_merge.h"
 #include "tests/engine/fake_plugin.h"
 
 #include <gtest/gtest.h>
@@ -156,13 +157,18 @@ TEST_F(ResponseCurves, AnEarlierMergeLeavesNoStaleTables) {
 }
 
 /// The rows from `top` up to `bottom` of each source.
+/// The rows of `sources` from `top` up to `bottom`, and those around them that the merge looks at.
 SourcePixmaps CutBand(const FakePlugin& plugin, const SourcePixmaps& sources, int top, int bottom) {
+    const int first = std::max(top - kMergeReach, 0);
+    const int end = std::min(bottom + kMergeReach, kSize.y);
     SourcePixmaps band;
     for (const auto& source : sources) {
-        CMemoryPixmap& rows = *band.emplace_back(plugin.NewSourcePixmap({kSize.x, bottom - top}, 16));
+        CMemoryPixmap& rows = *band.emplace_back(plugin.NewSourcePixmap({kSize.x, end - first}, 16));
+        rows.SetBounds({0, first, kSize.x, end});
         for (int c = 0; c < plugin.format.channelCount; ++c) {
-            for (int y = top; y < bottom; ++y) {
-                std::ranges::copy(source->GetRow<std::uint16_t>(c, y), rows.GetRow<std::uint16_t>(c, y - top).begin());
+            for (int y = first; y < end; ++y) {
+                std::ranges::copy(source->GetRow<std::uint16_t>(c, y),
+                                  rows.GetRow<std::uint16_t>(c, y - first).begin());
             }
         }
     }
@@ -189,6 +195,7 @@ TEST_F(ResponseCurves, JudgesGhostsInEveryBandAsInTheWholeImage) {
     curves.Merge(whole, copies, merged);
     for (const auto& [top, bottom] : {std::pair{0, kBandRows}, std::pair{kBandRows, kSize.y}}) {
         CMemoryPixmap band(32, {kSize.x, bottom - top}, 4);
+        band.SetBounds({0, top, kSize.x, bottom});
         curves.Merge(CutBand(plugin, whole, top, bottom), copies, band);
         for (int c = 0; c < 3; ++c) {
             for (int y = top; y < bottom; ++y) {

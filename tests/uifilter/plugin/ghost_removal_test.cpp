@@ -308,5 +308,57 @@ TEST_F(GhostRemoval, EachReferenceKeepsAFigureInDarkClothesSolidOverADarkGround)
     }
 }
 
+TEST_F(GhostRemoval, EachReferenceShowsAFigureOverABrightWindowInItsOwnColour) {
+    // Three frames two stops apart; the two brighter clip the window. A figure in a red coat walks before it: the
+    // darkest frame shows the coat's green and blue a few levels above black, and the brighter frames show the window
+    // where the reference shows the coat, or the coat where it shows the window; neither may tint the other.
+    const double times[] = {4, 1, 1.0 / 4};
+    const Radiance window{1.9f, 2.0f, 2.2f};
+    const Radiance coat{0.06f, 0.015f, 0.01f};
+    const Walker figure{0, 50, {160, 205, 250}};
+    FloatMap scene = RenderSampleScene(300, 200);
+    Paint(scene, {150, 20, 290, 120}, window);
+    std::vector<Exposure> exposures;
+    for (int frame = 0; frame < 3; ++frame) {
+        FloatMap shot = scene;
+        Paint(shot, {figure.xs[frame], figure.y, figure.xs[frame] + Walker::kSide, figure.y + Walker::kSide}, coat);
+        exposures.push_back(Camera{.noise = 2}.Photograph(shot, times[frame]));
+    }
+    const auto chromaticity = [](const Radiance& c) {
+        const double sum = double{c[0]} + c[1] + c[2];
+        return std::array{c[0] / sum, c[1] / sum};
+    };
+
+    for (const int reference : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message{} << "reference " << reference);
+        const FloatMap result = Run(exposures, reference);
+        const double scale = FindScale(result, scene, [&](int x, int y) {
+            return std::ranges::none_of(std::views::iota(0, 3), [&](int f) { return figure.Covers(f, x, y); });
+        });
+        for (int frame = 0; frame < 3; ++frame) {
+            int solid = 0;
+            int inColour = 0;
+            for (int y = figure.y; y < figure.y + Walker::kSide; ++y) {
+                for (int x = figure.xs[frame]; x < figure.xs[frame] + Walker::kSide; ++x) {
+                    const Radiance& shown = result.At(x, y);
+                    const Radiance truth = frame == reference ? coat : window;
+                    solid += Deviation(static_cast<float>(GetLuminance(shown) / scale), GetLuminance(truth)) < 1;
+                    const auto [r, g] = chromaticity(shown);
+                    const auto [tr, tg] = chromaticity(truth);
+                    inColour += std::fabs(r - tr) < 0.08 && std::fabs(g - tg) < 0.08;
+                }
+            }
+            const int area = Walker::kSide * Walker::kSide;
+            const char* what = frame == reference ? "the figure of frame " : "the window behind the figure of frame ";
+            // Where the reference clips the window and only the darkest frame shows it, behind that frame's figure, the
+            // reference can tell only that it is no darker than white: there only its colour is asked for.
+            if (frame == reference) {
+                EXPECT_GE(solid, 0.95 * area) << what << frame << ": within a stop";
+            }
+            EXPECT_GE(inColour, 0.95 * area) << what << frame << ": in its colour";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Project

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace Project {
+
+/// How far beyond a pixel the decision whether it shows a ghost looks, in pixels: two for the neighbourhood that it is
+/// judged over and one for the widening.
+inline constexpr int kGhostRegionReach = 3;
+
+/// Where an image shows a ghost, decided over each pixel's neighbourhood rather than in the noise of its own samples.
+/// A ghost is a thing, not a speckle: where, over the 5 x 5 square around a pixel, the image's light lies on average
+/// more than half of the way from what a still scene shows to the end of what it may show, the pixel is a ghost. That
+/// fills a figure whose pixels now and then happen to agree, leaves alone the isolated pixels that noise takes beyond
+/// their spans, and takes in the blurred edge of what moved; the regions are then widened by a pixel. Keeps its working
+/// rows from one call to the next.
+class PGhostRegions {
+public:
+    /// Sets `ghosts`, for `rows` rows of `width` pixels one after another, to 1 where a pixel is a ghost and 0
+    /// elsewhere, from the `shares` that PGhostReference::ComputeShift gives each pixel. Beyond the first and last rows
+    /// nothing is known: a pixel within kGhostRegionReach of them is decided rightly only where they are the picture's.
+    void Find(std::span<const float> shares, int width, int rows, std::span<float> ghosts);
+
+private:
+    /// A row of whole shares, between zeros as wide as the square's reach.
+    std::vector<int> fPadded;
+    /// By pixel: the sum of the shares over its row's pixels within the square.
+    std::vector<int> fAcross;
+    /// By column: the sum over the rows of the square, and the square's width there.
+    std::vector<int> fDown;
+    std::vector<int> fColumns;
+    /// By pixel, in rows with a zero on either side: 1 where its square shifts too far.
+    std::vector<int> fJudged;
+    /// By pixel: how many of those lie beside it in its row.
+    std::vector<int> fBeside;
+};
+
+}  // namespace Project

@@ -75,7 +75,7 @@ void PGhostRegions::Find(std::span<const float> shares, int width, int rows, std
     fPadded.assign(static_cast<std::size_t>(width + 2 * kJudgedReach), 0);
     fAcross.resize(at(rows));
     fDown.assign(static_cast<std::size_t>(width), 0);
-    fJudged.assign(paddedAt(rows), 0);
+    fJudged.resize(paddedAt(rows));
     fBeside.resize(at(rows));
     fColumns.resize(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
@@ -99,6 +99,8 @@ void PGhostRegions::Find(std::span<const float> shares, int width, int rows, std
         if (y - kJudgedReach - 1 >= 0) AddRow<-1>(fAcross.data() + at(y - kJudgedReach - 1), width, fDown.data());
         const int lines = CountWithin(y, kJudgedReach, rows);
         int* judged = fJudged.data() + paddedAt(y) + kWideningReach;
+        std::fill_n(judged - kWideningReach, kWideningReach, 0);
+        std::fill_n(judged + width, kWideningReach, 0);
         // A whole 1 where the square shifts too far, so that the rows beside need only be added.
         const auto isShifted = [&](int sum, int columns) { return std::abs(sum) > kShiftedShare * lines * columns; };
         int x = 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace StandIn {
@@ -14,6 +16,11 @@ namespace {
 
 constexpr std::size_t kMaxTransfer = 1 << 30;
 constexpr std::size_t kCopyBandSize = 1 << 20;
+/// How long a file that replaces another waits for other programs that have that one open for a moment, as runs
+/// beside this one do to tell which file it is, or that are replacing it themselves. Past that, it is in use.
+constexpr auto kMaxReplaceWait = std::chrono::milliseconds{400};
+constexpr auto kFirstReplacePause = std::chrono::milliseconds{1};
+constexpr auto kLongestReplacePause = std::chrono::milliseconds{20};
 
 std::string DescribeError(DWORD error) {
     switch (error) {
@@ -55,10 +62,35 @@ DWORD GetTransferSize(std::size_t remaining) {
 }
 
 /// Throws for a path that a file could not replace: a folder or a read-only file, which a move would not refuse.
+/// That is no SystemFailure, so that nobody waits for it to pass.
 void CheckReplaceable(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
-        ThrowError(ERROR_ACCESS_DENIED);
+        throw Failure{DescribeError(ERROR_ACCESS_DENIED)};
+    }
+}
+
+/// Whether a move over a file that failed so may succeed a moment later. Wine refuses to replace a file while any
+/// handle to it is open, whatever it shares; Windows while one is open without sharing delete, or while the file is
+/// itself being replaced or deleted.
+bool MayBeMomentary(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+}
+
+/// Answers what `replace` does, a file at `path` moved over by it; tries again, for a while, when it fails as another
+/// program's moment with that file would make it fail. Each try checks first that the file there could be replaced
+/// at all, so that a folder or a read-only file is refused at once.
+template <typename Replace>
+auto ReplaceWhenFree(const std::wstring& path, const Replace& replace) {
+    const auto end = std::chrono::steady_clock::now() + kMaxReplaceWait;
+    for (auto pause = kFirstReplacePause;; pause = std::min(2 * pause, kLongestReplacePause)) {
+        CheckReplaceable(path);
+        try {
+            return replace();
+        } catch (const SystemFailure& failure) {
+            if (!MayBeMomentary(failure.GetError()) || std::chrono::steady_clock::now() + pause > end) throw;
+        }
+        std::this_thread::sleep_for(pause);
     }
 }
 
@@ -129,8 +161,10 @@ File::File(const std::wstring& path, Mode mode) {
                          : mode == Mode::CreateDraft ? GENERIC_WRITE | DELETE
                                                      : GENERIC_WRITE;
     const DWORD disposition = mode == Mode::Read ? OPEN_EXISTING : mode == Mode::Overwrite ? CREATE_ALWAYS : CREATE_NEW;
+    // A file that is read may be another run's result, which that run must be able to replace meanwhile.
+    const DWORD sharing = mode == Mode::Read ? FILE_SHARE_READ | FILE_SHARE_DELETE : FILE_SHARE_READ;
     const HANDLE handle =
-        ::CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     Check(handle != INVALID_HANDLE_VALUE);
     fHandle.reset(handle);
     // A pipe would be read as far as its writer got, if at all.
@@ -216,7 +250,7 @@ void PendingFile::Commit() {
     CheckReplaceable(fPath);
     fFile.SetDeletedOnClose(false);
     try {
-        fFile.RenameOver(fPath);
+        ReplaceWhenFree(fPath, [&] { fFile.RenameOver(fPath); });
     } catch (const Failure&) {
         fFile.SetDeletedOnClose(true);
         throw;
@@ -226,10 +260,13 @@ void PendingFile::Commit() {
 
 bool MoveFileOver(const std::wstring& from, const std::wstring& path) {
     CheckReplaceable(path);
-    if (::MoveFileExW(from.c_str(), FindWriteTarget(path).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    const DWORD error = ::GetLastError();
-    if (error == ERROR_NOT_SAME_DEVICE) return false;
-    ThrowError(error);
+    const std::wstring target = FindWriteTarget(path);
+    return ReplaceWhenFree(path, [&] {
+        if (::MoveFileExW(from.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_NOT_SAME_DEVICE) return false;
+        ThrowError(error);
+    });
 }
 
 void AppendCopy(const std::wstring& path, File& destination, const ProgressSink& progress) {

@@ -14,17 +14,26 @@ std::wstring_view TrimName(std::wstring_view name) {
     return name.substr(0, name.find_last_not_of(L". ") + 1);
 }
 
+/// How often, and how far apart, a name at which a trial file cannot be made is looked at: a run beside this one may
+/// have made its own trial file there meanwhile, which goes a moment later, or its result, which then opens.
+constexpr int kTrialLooks = 10;
+constexpr DWORD kTrialPauseMilliseconds = 10;
+
 /// Throws when a name that leads to nothing is taken all the same: a symbolic link to a missing file, or a loop.
 void CheckNothingIsThere(const std::wstring& path) {
-    // A trial file that goes at once, and that nobody else may open meanwhile; refused as existing only where an entry
-    // leads nowhere.
-    const HANDLE trial = ::CreateFileW(path.c_str(), DELETE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (trial != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(trial);
-    } else if (::GetLastError() == ERROR_FILE_EXISTS) {
-        throw Failure{"it is a symbolic link that leads to no file, or to itself; remove it, or make its file"};
+    for (int look = 0; look < kTrialLooks; ++look) {
+        // A trial file that goes at once, and that nobody else may open meanwhile; refused as existing only where an
+        // entry leads nowhere.
+        const HANDLE trial = ::CreateFileW(path.c_str(), DELETE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (trial != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(trial);
+            return;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS || FindFinalPath(path)) return;
+        ::Sleep(kTrialPauseMilliseconds);
     }
+    throw Failure{"it is a symbolic link that leads to no file, or to itself; remove it, or make its file"};
 }
 
 void CheckDiskFile(const std::wstring& path) {

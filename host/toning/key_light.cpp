@@ -1,8 +1,8 @@
 #include "host/toning/key_light.h"
 
+#include "host/images/level_survey.h"
 #include "host/images/srgb_curve.h"
 #include "host/toning/key_placement.h"
-#include "host/images/level_survey.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/images/header_bytes.h"
+#include "host/images/tiff_tag.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -8,29 +9,6 @@
 #include <vector>
 
 namespace StandIn {
-
-/// The fields of a TIFF directory that the host reads.
-enum class TiffTag : std::uint16_t {
-    SubfileType = 254,
-    Width = 256,
-    Height = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    Photometric = 262,
-    StripOffsets = 273,
-    SamplesPerPixel = 277,
-    RowsPerStrip = 278,
-    StripByteCounts = 279,
-    PlanarConfiguration = 284,
-    Predictor = 317,
-    TileWidth = 322,
-    TileLength = 323,
-    TileOffsets = 324,
-    TileByteCounts = 325,
-    SubDirectories = 330,
-    SampleFormat = 339,
-    DngVersion = 50706,
-};
 
 /// The offset of a TIFF structure's first directory.
 inline constexpr std::uint64_t kTiffFirstDirectoryOffset = 4;

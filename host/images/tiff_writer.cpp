@@ -2,6 +2,7 @@
 
 #include "host/images/file_rows.h"
 #include "host/images/tiff_directory.h"
+#include "host/images/tiff_tag.h"
 #include "host/system/failure.h"
 #include "host/system/ordered_pieces.h"
 
@@ -17,21 +18,7 @@ constexpr std::size_t kStripBytes = std::size_t{1} << 18;
 constexpr std::size_t kStripsPerPiece = 4;
 constexpr std::uint32_t kPixelsPerInch = 72;
 
-enum class Tag : std::uint16_t {
-    Width = 256,
-    Height = 257,
-    BitsPerSample = 258,
-    Compression = 259,
-    Photometric = 262,
-    StripOffsets = 273,
-    SamplesPerPixel = 277,
-    RowsPerStrip = 278,
-    StripByteCounts = 279,
-    XResolution = 282,
-    YResolution = 283,
-    PlanarConfiguration = 284,
-    ResolutionUnit = 296,
-};
+using Tag = TiffTag;
 using Type = TiffDirectory::Type;
 constexpr std::uint32_t kUncompressed = 1;
 constexpr std::uint32_t kBlackIsZero = 1;

@@ -15,6 +15,7 @@
 #include <wincodec.h>
 #include <zlib.h>
 
+#include <initializer_list>
 #include <map>
 
 namespace StandIn {
@@ -26,6 +27,18 @@ using namespace std::string_literals;
 constexpr int kHeight = 70;
 
 /// A picture two pixels wide and kHeight high, all zeros but for its last row.
+/// Decoding `file` fails with a message that holds each of `texts`.
+void ExpectRefused(const std::string& file, std::initializer_list<std::string_view> texts) {
+    try {
+        DecodeImage(file);
+        ADD_FAILURE() << "decoded";
+    } catch (const Failure& failure) {
+        const std::string_view message = failure.what();
+        for (const std::string_view text : texts)
+            EXPECT_NE(message.find(text), std::string_view::npos) << message;
+    }
+}
+
 std::string Encode(const GUID& container, const GUID& format, const std::string& lastRow) {
     static constexpr WICColor kColors[] = {0xFF000000, 0xFF010203, 0xFF040506};
     const std::string pixels = std::string((kHeight - 1) * lastRow.size(), '\0') + lastRow;
@@ -180,12 +193,7 @@ TEST(Decoder, RefusesAJpegWhoseCodedPixelsAreDamaged) {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.why);
-            try {
-                DecodeImage(c.file);
-                ADD_FAILURE() << "decoded";
-            } catch (const Failure& failure) {
-                EXPECT_NE(std::string{failure.what()}.find("damaged"), std::string::npos) << failure.what();
-            }
+            ExpectRefused(c.file, {"damaged"});
         }
     }
 }
@@ -483,13 +491,7 @@ TEST(Decoder, SaysWhichKindsOfTiffItDoesNotRead) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        try {
-            DecodeImage(c.file);
-            ADD_FAILURE() << "decoded";
-        } catch (const Failure& failure) {
-            EXPECT_NE(std::string{failure.what()}.find(c.message), std::string::npos) << failure.what();
-            EXPECT_NE(std::string{failure.what()}.find("a kind that the host does not read"), std::string::npos);
-        }
+        ExpectRefused(c.file, {c.message, "a kind that the host does not read"});
     }
 }
 

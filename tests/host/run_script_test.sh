@@ -5,21 +5,9 @@
 #
 #     tests/host/run_script_test.sh
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib/setup.sh"
-source "$root/scripts/lib/wine.sh"
-run=$root/scripts/run
-
 # A display of its own, on which a dialog waits for a user who never comes.
-enter_sandbox
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-failures=0
-
-fail() {
-    say "FAILED: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/script_test.sh"
+run=$root/scripts/run
 
 expect_only() {
     local left

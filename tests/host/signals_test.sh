@@ -7,22 +7,10 @@
 #
 #     tests/host/signals_test.sh PROGRAM.exe
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib/setup.sh"
-source "$root/scripts/lib/wine.sh"
 program=$(realpath "${1:?which program?}")
-
-enter_sandbox
+source "$(dirname "$0")/lib/script_test.sh"
 temporary=$(echo "$WINEPREFIX"/drive_c/users/*/Temp)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
 export TONEFUSE_UNIX_FOLDER=$work
-failures=0
-
-fail() {
-    say "FAILED: $*"
-    failures=$((failures + 1))
-}
 
 run_folders() {
     find "$temporary" -maxdepth 1 -name 'tonefuse-run-*' -printf '%f\n'

@@ -5,21 +5,9 @@
 #
 #     tests/host/unix_paths_test.sh PROGRAM.exe
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/lib/setup.sh"
-source "$root/scripts/lib/wine.sh"
 program=$(realpath "${1:?which program?}")
-
-enter_sandbox
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/lib/script_test.sh"
 export TONEFUSE_UNIX_FOLDER=$work
-failures=0
-
-fail() {
-    say "FAILED: $*"
-    failures=$((failures + 1))
-}
 
 # run STATUS TEXT ARGUMENT...: a silent run, which ends with STATUS; a refusal says TEXT in its one line.
 run() {

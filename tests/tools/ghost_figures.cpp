@@ -16,9 +16,10 @@
 #include "host/images/decoder.h"
 #include "host/images/encoder.h"
 #include "host/images/float_map.h"
-#include "host/system/com.h"
 #include "host/system/file.h"
 #include "host/system/text.h"
+
+#include "tests/tools/figures_tool.h"
 
 #include <algorithm>
 #include <array>
@@ -220,16 +221,6 @@ Figures Measure(const FloatMap& radiance, const Levels& reference, const std::ve
     return figures;
 }
 
-std::vector<double> ReadNumbers(const std::string& text) {
-    std::vector<double> values;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t comma = std::min(text.find(',', at), text.size());
-        values.push_back(std::stod(text.substr(at, comma - at)));
-        at = comma + 1;
-    }
-    return values;
-}
-
 void WritePicture(const std::string& path, int width, const Levels& reference, const std::vector<Verdict>& verdicts) {
     const int height = static_cast<int>(verdicts.size()) / width;
     Image picture{{width, height, Colors::Rgb, Depth::Bits8}};
@@ -290,12 +281,5 @@ int Run(int argc, char** argv) {
 }  // namespace StandIn
 
 int main(int argc, char** argv) {
-    try {
-        // The system's imaging component, which decodes, lives in COM.
-        const StandIn::OleScope ole;
-        return StandIn::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "ghost-figures: %s\n", error.what());
-        return 1;
-    }
+    return StandIn::RunFiguresTool("ghost-figures", StandIn::Run, argc, argv);
 }

@@ -20,7 +20,6 @@
 #include "host/images/luminance.h"
 #include "host/sample/sample_scene.h"
 #include "host/suites/toning_presets.h"
-#include "host/system/com.h"
 #include "host/system/file.h"
 #include "host/system/stopwatch.h"
 #include "host/system/text.h"
@@ -28,6 +27,8 @@
 #include "host/toning/shadow_floor.h"
 #include "host/toning/tone_mapper.h"
 #include "tests/host/toning/photographic_figures.h"
+
+#include "tests/tools/figures_tool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,17 +291,6 @@ void TimeFullSize() {
     std::printf("toning 24 MP at the defaults: median %.3f s\n", Quantile(seconds, 0.5));
 }
 
-/// Numbers separated by commas.
-std::vector<double> ReadNumbers(const std::string& text) {
-    std::vector<double> values;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t comma = std::min(text.find(',', at), text.size());
-        values.push_back(std::stod(text.substr(at, comma - at)));
-        at = comma + 1;
-    }
-    return values;
-}
-
 int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--time") {
@@ -400,12 +390,5 @@ int Run(int argc, char** argv) {
 }  // namespace StandIn
 
 int main(int argc, char** argv) {
-    try {
-        // The system's imaging component, which decodes and encodes, lives in COM.
-        const StandIn::OleScope ole;
-        return StandIn::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "toning-figures: %s\n", error.what());
-        return 1;
-    }
+    return StandIn::RunFiguresTool("toning-figures", StandIn::Run, argc, argv);
 }

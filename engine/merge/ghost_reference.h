@@ -85,6 +85,27 @@ public:
         return share.Where(told & (spanSteps > 0.0f));
     }
 
+    /// How far the image's luminance lies from what a still scene shows, as ComputeShift finds it, where the
+    /// reference's noise hides how dark the scene may be, so that only light beyond its greatest ratio counts, and
+    /// where the image beside it on the way to the reference shows the pixel well: that image then tells how dark the
+    /// scene is. It shows `neighbour`, and a still scene the `medians` of the image's ratios and `neighbourMedians` of
+    /// its own at the reference's levels; a pixel that the image shows a stop darker than that leads one to expect
+    /// shifts by the whole span, with the span of a stop that the one-sided bounds have. `share` is what ComputeShift
+    /// gave; where the neighbour, in the lanes of `neighbourTells`, finds the image darker than that tells, the
+    /// neighbour's finding is the image's share.
+    Float4 ComputeDarkerShift(Float4 share, const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
+                              const Channels<kChannels>& least, const Channels<kChannels>& neighbour,
+                              const Channels<kChannels>& neighbourMedians, Mask4 neighbourTells) const {
+        const Mask4 hidden = ~(GetSmallest(least) > 0.0f) & neighbourTells & (GetSmallest(neighbourMedians) > 0.0f);
+        if (!hidden.IsAny()) return share;
+        Channels<kChannels> expected;
+        ForEachChannel<kChannels>([&](std::size_t c) { expected[c] = neighbour[c] * medians[c] / neighbourMedians[c]; });
+        const Float4 ratio = Brightness(radiance) / Brightness(expected);
+        const Mask4 told = hidden & (ratio > 0.0f) & (ratio < 1.0f);
+        const Float4 darker = Truncate(GetSixtyFourthsOfAStop(ratio.Replace(~told, 1.0f)) * (kWholeSpan / kStepsPerStop));
+        return share.Replace(told & (darker < Min(share, 0.0f - share)), darker);
+    }
+
     /// The factor for the weights of an image that lies `deviation` from the reference.
     Float4 ComputeFactor(Float4 deviation) const {
         deviation = deviation.Replace(fClipped, Max(deviation, kClippedLeastDeviation));
@@ -100,6 +121,11 @@ public:
     /// sample takes the weight that they lose.
     Mask4 TakesLostWeight() const { return fTakesLostWeight; }
 
+    /// Where the reference is clipped it tells only that the scene is no darker, and its own sample may lie far below
+    /// what is there: an image that shows more light, as ComputeFactor finds, says what that is, within a ghost's
+    /// region too.
+    Mask4 IsClipped() const { return fClipped; }
+
 private:
     /// Of the usable range.
     static constexpr float kDeepestShadow = 0.02f;
@@ -108,6 +134,8 @@ private:
     /// Beyond a one-sided bound, a shift spans this much: a stop.
     static constexpr float kOneSidedSpan = 2.0f;
     static constexpr float kWholeSpan = 64;
+    /// As GetSixtyFourthsOfAStop counts them.
+    static constexpr float kStepsPerStop = 64;
     /// A shift beyond this tells nothing but that the curve gives no light at one end.
     static constexpr float kUntold = 1e30f;
     /// Keeps the division of a shortfall finite where any ratio agrees.

@@ -78,6 +78,10 @@ public:
           fShares(work.shares),
           fGhosts(work.ghosts),
           fRegions(work.regions) {
+        for (std::size_t image = 0; image < images.size(); ++image) {
+            const std::span table = tables.GetImageTable(image);
+            fWellExposed.push_back(kWellExposedShare * std::ranges::max(table, {}, &WeightedRadiance::weight).weight);
+        }
         fFactors.resize(images.size());
         fShares.resize(images.size());
         fGhosts.resize(images.size());
@@ -155,6 +159,11 @@ private:
             const AgreementRange* ranges = fAgreement.GetRanges(image).data();
             const float* medians = fAgreement.GetMedians(image).data();
             const Rows rows = GetRows(image, start);
+            // The image beside it on the way to the reference, which tells how dark the scene is where the
+            // reference's noise hides it.
+            const int neighbour = image < reference ? image + 1 : image - 1;
+            const bool hasNeighbour = neighbour != reference;
+            const Rows neighbourRows = hasNeighbour ? GetRows(neighbour, start) : rows;
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
             float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
             for (std::size_t group = 0; group < groupCount; ++group) {
@@ -173,10 +182,30 @@ private:
                 }
                 factor.template Store<kGroupWidth>(factors + offset);
                 const Channels<kChannels> expected = Gather<kGroupWidth>(medians, fReferenceRows, group);
-                trusted.ComputeShift(radiance, expected, least, greatest, weight)
-                    .template Store<kGroupWidth>(shares + offset);
+                Float4 share = trusted.ComputeShift(radiance, expected, least, greatest, weight);
+                if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll()) [[unlikely]] {
+                    share = JudgeByNeighbour<kGroupWidth>(trusted, share, neighbour, neighbourRows, group, radiance,
+                                                          weight, expected, least);
+                }
+                share.template Store<kGroupWidth>(shares + offset);
             }
         }
+    }
+
+    /// `share`, as PGhostReference::ComputeDarkerShift finds it where the image `neighbour` tells how dark the scene
+    /// is, of the group `group` of the run whose rows of the neighbour are `neighbourRows`.
+    template <int kGroupWidth>
+    Float4 JudgeByNeighbour(const PGhostReference<kChannels>& trusted, Float4 share, int neighbour,
+                            const Rows& neighbourRows, std::size_t group, const Channels<kChannels>& radiance,
+                            const Channels<kChannels>& weight, const Channels<kChannels>& medians,
+                            const Channels<kChannels>& least) const {
+        const auto [neighbourWeight, neighbourRadiance] =
+            LookUp<kGroupWidth>(fTables.GetImageTable(neighbour).data(), neighbourRows, group);
+        const Channels<kChannels> neighbourMedians =
+            Gather<kGroupWidth>(fAgreement.GetMedians(neighbour).data(), fReferenceRows, group);
+        const Mask4 tells = (GetLargest(weight) > kNegligibleWeight) &
+                            ~(GetLargest(neighbourWeight) < fWellExposed[static_cast<std::size_t>(neighbour)]);
+        return trusted.ComputeDarkerShift(share, radiance, medians, least, neighbourRadiance, neighbourMedians, tells);
     }
 
     /// A group is the `kGroupWidth` pixels that share a Float4: four, or at the end of a row one in every lane.
@@ -225,9 +254,10 @@ private:
                 const std::size_t at = judged + group * kGroupWidth;
                 // Where an image shows a ghost, it gives all its weight up, and the reference takes it: however dark or
                 // noisy, the reference's own sample then wins over what the ghost shows, in every channel at once.
-                const Mask4 ghost = LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f;
-                const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
+                const Mask4 ghost =
+                    (LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f) & ~trusted.IsClipped();
+                const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
                 const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | ghost);
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
                 Scale(weight, factor);
@@ -373,6 +403,8 @@ private:
     std::vector<std::vector<float>>& fShares;
     std::vector<std::vector<float>>& fGhosts;
     PGhostRegions& fRegions;
+    /// Indexed as the images: the least weight of a sample that shows its pixel well.
+    std::vector<float> fWellExposed;
     int fJudgedTop = 0;
     /// Those of the run being merged.
     Rows fReferenceRows{};

@@ -18,8 +18,6 @@ using Images = std::span<const CBasicPixmap* const>;
 
 /// Every second pixel of every second row tells a level's ratios as well as all of them, in a quarter of the time.
 constexpr int kSampleSpacing = 2;
-/// An image tells the scene's radiance where its sample weighs at least this share of its heaviest level.
-constexpr float kWellExposedShare = 0.25f;
 /// A level is known from this many samples. Below it, only the reference's noise is allowed for.
 constexpr unsigned kLeastSamples = 32;
 /// The share of a level's samples that may lie beyond either end of its range: some parts of a scene do move.

@@ -14,6 +14,9 @@ namespace Project {
 /// so its noise must not pass for a ghost; a background some stops brighter lies farther off still.
 inline constexpr int kNoiseLevels = 8;
 
+/// An image tells the scene's radiance where its sample weighs at least this share of its heaviest level.
+inline constexpr float kWellExposedShare = 0.25f;
+
 /// Between what ratios of its radiance to the reference's an image that shows the same scene lies.
 struct AgreementRange {
     float least;

@@ -260,18 +260,45 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
     };
     const int span = steps(steps(shift) > 0 ? up : down);
-    return span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
+    int share = span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
+
+    // Where the reference's noise leaves the scene's darkness open, the image beside k on the way to the reference,
+    // where its sample weighs at least a quarter of its heaviest, tells it: a stop darker than it leads one to expect,
+    // by the medians of both, is the whole span, and counts where it finds k darker than the reference does.
+    const int n = k < fReference ? k + 1 : k - 1;
+    bool open = false;
+    for (int c = 0; c < fChannels; ++c) {
+        open = open || !(agreement.GetRanges(k)[std::min(pixels[q][fReference][c], 32768)].least > 0);
+    }
+    if (n == fReference || !open) return share;
+    Radiance beside{};
+    float besideWeight = -1;
+    bool known = true;
+    for (int c = 0; c < fChannels; ++c) {
+        const int level = std::min(pixels[q][fReference][c], 32768);
+        const int own = std::min(pixels[q][n][c], 32768);
+        const float median = agreement.GetMedians(n)[level];
+        known = known && median > 0;
+        beside[c] = fLevels[own] * fFactors[n] * agreement.GetMedians(k)[level] / median;
+        besideWeight = std::max(besideWeight, fWeights[n][fDeep ? std::min(own >> 7, 255) : own]);
+    }
+    const float heaviest = *std::max_element(fWeights[n].begin(), fWeights[n].end());
+    if (!known || weight <= 0.0001f || besideWeight < 0.25f * heaviest) return share;
+    const float ratio = luminance(radiance) / luminance(beside);
+    if (!(ratio > 0 && ratio < 1)) return share;
+    const int darker = steps(ratio);
+    return darker < std::min(share, -share) ? darker : share;
 }
 
-/// Image k shows a ghost at pixel p where, within a pixel of it, there is a pixel over whose 5 x 5 square, as far as it
-/// lies within the picture, the span shares average more than half of the span either way.
+/// Image k shows a ghost at pixel p where, within two pixels of it, there is a pixel over whose 5 x 5 square, as far as
+/// it lies within the picture, the span shares average more than half of the span either way.
 bool PlainMerge::IsGhost(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
                          const PReferenceAgreement& agreement) const {
     const int height = static_cast<int>(pixels.size()) / width;
     const int x = p % width;
     const int y = p / width;
-    for (int cy = std::max(y - 1, 0); cy <= std::min(y + 1, height - 1); ++cy) {
-        for (int cx = std::max(x - 1, 0); cx <= std::min(x + 1, width - 1); ++cx) {
+    for (int cy = std::max(y - 2, 0); cy <= std::min(y + 2, height - 1); ++cy) {
+        for (int cx = std::max(x - 2, 0); cx <= std::min(x + 2, width - 1); ++cx) {
             int sum = 0;
             int area = 0;
             for (int qy = std::max(cy - 2, 0); qy <= std::min(cy + 2, height - 1); ++qy) {
@@ -325,11 +352,11 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixe
                     g = std::max(g, Tolerate(position, *d));
                 }
             }
-            // A ghost gives all its weight up; there, and in its deepest shadows, the reference's own sample takes what
-            // the others lose.
-            const bool ghost = IsGhost(pixels, width, p, k, agreement);
-            if (ghost) g = 0;
+            // A ghost gives all its weight up, but where the reference is clipped; there, and in its deepest
+            // shadows, the reference's own sample takes what the others lose.
             const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
+            const bool ghost = brightest <= 1 && IsGhost(pixels, width, p, k, agreement);
+            if (ghost) g = 0;
             if (ghost || brightest < 0.02f) {
                 for (int c = 0; c < fChannels; ++c)
                     lost[c] += w[c] * (1 - g);

@@ -330,6 +330,47 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
     EXPECT_EQ(moved, 0) << "still pixels moved by more than a stop";
 }
 
+TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost) {
+    // On x squared, the darkest image, six stops under the middle one and usable from 5 to 250, as the reference. It
+    // shows a still scene at levels 6 to 15, within noise of its least usable level, so that it cannot tell how dark
+    // the scene may be; the middle image shows the scene plainly. Over a block the brightest image shows something a
+    // quarter as bright: the middle image, beside it on the way to the reference, tells that it moved.
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    constexpr int kWidth = 64;
+    constexpr int kRowsPerLevel = 3;
+    constexpr int kGhostPixels = 16;
+    const auto inGhost = [](int shown, int x) { return 10 <= shown && shown <= 12 && x < kGhostPixels; };
+    std::vector<Stack> pixels;
+    for (int shown = 6; shown <= 15; ++shown) {
+        for (int p = 0; p < kRowsPerLevel * kWidth; ++p) {
+            const int brightest = static_cast<int>(std::lround(8 * std::sqrt(2.0) * shown));
+            pixels.push_back({Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{8 * shown}},
+                              Levels{{shown}}});
+        }
+    }
+    Bracket bracket{.images = {Image(1), Image(0), Image(-6)}, .channels = 1};
+    const CMemoryPixmap plain = Merge(bracket, pixels, kWidth);
+    bracket.reference = 2;
+    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+
+    int moved = 0;
+    for (int p = 0; p < std::ssize(pixels); ++p) {
+        const int x = p % kWidth;
+        const int y = p / kWidth;
+        const float value = trusted.GetRow<float>(0, y)[x];
+        if (inGhost(pixels[p][2][0], x)) {
+            // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
+            EXPECT_NEAR(std::log2(value / squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
+        } else if (x > kGhostPixels + kGhostRegionReach || y < 12 - kGhostRegionReach ||
+                   y >= 21 + kGhostRegionReach) {
+            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
+        }
+    }
+    EXPECT_EQ(moved, 0) << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+}
+
 TEST(RadianceMerge, AClippedReferenceBoundsOnlyItsBrightestChannel) {
     // A yellow lamp that the brightest image, the reference, clips to white in every channel, as a camera does; the
     // darkest sees it plainly, with its blue lost in noise. That blue says nothing against the reference.

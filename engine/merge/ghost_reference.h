@@ -2,6 +2,7 @@
 
 #include "engine/histogram/luminance.h"
 #include "engine/merge/channels.h"
+#include "engine/merge/ghost_regions.h"
 #include "engine/merge/merge_tables.h"
 
 namespace Project {
@@ -81,29 +82,45 @@ public:
                            (shift > 0.0f) & (shift < kUntold) & (brighterSpan < kUntold) & (darkerSpan < kUntold);
         const Float4 steps = GetSixtyFourthsOfAStop(shift);
         const Float4 spanSteps = GetSixtyFourthsOfAStop(darkerSpan.Replace(steps > 0.0f, brighterSpan));
-        const Float4 share = Truncate(steps * kWholeSpan / spanSteps);
+        const Float4 share = Max(Min(Truncate(steps * kWholeSpan / spanSteps), kMostShare), -kMostShare);
         return share.Where(told & (spanSteps > 0.0f));
     }
 
-    /// How far the image's luminance lies from what a still scene shows, as ComputeShift finds it, where the
-    /// reference's noise hides how dark the scene may be, so that only light beyond its greatest ratio counts, and
-    /// where the image beside it on the way to the reference shows the pixel well: that image then tells how dark the
-    /// scene is. It shows `neighbour`, and a still scene the `medians` of the image's ratios and `neighbourMedians` of
-    /// its own at the reference's levels; a pixel that the image shows a stop darker than that leads one to expect
-    /// shifts by the whole span, with the span of a stop that the one-sided bounds have. `share` is what ComputeShift
-    /// gave; where the neighbour, in the lanes of `neighbourTells`, finds the image darker than that tells, the
-    /// neighbour's finding is the image's share.
-    Float4 ComputeDarkerShift(Float4 share, const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
-                              const Channels<kChannels>& least, const Channels<kChannels>& neighbour,
+    /// How far the image's luminance lies from what a still scene shows, as ComputeShift counts it, where the
+    /// reference's noise hides how dark the scene may be, as a `least` ratio of 0 says, and where the image beside it
+    /// on the way to the reference shows the pixel well, as the image itself does, in the lanes of `neighbourTells`:
+    /// there the neighbour tells how dark the scene is. It shows `neighbour`. Measured between the two, a still scene
+    /// shows the image from `pairLeast` to `pairMedians` times that, and measured against the reference, `medians`
+    /// where the neighbour shows `neighbourMedians`; only where both find the image darker than they lead one to
+    /// expect does it shift, by the lesser of its share of the span down to the least and its stops. `share` is what
+    /// ComputeShift gave; where the neighbour finds the image darker than that says, its finding is the image's share.
+    Float4 ComputeDarkerShift(Float4 share, const Channels<kChannels>& radiance, const Channels<kChannels>& least,
+                              const Channels<kChannels>& neighbour, const Channels<kChannels>& pairMedians,
+                              const Channels<kChannels>& pairLeast, const Channels<kChannels>& medians,
                               const Channels<kChannels>& neighbourMedians, Mask4 neighbourTells) const {
-        const Mask4 hidden = ~(GetSmallest(least) > 0.0f) & neighbourTells & (GetSmallest(neighbourMedians) > 0.0f);
+        const Mask4 hidden = ~(GetSmallest(least) > 0.0f) & neighbourTells & (GetSmallest(pairMedians) > 0.0f) &
+                             (GetSmallest(neighbourMedians) > 0.0f);
         if (!hidden.IsAny()) return share;
-        Channels<kChannels> expected;
-        ForEachChannel<kChannels>([&](std::size_t c) { expected[c] = neighbour[c] * medians[c] / neighbourMedians[c]; });
-        const Float4 ratio = Brightness(radiance) / Brightness(expected);
-        const Mask4 told = hidden & (ratio > 0.0f) & (ratio < 1.0f);
-        const Float4 darker = Truncate(GetSixtyFourthsOfAStop(ratio.Replace(~told, 1.0f)) * (kWholeSpan / kStepsPerStop));
-        return share.Replace(told & (darker < Min(share, 0.0f - share)), darker);
+        Channels<kChannels> byPair;
+        Channels<kChannels> byReference;
+        Float4 span = 1.0f;
+        ForEachChannel<kChannels>([&](std::size_t c) {
+            byPair[c] = neighbour[c] * pairMedians[c];
+            byReference[c] = neighbour[c] * medians[c] / neighbourMedians[c];
+            span = Max(span, pairMedians[c] / Max(pairLeast[c], kLeastRatio));
+        });
+        const Float4 brightness = Brightness(radiance);
+        const Float4 pairShift = brightness / Brightness(byPair);
+        const Float4 referenceShift = brightness / Brightness(byReference);
+        const Mask4 told = hidden & (pairShift > 0.0f) & (pairShift < 1.0f) & (referenceShift > 0.0f) &
+                           (referenceShift < 1.0f) & (span < kUntold);
+        const Float4 spanSteps = GetSixtyFourthsOfAStop(span);
+        const Float4 pairShare = Truncate(GetSixtyFourthsOfAStop(pairShift.Replace(~told, 1.0f)) * kWholeSpan /
+                                          Max(spanSteps, 1.0f));
+        const Float4 referenceShare =
+            Truncate(GetSixtyFourthsOfAStop(referenceShift.Replace(~told, 1.0f)) * (kWholeSpan / kStepsPerStop));
+        const Float4 darker = Max(Max(pairShare, referenceShare), -kMostShare);
+        return share.Replace(told & (spanSteps > 0.0f) & (darker < Min(share, 0.0f - share)), darker);
     }
 
     /// The factor for the weights of an image that lies `deviation` from the reference.
@@ -133,9 +150,10 @@ private:
     static constexpr float kClippedLeastDeviation = 0.1f;
     /// Beyond a one-sided bound, a shift spans this much: a stop.
     static constexpr float kOneSidedSpan = 2.0f;
-    static constexpr float kWholeSpan = 64;
+    static constexpr float kWholeSpan = kGhostWholeSpan;
     /// As GetSixtyFourthsOfAStop counts them.
     static constexpr float kStepsPerStop = 64;
+    static constexpr float kMostShare = kGhostMostShare;
     /// A shift beyond this tells nothing but that the curve gives no light at one end.
     static constexpr float kUntold = 1e30f;
     /// Keeps the division of a shortfall finite where any ratio agrees.

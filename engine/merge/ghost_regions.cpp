@@ -9,11 +9,11 @@ namespace Project {
 namespace {
 
 /// Of the square that a pixel is judged over: two pixels either way.
-constexpr int kJudgedReach = 2;
+constexpr int kJudgedReach = kGhostSquareSide / 2;
 /// A pixel is a ghost where, over its square, the image's light lies on average more than this share of the way from
 /// what a still scene shows to the end of what it may show, in sixty-fourths: noise evens out over the square, and a
 /// reference's shadows, where its noise spans stops, are judged by their own wide spans.
-constexpr int kShiftedShare = 32;
+constexpr int kShiftedShare = kGhostShiftedShare;
 constexpr int kWideningReach = 2;
 static_assert(kJudgedReach + kWideningReach == kGhostRegionReach);
 

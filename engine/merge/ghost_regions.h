@@ -9,6 +9,16 @@ namespace Project {
 /// judged over and two for the widening.
 inline constexpr int kGhostRegionReach = 4;
 
+/// The shares of a span by which an image's light shifts, in sixty-fourths: the whole span.
+inline constexpr int kGhostWholeSpan = 64;
+/// Where, over the square around a pixel, the shares average more than this either way, the pixel is a ghost.
+inline constexpr int kGhostShiftedShare = kGhostWholeSpan / 2;
+/// Of the square that a pixel is judged over.
+inline constexpr int kGhostSquareSide = 5;
+/// What a pixel's share counts for at most either way: so much that a line a pixel wide across the square, as frames
+/// that stand a fraction of a pixel apart show along a sharp edge, brings its mean no farther than a ghost's.
+inline constexpr int kGhostMostShare = kGhostShiftedShare * kGhostSquareSide;
+
 /// Where an image shows a ghost, decided over each pixel's neighbourhood rather than in the noise of its own samples.
 /// A ghost is a thing, not a speckle: where, over the 5 x 5 square around a pixel, the image's light lies on average
 /// more than half of the way from what a still scene shows to the end of what it may show, the pixel is a ghost. That

@@ -161,7 +161,7 @@ private:
             const Rows rows = GetRows(image, start);
             // The image beside it on the way to the reference, which tells how dark the scene is where the
             // reference's noise hides it.
-            const int neighbour = image < reference ? image + 1 : image - 1;
+            const int neighbour = GetNeighbour(image, reference);
             const bool hasNeighbour = neighbour != reference;
             const Rows neighbourRows = hasNeighbour ? GetRows(neighbour, start) : rows;
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
@@ -184,8 +184,8 @@ private:
                 const Channels<kChannels> expected = Gather<kGroupWidth>(medians, fReferenceRows, group);
                 Float4 share = trusted.ComputeShift(radiance, expected, least, greatest, weight);
                 if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll()) [[unlikely]] {
-                    share = JudgeByNeighbour<kGroupWidth>(trusted, share, neighbour, neighbourRows, group, radiance,
-                                                          weight, expected, least);
+                    share = JudgeByNeighbour<kGroupWidth>(trusted, share, image, neighbour, neighbourRows, group,
+                                                          radiance, weight, expected, least);
                 }
                 share.template Store<kGroupWidth>(shares + offset);
             }
@@ -195,17 +195,22 @@ private:
     /// `share`, as PGhostReference::ComputeDarkerShift finds it where the image `neighbour` tells how dark the scene
     /// is, of the group `group` of the run whose rows of the neighbour are `neighbourRows`.
     template <int kGroupWidth>
-    Float4 JudgeByNeighbour(const PGhostReference<kChannels>& trusted, Float4 share, int neighbour,
+    Float4 JudgeByNeighbour(const PGhostReference<kChannels>& trusted, Float4 share, int image, int neighbour,
                             const Rows& neighbourRows, std::size_t group, const Channels<kChannels>& radiance,
                             const Channels<kChannels>& weight, const Channels<kChannels>& medians,
                             const Channels<kChannels>& least) const {
         const auto [neighbourWeight, neighbourRadiance] =
             LookUp<kGroupWidth>(fTables.GetImageTable(neighbour).data(), neighbourRows, group);
+        const Channels<kChannels> pairLeast =
+            LookUp<kGroupWidth>(fAgreement.GetNeighbourRanges(image).data(), neighbourRows, group).first;
+        const Channels<kChannels> pairMedians =
+            Gather<kGroupWidth>(fAgreement.GetNeighbourMedians(image).data(), neighbourRows, group);
+        const Mask4 tells = ~(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]) &
+                            ~(GetLargest(neighbourWeight) < fWellExposed[static_cast<std::size_t>(neighbour)]);
         const Channels<kChannels> neighbourMedians =
             Gather<kGroupWidth>(fAgreement.GetMedians(neighbour).data(), fReferenceRows, group);
-        const Mask4 tells = (GetLargest(weight) > kNegligibleWeight) &
-                            ~(GetLargest(neighbourWeight) < fWellExposed[static_cast<std::size_t>(neighbour)]);
-        return trusted.ComputeDarkerShift(share, radiance, medians, least, neighbourRadiance, neighbourMedians, tells);
+        return trusted.ComputeDarkerShift(share, radiance, least, neighbourRadiance, pairMedians, pairLeast, medians,
+                                          neighbourMedians, tells);
     }
 
     /// A group is the `kGroupWidth` pixels that share a Float4: four, or at the end of a row one in every lane.

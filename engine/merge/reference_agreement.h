@@ -30,8 +30,20 @@ struct MeasuredLevels {
     std::array<float, kLevelCount> medians;
 };
 
-/// Indexed as the images; empty for the reference, and empty as a whole without one.
-using MeasuredAgreement = std::vector<MeasuredLevels>;
+/// The image beside `image` on the way to the reference `reference`, which is the reference itself where the two lie
+/// side by side; the images run from the brightest to the darkest.
+inline int GetNeighbour(int image, int reference) {
+    return image < reference ? image + 1 : image - 1;
+}
+
+/// Indexed as the images; each empty for the reference, and all empty as a whole without one.
+struct MeasuredAgreement {
+    /// What each image shows where the reference shows each of its levels.
+    std::vector<MeasuredLevels> byReference;
+    /// What each image shows, where it shows the pixel well, against its neighbour by the neighbour's levels where
+    /// the neighbour shows it well; empty where the neighbour is the reference.
+    std::vector<MeasuredLevels> byNeighbour;
+};
 
 /// What the other images of a bracket show where the ghost reference shows each of its levels, measured over the
 /// pictures being merged. A fitted response is least sure at the ends of the levels, where a still scene can lie some
@@ -57,9 +69,17 @@ public:
     /// Indexed as GetRanges.
     std::span<const float> GetMedians(std::size_t image) const { return fMedians[image]; }
 
+    /// Between what ratios of its radiance to its neighbour's, as GetNeighbour names it, an image lies where both show
+    /// a still scene well, and their median, 0 where a level is not known; indexed as the neighbour's table, by the
+    /// neighbour's level. Empty where the neighbour is the reference.
+    std::span<const AgreementRange> GetNeighbourRanges(std::size_t image) const { return fNeighbourRanges[image]; }
+    std::span<const float> GetNeighbourMedians(std::size_t image) const { return fNeighbourMedians[image]; }
+
 private:
     std::vector<std::vector<AgreementRange>> fRanges;
     std::vector<std::vector<float>> fMedians;
+    std::vector<std::vector<AgreementRange>> fNeighbourRanges;
+    std::vector<std::vector<float>> fNeighbourMedians;
 };
 
 }  // namespace Project

@@ -260,33 +260,48 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
     };
     const int span = steps(steps(shift) > 0 ? up : down);
+    // A share counts for at most five times half the span, either way.
     int share = span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
+    share = std::clamp(share, -160, 160);
 
-    // Where the reference's noise leaves the scene's darkness open, the image beside k on the way to the reference,
-    // where its sample weighs at least a quarter of its heaviest, tells it: a stop darker than it leads one to expect,
-    // by the medians of both, is the whole span, and counts where it finds k darker than the reference does.
+    // Where the reference's noise leaves the scene's darkness open, the image beside k on the way to the reference
+    // tells it, where both show the pixel at a quarter of their heaviest weights or more: measured between the two by
+    // the neighbour's levels, and against the reference by the medians of both, k must be darker than it leads one to
+    // expect; then the lesser of its share of the pair's span down to their least ratio and its stops counts, where it
+    // finds k darker than the reference does.
     const int n = k < fReference ? k + 1 : k - 1;
     bool open = false;
     for (int c = 0; c < fChannels; ++c) {
         open = open || !(agreement.GetRanges(k)[std::min(pixels[q][fReference][c], 32768)].least > 0);
     }
     if (n == fReference || !open) return share;
-    Radiance beside{};
-    float besideWeight = -1;
+    Radiance byPair{}, byReference{};
+    float besideWeight = -1, pairSpan = 1;
     bool known = true;
     for (int c = 0; c < fChannels; ++c) {
         const int level = std::min(pixels[q][fReference][c], 32768);
         const int own = std::min(pixels[q][n][c], 32768);
+        const float beside = fLevels[own] * fFactors[n];
+        const float pairMedian = agreement.GetNeighbourMedians(k)[own];
         const float median = agreement.GetMedians(n)[level];
-        known = known && median > 0;
-        beside[c] = fLevels[own] * fFactors[n] * agreement.GetMedians(k)[level] / median;
+        known = known && pairMedian > 0 && median > 0;
+        byPair[c] = beside * pairMedian;
+        byReference[c] = beside * agreement.GetMedians(k)[level] / median;
+        const float downward = pairMedian / std::max(agreement.GetNeighbourRanges(k)[own].least, 1e-30f);
+        if (!(pairSpan >= downward)) pairSpan = downward;
         besideWeight = std::max(besideWeight, fWeights[n][fDeep ? std::min(own >> 7, 255) : own]);
     }
-    const float heaviest = *std::max_element(fWeights[n].begin(), fWeights[n].end());
-    if (!known || weight <= 0.0001f || besideWeight < 0.25f * heaviest) return share;
-    const float ratio = luminance(radiance) / luminance(beside);
-    if (!(ratio > 0 && ratio < 1)) return share;
-    const int darker = steps(ratio);
+    const auto heaviest = [&](int image) { return *std::max_element(fWeights[image].begin(), fWeights[image].end()); };
+    if (!known || weight < 0.25f * heaviest(k) || besideWeight < 0.25f * heaviest(n)) return share;
+    const float pairShift = luminance(radiance) / luminance(byPair);
+    const float referenceShift = luminance(radiance) / luminance(byReference);
+    const int spanSteps = steps(pairSpan);
+    if (!(pairShift > 0 && pairShift < 1 && referenceShift > 0 && referenceShift < 1 && pairSpan < 1e30f) ||
+        spanSteps <= 0)
+        return share;
+    const int byPairShare =
+        static_cast<int>(static_cast<float>(steps(pairShift)) * 64.0f / static_cast<float>(spanSteps));
+    const int darker = std::max({byPairShare, steps(referenceShift), -160});
     return darker < std::min(share, -share) ? darker : share;
 }
 

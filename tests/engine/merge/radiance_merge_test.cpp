@@ -333,18 +333,24 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
 TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost) {
     // On x squared, the darkest image, six stops under the middle one and usable from 5 to 250, as the reference. It
     // shows a still scene at levels 6 to 15, within noise of its least usable level, so that it cannot tell how dark
-    // the scene may be; the middle image shows the scene plainly. Over a block the brightest image shows something a
+    // the scene may be; the middle image shows the scene plainly, and the brightest as the middle one does. Over a block the brightest image shows something a
     // quarter as bright: the middle image, beside it on the way to the reference, tells that it moved.
     const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
-    constexpr int kWidth = 64;
-    constexpr int kRowsPerLevel = 3;
+    constexpr int kWidth = 256;
+    constexpr int kRowsPerLevel = 4;
     constexpr int kGhostPixels = 16;
-    const auto inGhost = [](int shown, int x) { return 10 <= shown && shown <= 12 && x < kGhostPixels; };
+    constexpr int kFirstGhostLevel = 10;
+    constexpr int kLastGhostLevel = 12;
+    const auto inGhost = [](int shown, int x) {
+        return kFirstGhostLevel <= shown && shown <= kLastGhostLevel && x < kGhostPixels;
+    };
     std::vector<Stack> pixels;
     for (int shown = 6; shown <= 15; ++shown) {
         for (int p = 0; p < kRowsPerLevel * kWidth; ++p) {
-            const int brightest = static_cast<int>(std::lround(8 * std::sqrt(2.0) * shown));
-            pixels.push_back({Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{8 * shown}},
+            // What the reference shows as one level, the others tell apart.
+            const int middle = 8 * shown + p % 8 - 4;
+            const int brightest = static_cast<int>(std::lround(std::sqrt(2.0) * middle));
+            pixels.push_back({Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{middle}},
                               Levels{{shown}}});
         }
     }
@@ -361,12 +367,60 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
         if (inGhost(pixels[p][2][0], x)) {
             // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
             EXPECT_NEAR(std::log2(value / squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
-        } else if (x > kGhostPixels + kGhostRegionReach || y < 12 - kGhostRegionReach ||
-                   y >= 21 + kGhostRegionReach) {
+        } else if (x > kGhostPixels + kGhostRegionReach || y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
+                   y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach) {
             moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
         }
     }
     EXPECT_EQ(moved, 0) << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+}
+
+TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImagesThatShowThemTellThem) {
+    // On x squared, the brightest image as the reference. It clips a window that the others show plainly, some stops
+    // above a dark wall, and alone shows something bright before the wall at the window's edge: around that thing the
+    // others are ghosts, and the region that says so reaches a few pixels into the window. The reference's white there says
+    // only that the window is no darker; the others say what it is. Rows above show a still scene at the thing's
+    // levels, so that the pictures tell what the others show there.
+    constexpr int kWidth = 128;
+    constexpr int kScene = 20;
+    constexpr int kHeight = kScene + 16;
+    constexpr int kWindowEnd = 40;
+    constexpr int kThing = 200;
+    const auto levelOf = [](double radiance, double exposureValue) {
+        return static_cast<int>(std::clamp(std::lround(256 * std::sqrt(radiance * std::exp2(exposureValue)) - 0.5),
+                                           0L, 255L));
+    };
+    const auto inThing = [](int x, int y) {
+        return kWindowEnd <= x && x < kWindowEnd + 8 && kScene + 4 <= y && y < kScene + 12;
+    };
+    const Bracket plainBracket{.images = {Image(1), Image(0), Image(-1)}, .channels = 1};
+    std::vector<Stack> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double still = std::pow((kThing - 5 + y / 2 + 0.5) / 256, 2) / 2;
+            const double wall = 0.02 * (1 + 0.1 * ((x + y) % 3));
+            const double light = y < kScene ? still : x < kWindowEnd ? 0.9 : wall;
+            Stack stack;
+            for (const ExposureProfile& image : plainBracket.images)
+                stack.push_back({levelOf(light, image.exposureValue)});
+            if (inThing(x, y)) stack[0] = {kThing};
+            pixels.push_back(stack);
+        }
+    }
+    const CMemoryPixmap plain = Merge(plainBracket, pixels, kWidth);
+    Bracket bracket = plainBracket;
+    bracket.reference = 0;
+    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+    for (int y = kScene + 4; y < kScene + 12; ++y) {
+        // The thing is as the reference shows it, far brighter than the wall.
+        EXPECT_GT(trusted.GetRow<float>(0, y)[kWindowEnd + 4], 10 * 0.02) << "the thing in row " << y;
+        for (int x = kWindowEnd - kGhostRegionReach; x < kWindowEnd; ++x) {
+            const float value = trusted.GetRow<float>(0, y)[x];
+            EXPECT_NEAR(std::log2(value / plain.GetRow<float>(0, y)[x]), 0, 0.1) << "the window at " << x << ", " << y;
+        }
+    }
     int fallbacks = 0;
     ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }

@@ -55,7 +55,8 @@ public:
     /// GetSixtyFourthsOfAStop counts them, above 0 brighter and below 0 darker. Noise scatters it either way around 0,
     /// so that over a neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one
     /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
-    /// usable levels, light beyond the greatest ratio, and where it is clipped, a brightest channel short of its own.
+    /// usable levels, light beyond a stop under the greatest ratio, and where it is clipped, a brightest channel short
+    /// of its own. A share counts for at most kGhostMostShare either way.
     /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known or the reference
     /// shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
@@ -73,7 +74,7 @@ public:
         });
         const Float4 brightness = Brightness(radiance);
         Float4 shift = brightness / Brightness(expected);
-        shift = shift.Replace(fUnderUsable, Max(brightness / Brightness(bound), 1.0f));
+        shift = shift.Replace(fUnderUsable, Max(brightness * kUnderUsableTightening / Brightness(bound), 1.0f));
         shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
         const Mask4 oneSided = fUnderUsable | fClipped;
         brighterSpan = brighterSpan.Replace(oneSided, kOneSidedSpan);
@@ -150,6 +151,9 @@ private:
     static constexpr float kClippedLeastDeviation = 0.1f;
     /// Beyond a one-sided bound, a shift spans this much: a stop.
     static constexpr float kOneSidedSpan = 2.0f;
+    /// Below its usable levels the reference bounds a single sample only as far as its noise may hide a brighter
+    /// scene; over a square noise evens out, and a shift counts from a stop under that bound.
+    static constexpr float kUnderUsableTightening = 2.0f;
     static constexpr float kWholeSpan = kGhostWholeSpan;
     /// As GetSixtyFourthsOfAStop counts them.
     static constexpr float kStepsPerStop = 64;

@@ -211,8 +211,8 @@ std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Lev
 /// How far image k's luminance at pixel q lies from what a still scene shows where the reference shows its levels, by
 /// the measured median ratio, as a share in sixty-fourths of the way to the end of the span that the agreement allows
 /// that way, stops being read from a float's bits in sixty-fourths. Below its usable levels the reference counts only
-/// light beyond its greatest ratio, and where it is clipped only a brightest channel short of its own, each with a span
-/// of a stop. 0 where nothing tells.
+/// light beyond a stop under its greatest ratio, and where it is clipped only a brightest channel short of its own,
+/// each with a span of a stop. 0 where nothing tells.
 int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
                           const PReferenceAgreement& agreement) const {
     const auto [lo, hi] = fImages[fReference].usable;
@@ -244,7 +244,7 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
     float shift = luminance(radiance) / luminance(expected);
     if (highest < 0) {
         up = down = 2;
-        shift = luminance(radiance) / luminance(bound);
+        shift = luminance(radiance) * 2 / luminance(bound);
         if (!(shift >= 1)) shift = 1;
     }
     if (highest > 1) {

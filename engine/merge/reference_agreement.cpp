@@ -241,10 +241,15 @@ PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const Measu
     if (!reference) return;
     fRanges.resize(measured.size());
     fMedians.resize(measured.size());
+    fLevels.resize(measured.size());
     for (std::size_t image = 0; image < measured.size(); ++image) {
         if (static_cast<int>(image) == *reference) continue;
         fRanges[image] = Widen(measured[image].ranges, tables.GetReferenceTable());
         fMedians[image] = Spread(measured[image].medians, tables.GetReferenceTable().size());
+        for (std::size_t level = 0; level < fRanges[image].size(); ++level) {
+            const auto [least, greatest] = fRanges[image][level];
+            fLevels[image].push_back({least, greatest, fMedians[image][level], 0.0f});
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/merge/identity.h"
 #include "engine/merge/merge_tables.h"
 #include "imaging/pixmaps/basic_pixmap.h"
 
@@ -18,6 +19,14 @@ inline constexpr int kNoiseLevels = 8;
 struct AgreementRange {
     float least;
     float greatest;
+};
+
+/// An AgreementRange and the median, side by side, so that one load of four floats reads all three.
+struct AgreementLevel {
+    float least;
+    float greatest;
+    float median;
+    float unused;
 };
 
 /// What the pictures show of one image against the reference, by the reference's 8-bit level, before its noise is
@@ -53,10 +62,16 @@ public:
     /// The median ratio that a still scene shows at each level, as measured, where a level is known; 0 elsewhere.
     /// Indexed as GetRanges.
     std::span<const float> GetMedians(std::size_t image) const { return fMedians[image]; }
+    /// The ranges and medians together, indexed as they are.
+    std::span<const AgreementLevel> GetLevels(std::size_t image) const { return fLevels[image]; }
+    /// Tells this agreement from any other.
+    std::uint64_t GetIdentity() const { return fIdentity.Get(); }
 
 private:
     std::vector<std::vector<AgreementRange>> fRanges;
     std::vector<std::vector<float>> fMedians;
+    std::vector<std::vector<AgreementLevel>> fLevels;
+    PIdentity fIdentity;
 };
 
 }  // namespace Project

@@ -79,6 +79,7 @@ public:
     }
     friend Mask4 operator<(Float4 a, Float4 b) { return Mask4(_mm_cmplt_ps(a.fLanes, b.fLanes)); }
     friend Mask4 operator>(Float4 a, Float4 b) { return b < a; }
+    friend Mask4 operator<=(Float4 a, Float4 b) { return Mask4(_mm_cmple_ps(a.fLanes, b.fLanes)); }
 
 private:
     static constexpr int kMantissaBits = 23;

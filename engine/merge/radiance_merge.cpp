@@ -184,32 +184,71 @@ private:
             if (image == reference) continue;
             const WeightedRadiance* table = fTables.GetImageTable(image).data();
             const AgreementLevel* levels = fAgreement.GetLevels(image).data();
+            const AgreedRadiances* agreed = fAgreement.GetAgreedRadiances(image).data();
             const Rows rows = GetRows(image, start);
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
             float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
             for (std::size_t group = 0; group < groupCount; ++group) {
                 const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
-                const auto [least, greatest, medians] = LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
                 const int offset = static_cast<int>(group) * kGroupWidth;
                 if constexpr (kFactors) {
-                    const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
-                    Float4 factor = trusted.ComputeFactor(deviation);
-                    // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
-                    // Misalignment explains a doubt only on an edge of the reference.
-                    const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
-                                          GetReferenceEdges<kGroupWidth>(offset);
-                    if (doubted.IsAny()) [[unlikely]] {
-                        factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
+                    // Where the image surely agrees, its factor is 1, and nothing is doubted; where its sample weighs
+                    // nothing at all, no factor changes what it adds.
+                    if (NeedsNoFactor<kGroupWidth>(agreed, weight, radiance, group)) {
+                        Float4(1.0f).template Store<kGroupWidth>(factors + offset);
+                    } else {
+                        JudgeFactor<kGroupWidth>(image, start, group, trusted, weight, radiance, factors);
                     }
-                    factor.template Store<kGroupWidth>(factors + offset);
                 }
                 if constexpr (kShares) {
-                    trusted.ComputeShift(radiance, medians, least, greatest, weight)
-                        .template Store<kGroupWidth>(shares + offset);
+                    // As often as not an image's samples weigh too little to tell anything in all four pixels, and
+                    // ComputeShift gives 0 for those.
+                    if (!(GetLargest(weight) > kNegligibleWeight).IsAny()) {
+                        Float4().template Store<kGroupWidth>(shares + offset);
+                    } else {
+                        const auto [least, greatest, medians] =
+                            LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
+                        trusted.ComputeShift(radiance, medians, least, greatest, weight)
+                            .template Store<kGroupWidth>(shares + offset);
+                    }
                 }
             }
         }
+    }
+
+    /// Whether, in every lane of a group, the image's sample weighs nothing or its `radiance` surely agrees with the
+    /// reference in every channel.
+    template <int kGroupWidth>
+    bool NeedsNoFactor(const AgreedRadiances* agreed, const Channels<kChannels>& weight,
+                       const Channels<kChannels>& radiance, std::size_t group) const {
+        Mask4 weightless = ~Mask4();
+        ForEachChannel<kChannels>(
+            [&](std::size_t c) { weightless = weightless & (weight[c] <= 0.0f) & (Float4(0.0f) <= weight[c]); });
+        if (weightless.IsAll()) return true;
+        const auto [lowest, highest] = LookUp<kGroupWidth>(agreed, fReferenceRows, group);
+        Mask4 agrees = ~Mask4();
+        ForEachChannel<kChannels>(
+            [&](std::size_t c) { agrees = agrees & (lowest[c] <= radiance[c]) & (radiance[c] <= highest[c]); });
+        return (agrees | weightless).IsAll();
+    }
+
+    /// The factor of an image's `group` of the run from `start`, into `factors` from the run's start.
+    template <int kGroupWidth>
+    void JudgeFactor(int image, IntPoint start, std::size_t group, const PGhostReference<kChannels>& trusted,
+                     const Channels<kChannels>& weight, const Channels<kChannels>& radiance, float* factors) const {
+        const auto [least, greatest] = LookUp<kGroupWidth>(fAgreement.GetRanges(image).data(), fReferenceRows, group);
+        const int offset = static_cast<int>(group) * kGroupWidth;
+        const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
+        Float4 factor = trusted.ComputeFactor(deviation);
+        // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
+        // Misalignment explains a doubt only on an edge of the reference.
+        const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
+                              GetReferenceEdges<kGroupWidth>(offset);
+        if (doubted.IsAny()) [[unlikely]] {
+            factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
+        }
+        factor.template Store<kGroupWidth>(factors + offset);
     }
 
     /// A group is the `kGroupWidth` pixels that share a Float4: four, or at the end of a row one in every lane.

@@ -29,6 +29,14 @@ struct AgreementLevel {
     float unused;
 };
 
+/// The radiances between which an image's sample surely agrees with the reference's at a level: its ratio to the
+/// reference's radiance lies within the AgreementRange however a division rounds. Lowest above highest where that is
+/// not told so, as where the reference is clipped.
+struct AgreedRadiances {
+    float lowest;
+    float highest;
+};
+
 /// What the pictures show of one image against the reference, by the reference's 8-bit level, before its noise is
 /// allowed for: the range of the ratios, and their median, which is 0 where a level is not known.
 struct MeasuredLevels {
@@ -64,6 +72,8 @@ public:
     std::span<const float> GetMedians(std::size_t image) const { return fMedians[image]; }
     /// The ranges and medians together, indexed as they are.
     std::span<const AgreementLevel> GetLevels(std::size_t image) const { return fLevels[image]; }
+    /// Indexed as GetRanges.
+    std::span<const AgreedRadiances> GetAgreedRadiances(std::size_t image) const { return fAgreedRadiances[image]; }
     /// Tells this agreement from any other.
     std::uint64_t GetIdentity() const { return fIdentity.Get(); }
 
@@ -71,6 +81,7 @@ private:
     std::vector<std::vector<AgreementRange>> fRanges;
     std::vector<std::vector<float>> fMedians;
     std::vector<std::vector<AgreementLevel>> fLevels;
+    std::vector<std::vector<AgreedRadiances>> fAgreedRadiances;
     PIdentity fIdentity;
 };
 

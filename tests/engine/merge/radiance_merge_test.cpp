@@ -293,6 +293,32 @@ TEST(RadianceMerge, WorkingRowsKeptFromMergeToMergeNeverStandForRowsThatChanged)
     }
 }
 
+TEST(RadianceMerge, CountsAnImageAsSurelyAgreeingOnlyWhereItsRatioLiesWithinTheRange) {
+    // The merge takes a factor of 1 without working it out between these radiances, however the division rounds.
+    std::mt19937 random(5);
+    for (const int bits : {8, 16}) {
+        const Bracket bracket{.images = MakeRandomImages(4, random), .reference = 2, .bits = bits};
+        const PMergeTables tables = MakeTables(bracket);
+        const PReferenceAgreement agreement(tables, LayOut(bracket, MakeRandomPixels(bracket, 4000, random), 40).images);
+        int told = 0;
+        for (const int k : {0, 1, 3}) {
+            for (std::size_t level = 0; level < tables.GetReferenceTable().size(); ++level) {
+                const auto [lowest, highest] = agreement.GetAgreedRadiances(k)[level];
+                if (lowest > highest) continue;
+                ++told;
+                const auto [position, radiance] = tables.GetReferenceTable()[level];
+                const auto [least, greatest] = agreement.GetRanges(k)[level];
+                ASSERT_LE(position, 1.0f) << "a clipped reference bounds only its brightest channel";
+                for (const float sample : {lowest, highest}) {
+                    const float ratio = sample / radiance;
+                    ASSERT_TRUE(least <= ratio && ratio <= greatest) << bits << " bits, level " << level;
+                }
+            }
+        }
+        EXPECT_GT(told, 0);
+    }
+}
+
 TEST(RadianceMerge, GivesHandWorkedValues) {
     const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     const Bracket one{.images = {Image(1)}};

@@ -139,7 +139,8 @@ private:
 
     template <Judging kJudging>
     void JudgeRow(int y) {
-        ForEachRun(y, [&]<int kGroupWidth>(IntPoint start, int width) { JudgeRun<kGroupWidth, kJudging>(start, width); });
+        ForEachRun(y,
+                   [&]<int kGroupWidth>(IntPoint start, int width) { JudgeRun<kGroupWidth, kJudging>(start, width); });
     }
 
     /// Calls `step` with the start and width of each run of row `y`, and the width of its groups.

@@ -299,7 +299,8 @@ TEST(RadianceMerge, CountsAnImageAsSurelyAgreeingOnlyWhereItsRatioLiesWithinTheR
     for (const int bits : {8, 16}) {
         const Bracket bracket{.images = MakeRandomImages(4, random), .reference = 2, .bits = bits};
         const PMergeTables tables = MakeTables(bracket);
-        const PReferenceAgreement agreement(tables, LayOut(bracket, MakeRandomPixels(bracket, 4000, random), 40).images);
+        const PReferenceAgreement agreement(tables,
+                                            LayOut(bracket, MakeRandomPixels(bracket, 4000, random), 40).images);
         int told = 0;
         for (const int k : {0, 1, 3}) {
             for (std::size_t level = 0; level < tables.GetReferenceTable().size(); ++level) {

@@ -91,13 +91,12 @@ void PrintTables(const Timings& floor, const std::vector<Case>& cases) {
     }
 }
 
-/// With `dialogOnly`, only the plain bracket is merged silently, for the Start that the dialog is compared with; with
-/// `ghostsOnly`, the plain bracket and its ghost removal alone, and nothing else is timed.
-void RunBenchmark(bool dialogOnly, bool ghostsOnly) {
+/// With only the plain bracket merged silently, for the Start that the dialog is compared with, the dialog alone is
+/// timed besides; with the plain bracket and its ghost removal, nothing else.
+void RunBenchmark(Cases which) {
     const PluginLibrary library;
     Lumetra::EntryPoint& plugin = library.GetEntryPoint();
-    std::vector<Case> cases =
-        MakeCases(dialogOnly ? Cases::PlainOnly : ghostsOnly ? Cases::PlainAndGhosts : Cases::All);
+    std::vector<Case> cases = MakeCases(which);
     // The first run starts what the host keeps for the process, its band workers, which are no merge's memory.
     TimeRun(plugin, cases.front().command);
     for (Case& each : cases) {
@@ -118,9 +117,9 @@ void RunBenchmark(bool dialogOnly, bool ghostsOnly) {
         }
     }
     PrintTables(floor, cases);
-    if (ghostsOnly) return;
+    if (which == Cases::PlainAndGhosts) return;
     PrintDialogTimings(plugin, cases.front().command, cases.front().start.GetMedian());
-    if (dialogOnly) return;
+    if (which == Cases::PlainOnly) return;
     const FloatMap scene = RenderSampleScene(kWidth, kHeight);
     PrintToningTimings(scene);
     PrintWholeCommandTimings(scene);
@@ -142,8 +141,12 @@ int main(int argc, char** argv) {
             StandIn::PrintToningTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
         } else if (option == "--whole") {
             StandIn::PrintWholeCommandTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
+        } else if (option == "--dialog") {
+            StandIn::RunBenchmark(StandIn::Cases::PlainOnly);
+        } else if (option == "--ghosts") {
+            StandIn::RunBenchmark(StandIn::Cases::PlainAndGhosts);
         } else {
-            StandIn::RunBenchmark(option == "--dialog", option == "--ghosts");
+            StandIn::RunBenchmark(StandIn::Cases::All);
         }
         return 0;
     } catch (const std::exception& error) {

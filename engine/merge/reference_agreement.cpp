@@ -250,6 +250,21 @@ std::vector<float> Spread(const std::array<float, kLevelCount>& medians, std::si
     return spread;
 }
 
+/// Within the range by a margin far wider than a product and a division round by, and only where those stay among the
+/// normal floats: so a ratio that the merge divides out from a radiance between them never lies beyond the range.
+AgreedRadiances FindAgreedRadiances(AgreementRange range, ReferenceRadiance reference) {
+    constexpr double kMargin = 0x1p-20;
+    constexpr AgreedRadiances kUntold{1.0f, 0.0f};
+    const auto isNormal = [](double value) {
+        return value >= std::numeric_limits<float>::min() && value <= std::numeric_limits<float>::max();
+    };
+    if (!(reference.position <= 1.0f) || !isNormal(reference.radiance) || !(range.least >= 0.0f)) return kUntold;
+    const double lowest = static_cast<double>(range.least) * reference.radiance * (1 + kMargin);
+    const double highest = static_cast<double>(range.greatest) * reference.radiance * (1 - kMargin);
+    if (!(lowest == 0 || isNormal(lowest)) || !isNormal(highest)) return kUntold;
+    return {static_cast<float>(lowest), static_cast<float>(highest)};
+}
+
 }  // namespace
 
 MeasuredAgreement PReferenceAgreement::Measure(const PMergeTables& tables, Images images) {
@@ -281,17 +296,26 @@ PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const Measu
     const std::size_t count = measured.byReference.size();
     fRanges.resize(count);
     fMedians.resize(count);
-    fNeighbourRanges.resize(count);
-    fNeighbourMedians.resize(count);
+    fNeighbourLevels.resize(count);
+    fLevels.resize(count);
+    fAgreedRadiances.resize(count);
     for (std::size_t image = 0; image < count; ++image) {
         if (static_cast<int>(image) == *reference) continue;
         fRanges[image] = Widen(measured.byReference[image].ranges, tables.GetReferenceTable());
         fMedians[image] = Spread(measured.byReference[image].medians, tables.GetReferenceTable().size());
+        for (std::size_t level = 0; level < fRanges[image].size(); ++level) {
+            const auto [least, greatest] = fRanges[image][level];
+            fLevels[image].push_back({least, greatest, fMedians[image][level], 0.0f});
+            fAgreedRadiances[image].push_back(
+                FindAgreedRadiances(fRanges[image][level], tables.GetReferenceTable()[level]));
+        }
         const int neighbour = GetNeighbour(static_cast<int>(image), *reference);
         if (neighbour == *reference) continue;
         const std::size_t size = tables.GetImageTable(static_cast<std::size_t>(neighbour)).size();
-        fNeighbourRanges[image] = Spread(measured.byNeighbour[image].ranges, size);
-        fNeighbourMedians[image] = Spread(measured.byNeighbour[image].medians, size);
+        const std::vector<AgreementRange> ranges = Spread(measured.byNeighbour[image].ranges, size);
+        const std::vector<float> medians = Spread(measured.byNeighbour[image].medians, size);
+        for (std::size_t entry = 0; entry < size; ++entry)
+            fNeighbourLevels[image].push_back({ranges[entry].least, ranges[entry].greatest, medians[entry], 0.0f});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/merge/identity.h"
 #include "engine/merge/merge_tables.h"
 #include "imaging/pixmaps/basic_pixmap.h"
 
@@ -21,6 +22,22 @@ inline constexpr float kWellExposedShare = 0.25f;
 struct AgreementRange {
     float least;
     float greatest;
+};
+
+/// An AgreementRange and the median, side by side, so that one load of four floats reads all three.
+struct AgreementLevel {
+    float least;
+    float greatest;
+    float median;
+    float unused;
+};
+
+/// The radiances between which an image's sample surely agrees with the reference's at a level: its ratio to the
+/// reference's radiance lies within the AgreementRange however a division rounds. Lowest above highest where that is
+/// not told so, as where the reference is clipped.
+struct AgreedRadiances {
+    float lowest;
+    float highest;
 };
 
 /// What the pictures show of one image against the reference, by the reference's 8-bit level, before its noise is
@@ -68,18 +85,25 @@ public:
     /// The median ratio that a still scene shows at each level, as measured, where a level is known; 0 elsewhere.
     /// Indexed as GetRanges.
     std::span<const float> GetMedians(std::size_t image) const { return fMedians[image]; }
+    /// The ranges and medians together, indexed as they are.
+    std::span<const AgreementLevel> GetLevels(std::size_t image) const { return fLevels[image]; }
+    /// Indexed as GetRanges.
+    std::span<const AgreedRadiances> GetAgreedRadiances(std::size_t image) const { return fAgreedRadiances[image]; }
+    /// Tells this agreement from any other.
+    std::uint64_t GetIdentity() const { return fIdentity.Get(); }
 
     /// Between what ratios of its radiance to its neighbour's, as GetNeighbour names it, an image lies where both show
     /// a still scene well, and their median, 0 where a level is not known; indexed as the neighbour's table, by the
     /// neighbour's level. Empty where the neighbour is the reference.
-    std::span<const AgreementRange> GetNeighbourRanges(std::size_t image) const { return fNeighbourRanges[image]; }
-    std::span<const float> GetNeighbourMedians(std::size_t image) const { return fNeighbourMedians[image]; }
+    std::span<const AgreementLevel> GetNeighbourLevels(std::size_t image) const { return fNeighbourLevels[image]; }
 
 private:
     std::vector<std::vector<AgreementRange>> fRanges;
     std::vector<std::vector<float>> fMedians;
-    std::vector<std::vector<AgreementRange>> fNeighbourRanges;
-    std::vector<std::vector<float>> fNeighbourMedians;
+    std::vector<std::vector<AgreementLevel>> fNeighbourLevels;
+    std::vector<std::vector<AgreementLevel>> fLevels;
+    std::vector<std::vector<AgreedRadiances>> fAgreedRadiances;
+    PIdentity fIdentity;
 };
 
 }  // namespace Project

@@ -282,12 +282,12 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         const int level = std::min(pixels[q][fReference][c], 32768);
         const int own = std::min(pixels[q][n][c], 32768);
         const float beside = fLevels[own] * fFactors[n];
-        const float pairMedian = agreement.GetNeighbourMedians(k)[own];
+        const float pairMedian = agreement.GetNeighbourLevels(k)[own].median;
         const float median = agreement.GetMedians(n)[level];
         known = known && pairMedian > 0 && median > 0;
         byPair[c] = beside * pairMedian;
         byReference[c] = beside * agreement.GetMedians(k)[level] / median;
-        const float downward = pairMedian / std::max(agreement.GetNeighbourRanges(k)[own].least, 1e-30f);
+        const float downward = pairMedian / std::max(agreement.GetNeighbourLevels(k)[own].least, 1e-30f);
         if (!(pairSpan >= downward)) pairSpan = downward;
         besideWeight = std::max(besideWeight, fWeights[n][fDeep ? std::min(own >> 7, 255) : own]);
     }

@@ -220,7 +220,10 @@ private:
                         const auto [least, greatest, medians] =
                             LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
                         Float4 share = trusted.ComputeShift(radiance, medians, least, greatest, weight);
-                        if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll()) [[unlikely]] {
+                        // The neighbour is heard only where the reference's noise hides the scene's darkness and
+                        // the image shows the pixel well.
+                        if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll() &&
+                            !(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]).IsAll()) [[unlikely]] {
                             share = JudgeByNeighbour<kGroupWidth>(trusted, share, image, neighbour, neighbourRows,
                                                                   group, radiance, weight, medians, least);
                         }

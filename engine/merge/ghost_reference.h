@@ -116,8 +116,8 @@ public:
         const Mask4 told = hidden & (pairShift > 0.0f) & (pairShift < 1.0f) & (referenceShift > 0.0f) &
                            (referenceShift < 1.0f) & (span < kUntold);
         const Float4 spanSteps = GetSixtyFourthsOfAStop(span);
-        const Float4 pairShare = Truncate(GetSixtyFourthsOfAStop(pairShift.Replace(~told, 1.0f)) * kWholeSpan /
-                                          Max(spanSteps, 1.0f));
+        const Float4 pairShare =
+            Truncate(GetSixtyFourthsOfAStop(pairShift.Replace(~told, 1.0f)) * kWholeSpan / Max(spanSteps, 1.0f));
         const Float4 referenceShare =
             Truncate(GetSixtyFourthsOfAStop(referenceShift.Replace(~told, 1.0f)) * (kWholeSpan / kStepsPerStop));
         const Float4 darker = Max(Max(pairShare, referenceShare), -kMostShare);

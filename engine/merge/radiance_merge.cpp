@@ -223,7 +223,8 @@ private:
                         // The neighbour is heard only where the reference's noise hides the scene's darkness and
                         // the image shows the pixel well.
                         if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll() &&
-                            !(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]).IsAll()) [[unlikely]] {
+                            !(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]).IsAll())
+                            [[unlikely]] {
                             share = JudgeByNeighbour<kGroupWidth>(trusted, share, image, neighbour, neighbourRows,
                                                                   group, radiance, weight, medians, least);
                         }
@@ -243,7 +244,8 @@ private:
                             const Channels<kChannels>& least) const {
         const auto [neighbourWeight, neighbourRadiance] =
             LookUp<kGroupWidth>(fTables.GetImageTable(neighbour).data(), neighbourRows, group);
-        const Levels pair = LookUpLevels<kGroupWidth>(fAgreement.GetNeighbourLevels(image).data(), neighbourRows, group);
+        const Levels pair =
+            LookUpLevels<kGroupWidth>(fAgreement.GetNeighbourLevels(image).data(), neighbourRows, group);
         const Mask4 tells = ~(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]) &
                             ~(GetLargest(neighbourWeight) < fWellExposed[static_cast<std::size_t>(neighbour)]);
         const Levels neighbourLevels =
@@ -333,8 +335,7 @@ private:
                 // Where an image shows a ghost, it gives all its weight up, and the reference takes it: however dark or
                 // noisy, the reference's own sample then wins over what the ghost shows, in every channel at once.
                 const PGhostReference<kChannels>& trusted = fReferences[group];
-                const Mask4 ghost =
-                    (LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f) & ~trusted.IsClipped();
+                const Mask4 ghost = (LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f) & ~trusted.IsClipped();
                 const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
                 const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | ghost);
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });

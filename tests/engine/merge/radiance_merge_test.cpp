@@ -414,8 +414,9 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
 TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost) {
     // On x squared, the darkest image, six stops under the middle one and usable from 5 to 250, as the reference. It
     // shows a still scene at levels 6 to 15, within noise of its least usable level, so that it cannot tell how dark
-    // the scene may be; the middle image shows the scene plainly, and the brightest as the middle one does. Over a block the brightest image shows something a
-    // quarter as bright: the middle image, beside it on the way to the reference, tells that it moved.
+    // the scene may be; the middle image shows the scene plainly, and the brightest as the middle one does. Over a
+    // block the brightest image shows something a quarter as bright: the middle image, beside it on the way to the
+    // reference, tells that it moved.
     const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     constexpr int kWidth = 256;
     constexpr int kRowsPerLevel = 4;
@@ -431,8 +432,8 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
             // What the reference shows as one level, the others tell apart.
             const int middle = 8 * shown + p % 8 - 4;
             const int brightest = static_cast<int>(std::lround(std::sqrt(2.0) * middle));
-            pixels.push_back({Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{middle}},
-                              Levels{{shown}}});
+            pixels.push_back(
+                {Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{middle}}, Levels{{shown}}});
         }
     }
     Bracket bracket{.images = {Image(1), Image(0), Image(-6)}, .channels = 1};
@@ -448,7 +449,8 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
         if (inGhost(pixels[p][2][0], x)) {
             // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
             EXPECT_NEAR(std::log2(value / squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
-        } else if (x > kGhostPixels + kGhostRegionReach || y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
+        } else if (x > kGhostPixels + kGhostRegionReach ||
+                   y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
                    y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach) {
             moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
         }
@@ -461,8 +463,8 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
 TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImagesThatShowThemTellThem) {
     // On x squared, the brightest image as the reference. It clips a window that the others show plainly, some stops
     // above a dark wall, and alone shows something bright before the wall at the window's edge: around that thing the
-    // others are ghosts, and the region that says so reaches a few pixels into the window. The reference's white there says
-    // only that the window is no darker; the others say what it is. Rows above show a still scene at the thing's
+    // others are ghosts, and the region that says so reaches a few pixels into the window. The reference's white there
+    // says only that the window is no darker; the others say what it is. Rows above show a still scene at the thing's
     // levels, so that the pictures tell what the others show there.
     constexpr int kWidth = 128;
     constexpr int kScene = 20;
@@ -470,8 +472,8 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
     constexpr int kWindowEnd = 40;
     constexpr int kThing = 200;
     const auto levelOf = [](double radiance, double exposureValue) {
-        return static_cast<int>(std::clamp(std::lround(256 * std::sqrt(radiance * std::exp2(exposureValue)) - 0.5),
-                                           0L, 255L));
+        return static_cast<int>(
+            std::clamp(std::lround(256 * std::sqrt(radiance * std::exp2(exposureValue)) - 0.5), 0L, 255L));
     };
     const auto inThing = [](int x, int y) {
         return kWindowEnd <= x && x < kWindowEnd + 8 && kScene + 4 <= y && y < kScene + 12;

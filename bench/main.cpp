@@ -53,14 +53,18 @@ std::vector<Exposure> PhotographEveryStop(const FloatMap& scene, const Camera& c
     return bracket;
 }
 
-/// The first is the one that the others are compared with; `plainOnly` makes only that.
-std::vector<Case> MakeCases(bool plainOnly) {
+/// Which of the silent merges a run times.
+enum class Cases { All, PlainOnly, PlainAndGhosts };
+
+/// The first is the one that the others are compared with.
+std::vector<Case> MakeCases(Cases which) {
     const Camera camera{.noise = kNoise};
     const FloatMap scene = RenderSampleScene(kWidth, kHeight);
     const Command plain{PhotographBracket(scene, camera)};
-    if (plainOnly) return {{"5 x 24 MP, 8 bits", plain}};
+    if (which == Cases::PlainOnly) return {{"5 x 24 MP, 8 bits", plain}};
     Command withoutGhosts = plain;
     withoutGhosts.parameters.Put(Lumetra::kKey_GhostReference, kMiddleSource);
+    if (which == Cases::PlainAndGhosts) return {{"5 x 24 MP, 8 bits", plain}, {"with ghost removal", withoutGhosts}};
 
     return {
         {"5 x 24 MP, 8 bits", plain},
@@ -87,11 +91,12 @@ void PrintTables(const Timings& floor, const std::vector<Case>& cases) {
     }
 }
 
-/// With `dialogOnly`, only the plain bracket is merged silently, for the Start that the dialog is compared with.
-void RunBenchmark(bool dialogOnly) {
+/// With only the plain bracket merged silently, for the Start that the dialog is compared with, the dialog alone is
+/// timed besides; with the plain bracket and its ghost removal, nothing else.
+void RunBenchmark(Cases which) {
     const PluginLibrary library;
     Lumetra::EntryPoint& plugin = library.GetEntryPoint();
-    std::vector<Case> cases = MakeCases(dialogOnly);
+    std::vector<Case> cases = MakeCases(which);
     // The first run starts what the host keeps for the process, its band workers, which are no merge's memory.
     TimeRun(plugin, cases.front().command);
     for (Case& each : cases) {
@@ -112,8 +117,9 @@ void RunBenchmark(bool dialogOnly) {
         }
     }
     PrintTables(floor, cases);
+    if (which == Cases::PlainAndGhosts) return;
     PrintDialogTimings(plugin, cases.front().command, cases.front().start.GetMedian());
-    if (dialogOnly) return;
+    if (which == Cases::PlainOnly) return;
     const FloatMap scene = RenderSampleScene(kWidth, kHeight);
     PrintToningTimings(scene);
     PrintWholeCommandTimings(scene);
@@ -123,7 +129,7 @@ void RunBenchmark(bool dialogOnly) {
 }  // namespace StandIn
 
 /// `--dialog` times the merge dialog alone, against the plain Start; `--toning` the toning alone; `--whole` the whole
-/// command alone.
+/// command alone; `--ghosts` the silent merge of the plain bracket and of its ghost removal alone.
 /// `--photographs FOLDER` only writes the whole command's camera files there.
 int main(int argc, char** argv) {
     const std::string_view option = argc > 1 ? argv[1] : "";
@@ -135,8 +141,12 @@ int main(int argc, char** argv) {
             StandIn::PrintToningTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
         } else if (option == "--whole") {
             StandIn::PrintWholeCommandTimings(StandIn::RenderSampleScene(StandIn::kWidth, StandIn::kHeight));
+        } else if (option == "--dialog") {
+            StandIn::RunBenchmark(StandIn::Cases::PlainOnly);
+        } else if (option == "--ghosts") {
+            StandIn::RunBenchmark(StandIn::Cases::PlainAndGhosts);
         } else {
-            StandIn::RunBenchmark(option == "--dialog");
+            StandIn::RunBenchmark(StandIn::Cases::All);
         }
         return 0;
     } catch (const std::exception& error) {

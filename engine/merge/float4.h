@@ -31,6 +31,7 @@ public:
     static constexpr int kLaneCount = 4;
 
     struct Pairs;
+    struct Quads;
 
     Float4() : fLanes(_mm_setzero_ps()) {}
     /// The same value in every lane.
@@ -42,6 +43,8 @@ public:
     }
     /// Reads two adjacent floats for each lane.
     static Pairs LoadPairs(const void* lane0, const void* lane1, const void* lane2, const void* lane3);
+    /// Reads four adjacent floats for each lane.
+    static Quads LoadQuads(const void* lane0, const void* lane1, const void* lane2, const void* lane3);
     /// Writes the first `kCount` lanes.
     template <int kCount>
     void Store(float* values) const {
@@ -76,6 +79,7 @@ public:
     }
     friend Mask4 operator<(Float4 a, Float4 b) { return Mask4(_mm_cmplt_ps(a.fLanes, b.fLanes)); }
     friend Mask4 operator>(Float4 a, Float4 b) { return b < a; }
+    friend Mask4 operator<=(Float4 a, Float4 b) { return Mask4(_mm_cmple_ps(a.fLanes, b.fLanes)); }
 
 private:
     static constexpr int kMantissaBits = 23;
@@ -101,6 +105,22 @@ inline Float4::Pairs Float4::LoadPairs(const void* lane0, const void* lane1, con
     const __m128 low = LoadTwoPairs(lane0, lane1);
     const __m128 high = LoadTwoPairs(lane2, lane3);
     return {_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))};
+}
+
+struct Float4::Quads {
+    Float4 first;
+    Float4 second;
+    Float4 third;
+    Float4 fourth;
+};
+
+inline Float4::Quads Float4::LoadQuads(const void* lane0, const void* lane1, const void* lane2, const void* lane3) {
+    __m128 first = _mm_loadu_ps(static_cast<const float*>(lane0));
+    __m128 second = _mm_loadu_ps(static_cast<const float*>(lane1));
+    __m128 third = _mm_loadu_ps(static_cast<const float*>(lane2));
+    __m128 fourth = _mm_loadu_ps(static_cast<const float*>(lane3));
+    _MM_TRANSPOSE4_PS(first, second, third, fourth);
+    return {first, second, third, fourth};
 }
 
 inline void Float4::StoreTriples(Float4 a, Float4 b, Float4 c, float* values) {

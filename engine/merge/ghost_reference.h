@@ -2,6 +2,7 @@
 
 #include "engine/histogram/luminance.h"
 #include "engine/merge/channels.h"
+#include "engine/merge/ghost_regions.h"
 #include "engine/merge/merge_tables.h"
 
 namespace Project {
@@ -54,7 +55,8 @@ public:
     /// GetSixtyFourthsOfAStop counts them, above 0 brighter and below 0 darker. Noise scatters it either way around 0,
     /// so that over a neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one
     /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
-    /// usable levels, light beyond the greatest ratio, and where it is clipped, a brightest channel short of its own.
+    /// usable levels, light beyond a stop under the greatest ratio, and where it is clipped, a brightest channel short
+    /// of its own. A share counts for at most kGhostMostShare either way.
     /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known or the reference
     /// shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
@@ -72,7 +74,7 @@ public:
         });
         const Float4 brightness = Brightness(radiance);
         Float4 shift = brightness / Brightness(expected);
-        shift = shift.Replace(fUnderUsable, Max(brightness / Brightness(bound), 1.0f));
+        shift = shift.Replace(fUnderUsable, Max(brightness * kUnderUsableTightening / Brightness(bound), 1.0f));
         shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
         const Mask4 oneSided = fUnderUsable | fClipped;
         brighterSpan = brighterSpan.Replace(oneSided, kOneSidedSpan);
@@ -81,8 +83,45 @@ public:
                            (shift > 0.0f) & (shift < kUntold) & (brighterSpan < kUntold) & (darkerSpan < kUntold);
         const Float4 steps = GetSixtyFourthsOfAStop(shift);
         const Float4 spanSteps = GetSixtyFourthsOfAStop(darkerSpan.Replace(steps > 0.0f, brighterSpan));
-        const Float4 share = Truncate(steps * kWholeSpan / spanSteps);
+        const Float4 share = Max(Min(Truncate(steps * kWholeSpan / spanSteps), kMostShare), -kMostShare);
         return share.Where(told & (spanSteps > 0.0f));
+    }
+
+    /// How far the image's luminance lies from what a still scene shows, as ComputeShift counts it, where the
+    /// reference's noise hides how dark the scene may be, as a `least` ratio of 0 says, and where the image beside it
+    /// on the way to the reference shows the pixel well, as the image itself does, in the lanes of `neighbourTells`:
+    /// there the neighbour tells how dark the scene is. It shows `neighbour`. Measured between the two, a still scene
+    /// shows the image from `pairLeast` to `pairMedians` times that, and measured against the reference, `medians`
+    /// where the neighbour shows `neighbourMedians`; only where both find the image darker than they lead one to
+    /// expect does it shift, by the lesser of its share of the span down to the least and its stops. `share` is what
+    /// ComputeShift gave; where the neighbour finds the image darker than that says, its finding is the image's share.
+    Float4 ComputeDarkerShift(Float4 share, const Channels<kChannels>& radiance, const Channels<kChannels>& least,
+                              const Channels<kChannels>& neighbour, const Channels<kChannels>& pairMedians,
+                              const Channels<kChannels>& pairLeast, const Channels<kChannels>& medians,
+                              const Channels<kChannels>& neighbourMedians, Mask4 neighbourTells) const {
+        const Mask4 hidden = ~(GetSmallest(least) > 0.0f) & neighbourTells & (GetSmallest(pairMedians) > 0.0f) &
+                             (GetSmallest(neighbourMedians) > 0.0f);
+        if (!hidden.IsAny()) return share;
+        Channels<kChannels> byPair;
+        Channels<kChannels> byReference;
+        Float4 span = 1.0f;
+        ForEachChannel<kChannels>([&](std::size_t c) {
+            byPair[c] = neighbour[c] * pairMedians[c];
+            byReference[c] = neighbour[c] * medians[c] / neighbourMedians[c];
+            span = Max(span, pairMedians[c] / Max(pairLeast[c], kLeastRatio));
+        });
+        const Float4 brightness = Brightness(radiance);
+        const Float4 pairShift = brightness / Brightness(byPair);
+        const Float4 referenceShift = brightness / Brightness(byReference);
+        const Mask4 told = hidden & (pairShift > 0.0f) & (pairShift < 1.0f) & (referenceShift > 0.0f) &
+                           (referenceShift < 1.0f) & (span < kUntold);
+        const Float4 spanSteps = GetSixtyFourthsOfAStop(span);
+        const Float4 pairShare =
+            Truncate(GetSixtyFourthsOfAStop(pairShift.Replace(~told, 1.0f)) * kWholeSpan / Max(spanSteps, 1.0f));
+        const Float4 referenceShare =
+            Truncate(GetSixtyFourthsOfAStop(referenceShift.Replace(~told, 1.0f)) * (kWholeSpan / kStepsPerStop));
+        const Float4 darker = Max(Max(pairShare, referenceShare), -kMostShare);
+        return share.Replace(told & (spanSteps > 0.0f) & (darker < Min(share, 0.0f - share)), darker);
     }
 
     /// The factor for the weights of an image that lies `deviation` from the reference.
@@ -100,6 +139,11 @@ public:
     /// sample takes the weight that they lose.
     Mask4 TakesLostWeight() const { return fTakesLostWeight; }
 
+    /// Where the reference is clipped it tells only that the scene is no darker, and its own sample may lie far below
+    /// what is there: an image that shows more light, as ComputeFactor finds, says what that is, within a ghost's
+    /// region too.
+    Mask4 IsClipped() const { return fClipped; }
+
 private:
     /// Of the usable range.
     static constexpr float kDeepestShadow = 0.02f;
@@ -107,7 +151,13 @@ private:
     static constexpr float kClippedLeastDeviation = 0.1f;
     /// Beyond a one-sided bound, a shift spans this much: a stop.
     static constexpr float kOneSidedSpan = 2.0f;
-    static constexpr float kWholeSpan = 64;
+    /// Below its usable levels the reference bounds a single sample only as far as its noise may hide a brighter
+    /// scene; over a square noise evens out, and a shift counts from a stop under that bound.
+    static constexpr float kUnderUsableTightening = 2.0f;
+    static constexpr float kWholeSpan = kGhostWholeSpan;
+    /// As GetSixtyFourthsOfAStop counts them.
+    static constexpr float kStepsPerStop = 64;
+    static constexpr float kMostShare = kGhostMostShare;
     /// A shift beyond this tells nothing but that the curve gives no light at one end.
     static constexpr float kUntold = 1e30f;
     /// Keeps the division of a shortfall finite where any ratio agrees.

@@ -9,12 +9,12 @@ namespace Project {
 namespace {
 
 /// Of the square that a pixel is judged over: two pixels either way.
-constexpr int kJudgedReach = 2;
+constexpr int kJudgedReach = kGhostSquareSide / 2;
 /// A pixel is a ghost where, over its square, the image's light lies on average more than this share of the way from
 /// what a still scene shows to the end of what it may show, in sixty-fourths: noise evens out over the square, and a
 /// reference's shadows, where its noise spans stops, are judged by their own wide spans.
-constexpr int kShiftedShare = 32;
-constexpr int kWideningReach = 1;
+constexpr int kShiftedShare = kGhostShiftedShare;
+constexpr int kWideningReach = 2;
 static_assert(kJudgedReach + kWideningReach == kGhostRegionReach);
 
 /// Four lanes at a time; every loop below ends with the pixels that do not fill four.
@@ -69,7 +69,7 @@ void AddRow(const int* change, int width, int* values) {
 
 void PGhostRegions::Find(std::span<const float> shares, int width, int rows, std::span<float> ghosts) {
     const auto at = [&](int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width); };
-    // Rows of the judged pixels carry a pixel of padding on either side, for the widening across.
+    // Rows of the judged pixels carry the widening's reach of padding on either side, for the widening across.
     const int paddedWidth = width + 2 * kWideningReach;
     const auto paddedAt = [&](int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(paddedWidth); };
     fPadded.assign(static_cast<std::size_t>(width + 2 * kJudgedReach), 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/merge/identity.h"
 #include "engine/response/exposure_profile.h"
 #include "engine/response/response_polynomial.h"
 
@@ -50,12 +51,15 @@ public:
     /// Indexed by level, as is the reference's table.
     std::span<const WeightedRadiance> GetImageTable(std::size_t image) const { return fImageTables[image]; }
     std::span<const ReferenceRadiance> GetReferenceTable() const { return fReferenceTable; }
+    /// Tells these tables from any others.
+    std::uint64_t GetIdentity() const { return fIdentity.Get(); }
 
 private:
     SampleDepth fDepth;
     std::optional<int> fReference;
     std::vector<std::vector<WeightedRadiance>> fImageTables;
     std::vector<ReferenceRadiance> fReferenceTable;
+    PIdentity fIdentity;
 };
 
 }  // namespace Project

@@ -31,6 +31,8 @@ constexpr float kLeastChannelShare = 0.05f;
 constexpr int kJudgedRows = 32;
 
 enum class Ghosts { Keep, Remove };
+/// What a row is judged for: the factors of the rows merged, the shares of every row that a region reaches.
+enum class Judging { Factors, Shares, Both };
 
 /// The weighted mean of the radiances of four pixels, gathered one image at a time.
 template <std::size_t kChannels>
@@ -77,7 +79,12 @@ public:
           fFactors(work.factors),
           fShares(work.shares),
           fGhosts(work.ghosts),
-          fRegions(work.regions) {
+          fRegions(work.regions),
+          fJudged(work.judged) {
+        for (std::size_t image = 0; image < images.size(); ++image) {
+            const std::span table = tables.GetImageTable(image);
+            fWellExposed.push_back(kWellExposedShare * std::ranges::max(table, {}, &WeightedRadiance::weight).weight);
+        }
         fFactors.resize(images.size());
         fShares.resize(images.size());
         fGhosts.resize(images.size());
@@ -89,29 +96,56 @@ public:
 
     /// Judges every image against the reference in the rows from `top` up to `bottom`, and as far beyond them as a
     /// ghost's region reaches, and finds where each shows a ghost; MergeRow then merges those rows. Since the rows
-    /// beyond are judged as the rows themselves, the decision is the same however the picture is cut into rows.
+    /// beyond are judged as the rows themselves, the decision is the same however the picture is cut into rows. The
+    /// rows beyond need only their shares, and the first of them keep those of the last call where it judged the same.
     void FindGhosts(int top, int bottom) {
         const int height = fImages[static_cast<std::size_t>(*fTables.GetReference())]->GetHeight();
-        fJudgedTop = std::max(top - kGhostRegionReach, -fImageOffset);
+        const int judgedTop = std::max(top - kGhostRegionReach, -fImageOffset);
         const int judgedBottom = std::min(bottom + kGhostRegionReach, height - fImageOffset);
-        const auto size = static_cast<std::size_t>(fRadiance.GetWidth()) * (judgedBottom - fJudgedTop);
+        const int rows = judgedBottom - judgedTop;
+        const int kept = fJudged.CountSame(fTables, fAgreement, fImages, kChannels, judgedTop + fImageOffset, rows);
+        const auto width = static_cast<std::ptrdiff_t>(fRadiance.GetWidth());
+        const auto size = static_cast<std::size_t>(width * rows);
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == *fTables.GetReference()) continue;
+            std::vector<float>& shares = fShares[image];
+            if (kept > 0 && fJudged.GetWorkingRow() > 0) {
+                const auto keptShares = shares.begin() + width * fJudged.GetWorkingRow();
+                std::copy(keptShares, keptShares + width * kept, shares.begin());
+            }
             fFactors[image].resize(size);
-            fShares[image].resize(size);
+            shares.resize(size);
             fGhosts[image].resize(size);
         }
-        for (int y = fJudgedTop; y < judgedBottom; ++y) {
-            ForEachRun(y, [&]<int kGroupWidth>(IntPoint start, int width) { JudgeRun<kGroupWidth>(start, width); });
+        fJudgedTop = judgedTop;
+        for (int y = judgedTop; y < judgedBottom; ++y) {
+            const bool merged = top <= y && y < bottom;
+            if (y - judgedTop < kept) {
+                if (merged) JudgeRow<Judging::Factors>(y);
+            } else if (merged) {
+                JudgeRow<Judging::Both>(y);
+            } else {
+                JudgeRow<Judging::Shares>(y);
+            }
         }
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == *fTables.GetReference()) continue;
-            fRegions.Find(fShares[image], fRadiance.GetWidth(), judgedBottom - fJudgedTop, fGhosts[image]);
+            fRegions.Find(fShares[image], fRadiance.GetWidth(), judgedBottom - judgedTop, fGhosts[image]);
         }
+        // Those that the rows beyond the next call's first begin with, where it goes on from this one.
+        const int remembered = std::min(2 * kGhostRegionReach, rows);
+        fJudged.Keep(fTables, fAgreement, fImages, kChannels, judgedBottom - remembered + fImageOffset, remembered,
+                     rows - remembered);
     }
 
 private:
     using Rows = std::array<const Sample*, kChannels>;
+
+    template <Judging kJudging>
+    void JudgeRow(int y) {
+        ForEachRun(y,
+                   [&]<int kGroupWidth>(IntPoint start, int width) { JudgeRun<kGroupWidth, kJudging>(start, width); });
+    }
 
     /// Calls `step` with the start and width of each run of row `y`, and the width of its groups.
     template <class Step>
@@ -141,42 +175,117 @@ private:
     }
 
     /// The factor that each pixel's own samples, and its neighbours' where misalignment may explain them, give each
-    /// image but the reference, and how far its light shifts from the reference's.
-    template <int kGroupWidth>
+    /// image but the reference, and how far its light shifts from the reference's, as `kJudging` asks.
+    template <int kGroupWidth, Judging kJudging>
     [[gnu::flatten]] void JudgeRun(IntPoint start, int width) {
+        constexpr bool kFactors = kJudging != Judging::Shares;
+        constexpr bool kShares = kJudging != Judging::Factors;
         const std::size_t groupCount = static_cast<std::size_t>(width / kGroupWidth);
         const int reference = *fTables.GetReference();
         fReferenceRows = GetRows(reference, start);
         ReadReference<kGroupWidth>(groupCount);
-        fReferenceEdges.Find(*fImages[reference], {start.x, start.y + fImageOffset}, width);
+        if constexpr (kFactors) fReferenceEdges.Find(*fImages[reference], {start.x, start.y + fImageOffset}, width);
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == reference) continue;
             const WeightedRadiance* table = fTables.GetImageTable(image).data();
-            const AgreementRange* ranges = fAgreement.GetRanges(image).data();
-            const float* medians = fAgreement.GetMedians(image).data();
+            const AgreementLevel* levels = fAgreement.GetLevels(image).data();
+            const AgreedRadiances* agreed = fAgreement.GetAgreedRadiances(image).data();
             const Rows rows = GetRows(image, start);
+            // The image beside it on the way to the reference, which tells how dark the scene is where the
+            // reference's noise hides it.
+            const int neighbour = GetNeighbour(image, reference);
+            const bool hasNeighbour = neighbour != reference;
+            const Rows neighbourRows = hasNeighbour ? GetRows(neighbour, start) : rows;
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
             float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
             for (std::size_t group = 0; group < groupCount; ++group) {
                 const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
-                const auto [least, greatest] = LookUp<kGroupWidth>(ranges, fReferenceRows, group);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
-                const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
-                Float4 factor = trusted.ComputeFactor(deviation);
-                // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
-                // Misalignment explains a doubt only on an edge of the reference.
                 const int offset = static_cast<int>(group) * kGroupWidth;
-                const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
-                                      GetReferenceEdges<kGroupWidth>(offset);
-                if (doubted.IsAny()) [[unlikely]] {
-                    factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
+                if constexpr (kFactors) {
+                    // Where the image surely agrees, its factor is 1, and nothing is doubted; where its sample weighs
+                    // nothing at all, no factor changes what it adds.
+                    if (NeedsNoFactor<kGroupWidth>(agreed, weight, radiance, group)) {
+                        Float4(1.0f).template Store<kGroupWidth>(factors + offset);
+                    } else {
+                        JudgeFactor<kGroupWidth>(image, start, group, trusted, weight, radiance, factors);
+                    }
                 }
-                factor.template Store<kGroupWidth>(factors + offset);
-                const Channels<kChannels> expected = Gather<kGroupWidth>(medians, fReferenceRows, group);
-                trusted.ComputeShift(radiance, expected, least, greatest, weight)
-                    .template Store<kGroupWidth>(shares + offset);
+                if constexpr (kShares) {
+                    // As often as not an image's samples weigh too little to tell anything in all four pixels, and
+                    // ComputeShift gives 0 for those.
+                    if (!(GetLargest(weight) > kNegligibleWeight).IsAny()) {
+                        Float4().template Store<kGroupWidth>(shares + offset);
+                    } else {
+                        const auto [least, greatest, medians] =
+                            LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
+                        Float4 share = trusted.ComputeShift(radiance, medians, least, greatest, weight);
+                        // The neighbour is heard only where the reference's noise hides the scene's darkness and
+                        // the image shows the pixel well.
+                        if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll() &&
+                            !(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]).IsAll())
+                            [[unlikely]] {
+                            share = JudgeByNeighbour<kGroupWidth>(trusted, share, image, neighbour, neighbourRows,
+                                                                  group, radiance, weight, medians, least);
+                        }
+                        share.template Store<kGroupWidth>(shares + offset);
+                    }
+                }
             }
         }
+    }
+
+    /// `share`, as PGhostReference::ComputeDarkerShift finds it where the image `neighbour` tells how dark the scene
+    /// is, of the group `group` of the run whose rows of the neighbour are `neighbourRows`.
+    template <int kGroupWidth>
+    Float4 JudgeByNeighbour(const PGhostReference<kChannels>& trusted, Float4 share, int image, int neighbour,
+                            const Rows& neighbourRows, std::size_t group, const Channels<kChannels>& radiance,
+                            const Channels<kChannels>& weight, const Channels<kChannels>& medians,
+                            const Channels<kChannels>& least) const {
+        const auto [neighbourWeight, neighbourRadiance] =
+            LookUp<kGroupWidth>(fTables.GetImageTable(neighbour).data(), neighbourRows, group);
+        const Levels pair =
+            LookUpLevels<kGroupWidth>(fAgreement.GetNeighbourLevels(image).data(), neighbourRows, group);
+        const Mask4 tells = ~(GetLargest(weight) < fWellExposed[static_cast<std::size_t>(image)]) &
+                            ~(GetLargest(neighbourWeight) < fWellExposed[static_cast<std::size_t>(neighbour)]);
+        const Levels neighbourLevels =
+            LookUpLevels<kGroupWidth>(fAgreement.GetLevels(neighbour).data(), fReferenceRows, group);
+        return trusted.ComputeDarkerShift(share, radiance, least, neighbourRadiance, pair.medians, pair.least, medians,
+                                          neighbourLevels.medians, tells);
+    }
+
+    /// Whether, in every lane of a group, the image's sample weighs nothing or its `radiance` surely agrees with the
+    /// reference in every channel.
+    template <int kGroupWidth>
+    bool NeedsNoFactor(const AgreedRadiances* agreed, const Channels<kChannels>& weight,
+                       const Channels<kChannels>& radiance, std::size_t group) const {
+        Mask4 weightless = ~Mask4();
+        ForEachChannel<kChannels>(
+            [&](std::size_t c) { weightless = weightless & (weight[c] <= 0.0f) & (Float4(0.0f) <= weight[c]); });
+        if (weightless.IsAll()) return true;
+        const auto [lowest, highest] = LookUp<kGroupWidth>(agreed, fReferenceRows, group);
+        Mask4 agrees = ~Mask4();
+        ForEachChannel<kChannels>(
+            [&](std::size_t c) { agrees = agrees & (lowest[c] <= radiance[c]) & (radiance[c] <= highest[c]); });
+        return (agrees | weightless).IsAll();
+    }
+
+    /// The factor of an image's `group` of the run from `start`, into `factors` from the run's start.
+    template <int kGroupWidth>
+    void JudgeFactor(int image, IntPoint start, std::size_t group, const PGhostReference<kChannels>& trusted,
+                     const Channels<kChannels>& weight, const Channels<kChannels>& radiance, float* factors) const {
+        const auto [least, greatest] = LookUp<kGroupWidth>(fAgreement.GetRanges(image).data(), fReferenceRows, group);
+        const int offset = static_cast<int>(group) * kGroupWidth;
+        const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
+        Float4 factor = trusted.ComputeFactor(deviation);
+        // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
+        // Misalignment explains a doubt only on an edge of the reference.
+        const Mask4 doubted = trusted.Doubts(deviation) & (GetLargest(weight) > kNegligibleWeight) &
+                              GetReferenceEdges<kGroupWidth>(offset);
+        if (doubted.IsAny()) [[unlikely]] {
+            factor = ForgiveMisalignment<kGroupWidth>(image, start, offset, doubted, factor);
+        }
+        factor.template Store<kGroupWidth>(factors + offset);
     }
 
     /// A group is the `kGroupWidth` pixels that share a Float4: four, or at the end of a row one in every lane.
@@ -225,9 +334,9 @@ private:
                 const std::size_t at = judged + group * kGroupWidth;
                 // Where an image shows a ghost, it gives all its weight up, and the reference takes it: however dark or
                 // noisy, the reference's own sample then wins over what the ghost shows, in every channel at once.
-                const Mask4 ghost = LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f;
-                const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
+                const Mask4 ghost = (LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f) & ~trusted.IsClipped();
+                const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
                 const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | ghost);
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
                 Scale(weight, factor);
@@ -264,17 +373,25 @@ private:
         return Float4::Load(lanes.data());
     }
 
-    /// The values of the table's entries for a group's samples.
+    /// The agreement's ranges and medians at the levels of a group's samples.
+    struct Levels {
+        Channels<kChannels> least;
+        Channels<kChannels> greatest;
+        Channels<kChannels> medians;
+    };
     template <int kGroupWidth>
-    static Channels<kChannels> Gather(const float* table, const Rows& rows, std::size_t group) {
-        Channels<kChannels> values;
+    static Levels LookUpLevels(const AgreementLevel* table, const Rows& rows, std::size_t group) {
+        Levels levels;
         ForEachChannel<kChannels>([&](std::size_t c) {
             const auto entry = [&](int lane) {
-                return table[GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth])];
+                return table + GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth]);
             };
-            values[c] = Float4::Set(entry(0), entry(1), entry(2), entry(3));
+            const Float4::Quads quads = Float4::LoadQuads(entry(0), entry(1), entry(2), entry(3));
+            levels.least[c] = quads.first;
+            levels.greatest[c] = quads.second;
+            levels.medians[c] = quads.third;
         });
-        return values;
+        return levels;
     }
 
     /// The two halves of the table's entries for a group's samples.
@@ -373,6 +490,9 @@ private:
     std::vector<std::vector<float>>& fShares;
     std::vector<std::vector<float>>& fGhosts;
     PGhostRegions& fRegions;
+    PJudgedRows& fJudged;
+    /// Indexed as the images: the least weight of a sample that shows its pixel well.
+    std::vector<float> fWellExposed;
     int fJudgedTop = 0;
     /// Those of the run being merged.
     Rows fReferenceRows{};

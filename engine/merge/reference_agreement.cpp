@@ -18,8 +18,6 @@ using Images = std::span<const CBasicPixmap* const>;
 
 /// Every second pixel of every second row tells a level's ratios as well as all of them, in a quarter of the time.
 constexpr int kSampleSpacing = 2;
-/// An image tells the scene's radiance where its sample weighs at least this share of its heaviest level.
-constexpr float kWellExposedShare = 0.25f;
 /// A level is known from this many samples. Below it, only the reference's noise is allowed for.
 constexpr unsigned kLeastSamples = 32;
 /// The share of a level's samples that may lie beyond either end of its range: some parts of a scene do move.
@@ -64,33 +62,58 @@ int GetEntriesPerLevel(std::span<const ReferenceRadiance> table) {
     return static_cast<int>(table.size()) / kLevelCount;
 }
 
-/// For each 8-bit level of the reference, how the ratios of the image's well exposed samples to it fall.
-template <class Sample>
-std::vector<Histogram> CountRatios(const PMergeTables& tables, Images images, std::size_t image) {
-    const std::span reference = tables.GetReferenceTable();
-    const std::span table = tables.GetImageTable(image);
-    const float wellExposed = kWellExposedShare * std::ranges::max(table, {}, &WeightedRadiance::weight).weight;
-    const int entriesPerLevel = GetEntriesPerLevel(reference);
+float GetWellExposedWeight(std::span<const WeightedRadiance> table) {
+    return kWellExposedShare * std::ranges::max(table, {}, &WeightedRadiance::weight).weight;
+}
 
-    std::vector<Histogram> counts(kLevelCount);
+/// For each 8-bit level of the image `against`, how the ratios of the image's well exposed samples to it fall, where
+/// `against`'s table, of entries with a radiance, gives it `against`'s radiance, and `counts` tells which of its
+/// samples count.
+template <class Sample, class Entry, class Counts>
+std::vector<Histogram> CountRatios(const PMergeTables& tables, Images images, std::size_t image, std::size_t against,
+                                   std::span<const Entry> againstTable, Counts counts) {
+    const std::span table = tables.GetImageTable(image);
+    const float wellExposed = GetWellExposedWeight(table);
+    const int entriesPerLevel = static_cast<int>(againstTable.size()) / kLevelCount;
+
+    std::vector<Histogram> histograms(kLevelCount);
     const CBasicPixmap& own = *images[image];
-    const CBasicPixmap& trusted = *images[static_cast<std::size_t>(*tables.GetReference())];
+    const CBasicPixmap& other = *images[against];
     const int channels = IsRgb(own) ? kRgbChannelCount : 1;
     for (int channel = 0; channel < channels; ++channel) {
         for (int y = 0; y < own.GetHeight(); y += kSampleSpacing) {
             const std::span samples = own.GetRow<Sample>(channel, y);
-            const std::span trustedSamples = trusted.GetRow<Sample>(channel, y);
+            const std::span otherSamples = other.GetRow<Sample>(channel, y);
             for (int x = 0; x < own.GetWidth(); x += kSampleSpacing) {
                 const WeightedRadiance& sample = table[GetTableEntry(samples[x])];
                 if (!(sample.weight >= wellExposed)) continue;
-                const unsigned entry = GetTableEntry(trustedSamples[x]);
-                const float ratio = sample.radiance / reference[entry].radiance;
+                const unsigned entry = GetTableEntry(otherSamples[x]);
+                if (!counts(againstTable[entry])) continue;
+                const float ratio = sample.radiance / againstTable[entry].radiance;
                 if (!(ratio > 0)) continue;
-                ++counts[std::min<unsigned>(entry / entriesPerLevel, kMaxLevel)][FindBin(ratio)];
+                ++histograms[std::min<unsigned>(entry / entriesPerLevel, kMaxLevel)][FindBin(ratio)];
             }
         }
     }
-    return counts;
+    return histograms;
+}
+
+/// For each 8-bit level of the reference, how the ratios of the image's well exposed samples to it fall.
+template <class Sample>
+std::vector<Histogram> CountRatios(const PMergeTables& tables, Images images, std::size_t image) {
+    return CountRatios<Sample>(tables, images, image, static_cast<std::size_t>(*tables.GetReference()),
+                               tables.GetReferenceTable(), [](const ReferenceRadiance&) { return true; });
+}
+
+/// For each 8-bit level of the image's neighbour, how the ratios of the image's well exposed samples to its well
+/// exposed samples fall.
+template <class Sample>
+std::vector<Histogram> CountNeighbourRatios(const PMergeTables& tables, Images images, std::size_t image,
+                                            std::size_t neighbour) {
+    const std::span table = tables.GetImageTable(neighbour);
+    const float wellExposed = GetWellExposedWeight(table);
+    return CountRatios<Sample>(tables, images, image, neighbour, table,
+                               [&](const WeightedRadiance& entry) { return entry.weight >= wellExposed; });
 }
 
 /// The bin in which the count of the samples before it and in it first exceeds `count`.
@@ -209,6 +232,15 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
     return ranges;
 }
 
+/// The measured ranges of each level for every entry of a table of `size` entries.
+std::vector<AgreementRange> Spread(const std::array<AgreementRange, kLevelCount>& ranges, std::size_t size) {
+    const std::size_t entriesPerLevel = size / kLevelCount;
+    std::vector<AgreementRange> spread(size);
+    for (std::size_t entry = 0; entry < size; ++entry)
+        spread[entry] = ranges[std::min<std::size_t>(entry / entriesPerLevel, kMaxLevel)];
+    return spread;
+}
+
 /// Each level's median for every entry of a table of `size` entries.
 std::vector<float> Spread(const std::array<float, kLevelCount>& medians, std::size_t size) {
     const std::size_t entriesPerLevel = size / kLevelCount;
@@ -218,20 +250,42 @@ std::vector<float> Spread(const std::array<float, kLevelCount>& medians, std::si
     return spread;
 }
 
+/// Within the range by a margin far wider than a product and a division round by, and only where those stay among the
+/// normal floats: so a ratio that the merge divides out from a radiance between them never lies beyond the range.
+AgreedRadiances FindAgreedRadiances(AgreementRange range, ReferenceRadiance reference) {
+    constexpr double kMargin = 0x1p-20;
+    constexpr AgreedRadiances kUntold{1.0f, 0.0f};
+    const auto isNormal = [](double value) {
+        return value >= std::numeric_limits<float>::min() && value <= std::numeric_limits<float>::max();
+    };
+    if (!(reference.position <= 1.0f) || !isNormal(reference.radiance) || !(range.least >= 0.0f)) return kUntold;
+    const double lowest = static_cast<double>(range.least) * reference.radiance * (1 + kMargin);
+    const double highest = static_cast<double>(range.greatest) * reference.radiance * (1 - kMargin);
+    if (!(lowest == 0 || isNormal(lowest)) || !isNormal(highest)) return kUntold;
+    return {static_cast<float>(lowest), static_cast<float>(highest)};
+}
+
 }  // namespace
 
 MeasuredAgreement PReferenceAgreement::Measure(const PMergeTables& tables, Images images) {
     const std::optional reference = tables.GetReference();
     if (!reference) return {};
-    MeasuredAgreement measured(images.size());
-    for (std::size_t image = 0; image < images.size(); ++image) {
-        if (static_cast<int>(image) == *reference) continue;
-        const std::vector<Histogram> counts = tables.GetDepth() == SampleDepth::Sixteen
-                                                  ? CountRatios<std::uint16_t>(tables, images, image)
-                                                  : CountRatios<std::uint8_t>(tables, images, image);
+    const bool deep = tables.GetDepth() == SampleDepth::Sixteen;
+    const auto measure = [](const std::vector<Histogram>& counts) {
         std::array<std::optional<BinSpan>, kLevelCount> spans;
         std::ranges::transform(counts, spans.begin(), MeasureSpan);
-        measured[image] = Smooth(spans);
+        return Smooth(spans);
+    };
+    MeasuredAgreement measured{std::vector<MeasuredLevels>(images.size()), std::vector<MeasuredLevels>(images.size())};
+    for (std::size_t image = 0; image < images.size(); ++image) {
+        if (static_cast<int>(image) == *reference) continue;
+        measured.byReference[image] = measure(deep ? CountRatios<std::uint16_t>(tables, images, image)
+                                                   : CountRatios<std::uint8_t>(tables, images, image));
+        const auto neighbour = static_cast<std::size_t>(GetNeighbour(static_cast<int>(image), *reference));
+        if (static_cast<int>(neighbour) == *reference) continue;
+        measured.byNeighbour[image] =
+            measure(deep ? CountNeighbourRatios<std::uint16_t>(tables, images, image, neighbour)
+                         : CountNeighbourRatios<std::uint8_t>(tables, images, image, neighbour));
     }
     return measured;
 }
@@ -239,12 +293,29 @@ MeasuredAgreement PReferenceAgreement::Measure(const PMergeTables& tables, Image
 PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const MeasuredAgreement& measured) {
     const std::optional reference = tables.GetReference();
     if (!reference) return;
-    fRanges.resize(measured.size());
-    fMedians.resize(measured.size());
-    for (std::size_t image = 0; image < measured.size(); ++image) {
+    const std::size_t count = measured.byReference.size();
+    fRanges.resize(count);
+    fMedians.resize(count);
+    fNeighbourLevels.resize(count);
+    fLevels.resize(count);
+    fAgreedRadiances.resize(count);
+    for (std::size_t image = 0; image < count; ++image) {
         if (static_cast<int>(image) == *reference) continue;
-        fRanges[image] = Widen(measured[image].ranges, tables.GetReferenceTable());
-        fMedians[image] = Spread(measured[image].medians, tables.GetReferenceTable().size());
+        fRanges[image] = Widen(measured.byReference[image].ranges, tables.GetReferenceTable());
+        fMedians[image] = Spread(measured.byReference[image].medians, tables.GetReferenceTable().size());
+        for (std::size_t level = 0; level < fRanges[image].size(); ++level) {
+            const auto [least, greatest] = fRanges[image][level];
+            fLevels[image].push_back({least, greatest, fMedians[image][level], 0.0f});
+            fAgreedRadiances[image].push_back(
+                FindAgreedRadiances(fRanges[image][level], tables.GetReferenceTable()[level]));
+        }
+        const int neighbour = GetNeighbour(static_cast<int>(image), *reference);
+        if (neighbour == *reference) continue;
+        const std::size_t size = tables.GetImageTable(static_cast<std::size_t>(neighbour)).size();
+        const std::vector<AgreementRange> ranges = Spread(measured.byNeighbour[image].ranges, size);
+        const std::vector<float> medians = Spread(measured.byNeighbour[image].medians, size);
+        for (std::size_t entry = 0; entry < size; ++entry)
+            fNeighbourLevels[image].push_back({ranges[entry].least, ranges[entry].greatest, medians[entry], 0.0f});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/merge/identity.h"
 #include "engine/merge/merge_tables.h"
 #include "imaging/pixmaps/basic_pixmap.h"
 
@@ -14,10 +15,29 @@ namespace Project {
 /// so its noise must not pass for a ghost; a background some stops brighter lies farther off still.
 inline constexpr int kNoiseLevels = 8;
 
+/// An image tells the scene's radiance where its sample weighs at least this share of its heaviest level.
+inline constexpr float kWellExposedShare = 0.25f;
+
 /// Between what ratios of its radiance to the reference's an image that shows the same scene lies.
 struct AgreementRange {
     float least;
     float greatest;
+};
+
+/// An AgreementRange and the median, side by side, so that one load of four floats reads all three.
+struct AgreementLevel {
+    float least;
+    float greatest;
+    float median;
+    float unused;
+};
+
+/// The radiances between which an image's sample surely agrees with the reference's at a level: its ratio to the
+/// reference's radiance lies within the AgreementRange however a division rounds. Lowest above highest where that is
+/// not told so, as where the reference is clipped.
+struct AgreedRadiances {
+    float lowest;
+    float highest;
 };
 
 /// What the pictures show of one image against the reference, by the reference's 8-bit level, before its noise is
@@ -27,8 +47,20 @@ struct MeasuredLevels {
     std::array<float, kLevelCount> medians;
 };
 
-/// Indexed as the images; empty for the reference, and empty as a whole without one.
-using MeasuredAgreement = std::vector<MeasuredLevels>;
+/// The image beside `image` on the way to the reference `reference`, which is the reference itself where the two lie
+/// side by side; the images run from the brightest to the darkest.
+inline int GetNeighbour(int image, int reference) {
+    return image < reference ? image + 1 : image - 1;
+}
+
+/// Indexed as the images; each empty for the reference, and all empty as a whole without one.
+struct MeasuredAgreement {
+    /// What each image shows where the reference shows each of its levels.
+    std::vector<MeasuredLevels> byReference;
+    /// What each image shows, where it shows the pixel well, against its neighbour by the neighbour's levels where
+    /// the neighbour shows it well; empty where the neighbour is the reference.
+    std::vector<MeasuredLevels> byNeighbour;
+};
 
 /// What the other images of a bracket show where the ghost reference shows each of its levels, measured over the
 /// pictures being merged. A fitted response is least sure at the ends of the levels, where a still scene can lie some
@@ -53,10 +85,25 @@ public:
     /// The median ratio that a still scene shows at each level, as measured, where a level is known; 0 elsewhere.
     /// Indexed as GetRanges.
     std::span<const float> GetMedians(std::size_t image) const { return fMedians[image]; }
+    /// The ranges and medians together, indexed as they are.
+    std::span<const AgreementLevel> GetLevels(std::size_t image) const { return fLevels[image]; }
+    /// Indexed as GetRanges.
+    std::span<const AgreedRadiances> GetAgreedRadiances(std::size_t image) const { return fAgreedRadiances[image]; }
+    /// Tells this agreement from any other.
+    std::uint64_t GetIdentity() const { return fIdentity.Get(); }
+
+    /// Between what ratios of its radiance to its neighbour's, as GetNeighbour names it, an image lies where both show
+    /// a still scene well, and their median, 0 where a level is not known; indexed as the neighbour's table, by the
+    /// neighbour's level. Empty where the neighbour is the reference.
+    std::span<const AgreementLevel> GetNeighbourLevels(std::size_t image) const { return fNeighbourLevels[image]; }
 
 private:
     std::vector<std::vector<AgreementRange>> fRanges;
     std::vector<std::vector<float>> fMedians;
+    std::vector<std::vector<AgreementLevel>> fNeighbourLevels;
+    std::vector<std::vector<AgreementLevel>> fLevels;
+    std::vector<std::vector<AgreedRadiances>> fAgreedRadiances;
+    PIdentity fIdentity;
 };
 
 }  // namespace Project

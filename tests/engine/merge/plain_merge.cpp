@@ -211,8 +211,8 @@ std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Lev
 /// How far image k's luminance at pixel q lies from what a still scene shows where the reference shows its levels, by
 /// the measured median ratio, as a share in sixty-fourths of the way to the end of the span that the agreement allows
 /// that way, stops being read from a float's bits in sixty-fourths. Below its usable levels the reference counts only
-/// light beyond its greatest ratio, and where it is clipped only a brightest channel short of its own, each with a span
-/// of a stop. 0 where nothing tells.
+/// light beyond a stop under its greatest ratio, and where it is clipped only a brightest channel short of its own,
+/// each with a span of a stop. 0 where nothing tells.
 int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
                           const PReferenceAgreement& agreement) const {
     const auto [lo, hi] = fImages[fReference].usable;
@@ -244,7 +244,7 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
     float shift = luminance(radiance) / luminance(expected);
     if (highest < 0) {
         up = down = 2;
-        shift = luminance(radiance) / luminance(bound);
+        shift = luminance(radiance) * 2 / luminance(bound);
         if (!(shift >= 1)) shift = 1;
     }
     if (highest > 1) {
@@ -260,18 +260,60 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
     };
     const int span = steps(steps(shift) > 0 ? up : down);
-    return span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
+    // A share counts for at most five times half the span, either way.
+    int share = span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
+    share = std::clamp(share, -160, 160);
+
+    // Where the reference's noise leaves the scene's darkness open, the image beside k on the way to the reference
+    // tells it, where both show the pixel at a quarter of their heaviest weights or more: measured between the two by
+    // the neighbour's levels, and against the reference by the medians of both, k must be darker than it leads one to
+    // expect; then the lesser of its share of the pair's span down to their least ratio and its stops counts, where it
+    // finds k darker than the reference does.
+    const int n = k < fReference ? k + 1 : k - 1;
+    bool open = false;
+    for (int c = 0; c < fChannels; ++c) {
+        open = open || !(agreement.GetRanges(k)[std::min(pixels[q][fReference][c], 32768)].least > 0);
+    }
+    if (n == fReference || !open) return share;
+    Radiance byPair{}, byReference{};
+    float besideWeight = -1, pairSpan = 1;
+    bool known = true;
+    for (int c = 0; c < fChannels; ++c) {
+        const int level = std::min(pixels[q][fReference][c], 32768);
+        const int own = std::min(pixels[q][n][c], 32768);
+        const float beside = fLevels[own] * fFactors[n];
+        const float pairMedian = agreement.GetNeighbourLevels(k)[own].median;
+        const float median = agreement.GetMedians(n)[level];
+        known = known && pairMedian > 0 && median > 0;
+        byPair[c] = beside * pairMedian;
+        byReference[c] = beside * agreement.GetMedians(k)[level] / median;
+        const float downward = pairMedian / std::max(agreement.GetNeighbourLevels(k)[own].least, 1e-30f);
+        if (!(pairSpan >= downward)) pairSpan = downward;
+        besideWeight = std::max(besideWeight, fWeights[n][fDeep ? std::min(own >> 7, 255) : own]);
+    }
+    const auto heaviest = [&](int image) { return *std::max_element(fWeights[image].begin(), fWeights[image].end()); };
+    if (!known || weight < 0.25f * heaviest(k) || besideWeight < 0.25f * heaviest(n)) return share;
+    const float pairShift = luminance(radiance) / luminance(byPair);
+    const float referenceShift = luminance(radiance) / luminance(byReference);
+    const int spanSteps = steps(pairSpan);
+    if (!(pairShift > 0 && pairShift < 1 && referenceShift > 0 && referenceShift < 1 && pairSpan < 1e30f) ||
+        spanSteps <= 0)
+        return share;
+    const int byPairShare =
+        static_cast<int>(static_cast<float>(steps(pairShift)) * 64.0f / static_cast<float>(spanSteps));
+    const int darker = std::max({byPairShare, steps(referenceShift), -160});
+    return darker < std::min(share, -share) ? darker : share;
 }
 
-/// Image k shows a ghost at pixel p where, within a pixel of it, there is a pixel over whose 5 x 5 square, as far as it
-/// lies within the picture, the span shares average more than half of the span either way.
+/// Image k shows a ghost at pixel p where, within two pixels of it, there is a pixel over whose 5 x 5 square, as far as
+/// it lies within the picture, the span shares average more than half of the span either way.
 bool PlainMerge::IsGhost(const std::vector<std::vector<Levels>>& pixels, int width, int p, int k,
                          const PReferenceAgreement& agreement) const {
     const int height = static_cast<int>(pixels.size()) / width;
     const int x = p % width;
     const int y = p / width;
-    for (int cy = std::max(y - 1, 0); cy <= std::min(y + 1, height - 1); ++cy) {
-        for (int cx = std::max(x - 1, 0); cx <= std::min(x + 1, width - 1); ++cx) {
+    for (int cy = std::max(y - 2, 0); cy <= std::min(y + 2, height - 1); ++cy) {
+        for (int cx = std::max(x - 2, 0); cx <= std::min(x + 2, width - 1); ++cx) {
             int sum = 0;
             int area = 0;
             for (int qy = std::max(cy - 2, 0); qy <= std::min(cy + 2, height - 1); ++qy) {
@@ -325,11 +367,11 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixe
                     g = std::max(g, Tolerate(position, *d));
                 }
             }
-            // A ghost gives all its weight up; there, and in its deepest shadows, the reference's own sample takes what
-            // the others lose.
-            const bool ghost = IsGhost(pixels, width, p, k, agreement);
-            if (ghost) g = 0;
+            // A ghost gives all its weight up, but where the reference is clipped; there, and in its deepest
+            // shadows, the reference's own sample takes what the others lose.
             const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
+            const bool ghost = brightest <= 1 && IsGhost(pixels, width, p, k, agreement);
+            if (ghost) g = 0;
             if (ghost || brightest < 0.02f) {
                 for (int c = 0; c < fChannels; ++c)
                     lost[c] += w[c] * (1 - g);

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <span>
 
 namespace Project {
 namespace {
@@ -128,6 +130,37 @@ std::vector<ExposureProfile> MakeRandomImages(int count, std::mt19937& random) {
     return images;
 }
 
+/// A block over which one image shows `light` times the light of the others.
+struct Ghost {
+    int image;
+    int left, top, right, bottom;
+    double light;
+};
+
+/// On x squared: a noisy, tinted gradient seen by three images, each `ghosts` in the one that shows it.
+std::vector<Stack> MakeGhostedGradient(const Bracket& bracket, int width, int height, std::span<const Ghost> ghosts,
+                                       std::mt19937& random) {
+    std::vector<Stack> pixels(width * height, Stack(3));
+    for (int p = 0; p < width * height; ++p) {
+        const int x = p % width;
+        const int y = p / width;
+        for (int k = 0; k < 3; ++k) {
+            double light = 0.003 + 0.2 * x / width * y / height;
+            for (const Ghost& ghost : ghosts) {
+                if (ghost.image == k && ghost.left <= x && x < ghost.right && ghost.top <= y && y < ghost.bottom)
+                    light *= ghost.light;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const double tinted = light * (1 - 0.2 * c) * std::exp2(bracket.images[k].exposureValue);
+                const double level = 256 * std::sqrt(tinted) - 0.5 + static_cast<int>(random() % 5) - 2;
+                const int clamped = static_cast<int>(std::clamp(std::lround(level), 0L, 255L));
+                pixels[p][k][c] = bracket.bits == 8 ? clamped : clamped * 128 + static_cast<int>(random() % 128);
+            }
+        }
+    }
+    return pixels;
+}
+
 /// Adds to `fallbacks` the pixels that had no weight.
 void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels, int width, int& fallbacks) {
     const CMemoryPixmap merged = Merge(bracket, pixels, width);
@@ -184,11 +217,7 @@ TEST(RadianceMerge, AgreesWithThePlainDefinitionWhereGhostsStandHoweverTheRowsAr
     // are judged in parts, and a row that does not end on a whole group.
     constexpr int kWidth = 37;
     constexpr int kHeight = 45;
-    const struct {
-        int image;
-        int left, top, right, bottom;
-        double light;
-    } ghosts[] = {{0, 4, 30, 15, 41, 4}, {2, 20, 3, 33, 14, 0.25}};
+    const Ghost ghosts[] = {{0, 4, 30, 15, 41, 4}, {2, 20, 3, 33, 14, 0.25}};
     std::mt19937 random(3);
     for (const int bits : {8, 16}) {
         for (const int channels : {1, 3}) {
@@ -199,25 +228,7 @@ TEST(RadianceMerge, AgreesWithThePlainDefinitionWhereGhostsStandHoweverTheRowsAr
                                       .channels = channels};
                 SCOPED_TRACE(testing::Message()
                              << bits << " bits, " << channels << " channels, reference " << reference);
-                std::vector<Stack> pixels(kWidth * kHeight, Stack(3));
-                for (int p = 0; p < kWidth * kHeight; ++p) {
-                    const int x = p % kWidth;
-                    const int y = p / kWidth;
-                    for (int k = 0; k < 3; ++k) {
-                        double light = 0.003 + 0.2 * x / kWidth * y / kHeight;
-                        for (const auto& ghost : ghosts) {
-                            if (ghost.image == k && ghost.left <= x && x < ghost.right && ghost.top <= y &&
-                                y < ghost.bottom)
-                                light *= ghost.light;
-                        }
-                        for (int c = 0; c < 3; ++c) {
-                            const double tinted = light * (1 - 0.2 * c) * std::exp2(bracket.images[k].exposureValue);
-                            const double level = 256 * std::sqrt(tinted) - 0.5 + static_cast<int>(random() % 5) - 2;
-                            const int clamped = static_cast<int>(std::clamp(std::lround(level), 0L, 255L));
-                            pixels[p][k][c] = bits == 8 ? clamped : clamped * 128 + static_cast<int>(random() % 128);
-                        }
-                    }
-                }
+                const std::vector<Stack> pixels = MakeGhostedGradient(bracket, kWidth, kHeight, ghosts, random);
                 int fallbacks = 0;
                 ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 
@@ -236,6 +247,76 @@ TEST(RadianceMerge, AgreesWithThePlainDefinitionWhereGhostsStandHoweverTheRowsAr
                 }
             }
         }
+    }
+}
+
+TEST(RadianceMerge, WorkingRowsKeptFromMergeToMergeNeverStandForRowsThatChanged) {
+    // Kept over brackets whose tables and agreement may lie where those before lay, and over pixmaps whose samples are
+    // replaced between one part and the next, as the bands of a picture are read into the same pixmaps.
+    constexpr int kWidth = 23;
+    constexpr int kHeight = 40;
+    std::mt19937 random(11);
+    PGhostWork work;
+    for (const int bits : {8, 16, 8}) {
+        SCOPED_TRACE(testing::Message() << bits << " bits");
+        const Bracket bracket{.images = {Image(2), Image(0), Image(-2)}, .reference = 1, .bits = bits};
+        const Ghost ghost{0, 3, 4, 17, 16, 0.5};
+        Sources changing = LayOut(bracket, MakeGhostedGradient(bracket, kWidth, kHeight, {}, random), kWidth);
+        const Sources second =
+            LayOut(bracket, MakeGhostedGradient(bracket, kWidth, kHeight, {&ghost, 1}, random), kWidth);
+        const PMergeTables tables = MakeTables(bracket);
+        // Measured on a larger copy of the scene, as on the copies of a picture, so that its levels are known.
+        constexpr int kMeasuredSide = 160;
+        const PReferenceAgreement agreement(
+            tables,
+            LayOut(bracket, MakeGhostedGradient(bracket, kMeasuredSide, kMeasuredSide, {}, random), kMeasuredSide)
+                .images);
+        CMemoryPixmap expected(32, {kWidth, kHeight}, bracket.channels, 16);
+        MergeRows(tables, agreement, second.images, expected, 0, kHeight);
+
+        CMemoryPixmap cut(32, {kWidth, kHeight}, bracket.channels, 16);
+        MergeRows(tables, agreement, changing.images, cut, 0, 9, work);
+        for (std::size_t k = 0; k < changing.pixmaps.size(); ++k) {
+            std::memcpy(changing.pixmaps[k].GetBaseAddress(), second.pixmaps[k].GetBaseAddress(),
+                        second.pixmaps[k].GetStorageSize());
+        }
+        // On from the rows before, then back to them.
+        for (const auto& [top, bottom] : {std::pair{9, 20}, {20, kHeight}, {0, 9}, {9, 20}}) {
+            MergeRows(tables, agreement, changing.images, cut, top, bottom, work);
+            for (int c = 0; c < bracket.channels; ++c) {
+                for (int y = top; y < bottom; ++y) {
+                    ASSERT_TRUE(std::ranges::equal(expected.GetRow<float>(c, y), cut.GetRow<float>(c, y)))
+                        << "row " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(RadianceMerge, CountsAnImageAsSurelyAgreeingOnlyWhereItsRatioLiesWithinTheRange) {
+    // The merge takes a factor of 1 without working it out between these radiances, however the division rounds.
+    std::mt19937 random(5);
+    for (const int bits : {8, 16}) {
+        const Bracket bracket{.images = MakeRandomImages(4, random), .reference = 2, .bits = bits};
+        const PMergeTables tables = MakeTables(bracket);
+        const PReferenceAgreement agreement(tables,
+                                            LayOut(bracket, MakeRandomPixels(bracket, 4000, random), 40).images);
+        int told = 0;
+        for (const int k : {0, 1, 3}) {
+            for (std::size_t level = 0; level < tables.GetReferenceTable().size(); ++level) {
+                const auto [lowest, highest] = agreement.GetAgreedRadiances(k)[level];
+                if (lowest > highest) continue;
+                ++told;
+                const auto [position, radiance] = tables.GetReferenceTable()[level];
+                const auto [least, greatest] = agreement.GetRanges(k)[level];
+                ASSERT_LE(position, 1.0f) << "a clipped reference bounds only its brightest channel";
+                for (const float sample : {lowest, highest}) {
+                    const float ratio = sample / radiance;
+                    ASSERT_TRUE(least <= ratio && ratio <= greatest) << bits << " bits, level " << level;
+                }
+            }
+        }
+        EXPECT_GT(told, 0);
     }
 }
 
@@ -328,6 +409,103 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
         }
     }
     EXPECT_EQ(moved, 0) << "still pixels moved by more than a stop";
+}
+
+TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost) {
+    // On x squared, the darkest image, six stops under the middle one and usable from 5 to 250, as the reference. It
+    // shows a still scene at levels 6 to 15, within noise of its least usable level, so that it cannot tell how dark
+    // the scene may be; the middle image shows the scene plainly, and the brightest as the middle one does. Over a
+    // block the brightest image shows something a quarter as bright: the middle image, beside it on the way to the
+    // reference, tells that it moved.
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    constexpr int kWidth = 256;
+    constexpr int kRowsPerLevel = 4;
+    constexpr int kGhostPixels = 16;
+    constexpr int kFirstGhostLevel = 10;
+    constexpr int kLastGhostLevel = 12;
+    const auto inGhost = [](int shown, int x) {
+        return kFirstGhostLevel <= shown && shown <= kLastGhostLevel && x < kGhostPixels;
+    };
+    std::vector<Stack> pixels;
+    for (int shown = 6; shown <= 15; ++shown) {
+        for (int p = 0; p < kRowsPerLevel * kWidth; ++p) {
+            // What the reference shows as one level, the others tell apart.
+            const int middle = 8 * shown + p % 8 - 4;
+            const int brightest = static_cast<int>(std::lround(std::sqrt(2.0) * middle));
+            pixels.push_back(
+                {Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{middle}}, Levels{{shown}}});
+        }
+    }
+    Bracket bracket{.images = {Image(1), Image(0), Image(-6)}, .channels = 1};
+    const CMemoryPixmap plain = Merge(bracket, pixels, kWidth);
+    bracket.reference = 2;
+    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+
+    int moved = 0;
+    for (int p = 0; p < std::ssize(pixels); ++p) {
+        const int x = p % kWidth;
+        const int y = p / kWidth;
+        const float value = trusted.GetRow<float>(0, y)[x];
+        if (inGhost(pixels[p][2][0], x)) {
+            // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
+            EXPECT_NEAR(std::log2(value / squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
+        } else if (x > kGhostPixels + kGhostRegionReach ||
+                   y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
+                   y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach) {
+            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
+        }
+    }
+    EXPECT_EQ(moved, 0) << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+}
+
+TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImagesThatShowThemTellThem) {
+    // On x squared, the brightest image as the reference. It clips a window that the others show plainly, some stops
+    // above a dark wall, and alone shows something bright before the wall at the window's edge: around that thing the
+    // others are ghosts, and the region that says so reaches a few pixels into the window. The reference's white there
+    // says only that the window is no darker; the others say what it is. Rows above show a still scene at the thing's
+    // levels, so that the pictures tell what the others show there.
+    constexpr int kWidth = 128;
+    constexpr int kScene = 20;
+    constexpr int kHeight = kScene + 16;
+    constexpr int kWindowEnd = 40;
+    constexpr int kThing = 200;
+    const auto levelOf = [](double radiance, double exposureValue) {
+        return static_cast<int>(
+            std::clamp(std::lround(256 * std::sqrt(radiance * std::exp2(exposureValue)) - 0.5), 0L, 255L));
+    };
+    const auto inThing = [](int x, int y) {
+        return kWindowEnd <= x && x < kWindowEnd + 8 && kScene + 4 <= y && y < kScene + 12;
+    };
+    const Bracket plainBracket{.images = {Image(1), Image(0), Image(-1)}, .channels = 1};
+    std::vector<Stack> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const double still = std::pow((kThing - 5 + y / 2 + 0.5) / 256, 2) / 2;
+            const double wall = 0.02 * (1 + 0.1 * ((x + y) % 3));
+            const double light = y < kScene ? still : x < kWindowEnd ? 0.9 : wall;
+            Stack stack;
+            for (const ExposureProfile& image : plainBracket.images)
+                stack.push_back({levelOf(light, image.exposureValue)});
+            if (inThing(x, y)) stack[0] = {kThing};
+            pixels.push_back(stack);
+        }
+    }
+    const CMemoryPixmap plain = Merge(plainBracket, pixels, kWidth);
+    Bracket bracket = plainBracket;
+    bracket.reference = 0;
+    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+    for (int y = kScene + 4; y < kScene + 12; ++y) {
+        // The thing is as the reference shows it, far brighter than the wall.
+        EXPECT_GT(trusted.GetRow<float>(0, y)[kWindowEnd + 4], 10 * 0.02) << "the thing in row " << y;
+        for (int x = kWindowEnd - kGhostRegionReach; x < kWindowEnd; ++x) {
+            const float value = trusted.GetRow<float>(0, y)[x];
+            EXPECT_NEAR(std::log2(value / plain.GetRow<float>(0, y)[x]), 0, 0.1) << "the window at " << x << ", " << y;
+        }
+    }
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }
 
 TEST(RadianceMerge, AClippedReferenceBoundsOnlyItsBrightestChannel) {

@@ -308,54 +308,166 @@ TEST_F(GhostRemoval, EachReferenceKeepsAFigureInDarkClothesSolidOverADarkGround)
     }
 }
 
-TEST_F(GhostRemoval, EachReferenceShowsAFigureOverABrightWindowInItsOwnColour) {
-    // Three frames two stops apart; the two brighter clip the window. A figure in a red coat walks before it: the
-    // darkest frame shows the coat's green and blue a few levels above black, and the brighter frames show the window
-    // where the reference shows the coat, or the coat where it shows the window; neither may tint the other.
-    const double times[] = {4, 1, 1.0 / 4};
-    const Radiance window{1.9f, 2.0f, 2.2f};
-    const Radiance coat{0.06f, 0.015f, 0.01f};
-    const Walker figure{0, 50, {160, 205, 250}};
-    FloatMap scene = RenderSampleScene(300, 200);
-    Paint(scene, {150, 20, 290, 120}, window);
-    std::vector<Exposure> exposures;
-    for (int frame = 0; frame < 3; ++frame) {
-        FloatMap shot = scene;
-        Paint(shot, {figure.xs[frame], figure.y, figure.xs[frame] + Walker::kSide, figure.y + Walker::kSide}, coat);
-        exposures.push_back(Camera{.noise = 2}.Photograph(shot, times[frame]));
+/// Something that passes before the camera as a bracket is taken: a bar, upright or leaning, that stands at its own
+/// place as each frame starts and moves on to the right while the frame is exposed, so that each frame blurs it by as
+/// far as it moves in that frame's time.
+struct Passer {
+    Radiance radiance;
+    /// In pixels.
+    int width;
+    int top;
+    int bottom;
+    /// In pixels to the right for each row down.
+    double lean;
+    /// Of its left edge at its top, as each frame starts.
+    std::array<double, 3> starts;
+    /// In pixels a second.
+    double speed;
+
+    /// The share of the pixel, and of the `seconds` that `frame` is exposed, that the bar covers.
+    double Cover(int frame, double seconds, int x, int y) const {
+        constexpr int kPoints = 4;
+        const int moments = speed == 0 ? 1 : 32;
+        int covered = 0;
+        for (int moment = 0; moment < moments; ++moment) {
+            const double left = starts[frame] + speed * seconds * (moment + 0.5) / moments;
+            for (int i = 0; i < kPoints * kPoints; ++i) {
+                const double u = x + (i % kPoints + 0.5) / kPoints;
+                const double v = y + (i / kPoints + 0.5) / kPoints;
+                const double edge = left + lean * (v - top);
+                covered += top <= v && v < bottom && edge <= u && u < edge + width;
+            }
+        }
+        return static_cast<double>(covered) / (moments * kPoints * kPoints);
     }
+};
+
+TEST_F(GhostRemoval, EachReferenceShowsAFigureOverABrightWindowInItsOwnColour) {
+    // Three frames two stops apart, of a window that the brighter frames clip, while something passes before it. The
+    // darkest frame shows what passes some levels above black, and the brighter frames show the window where the
+    // reference shows the figure, or the figure where it shows the window; neither may tint the other. Daylight
+    // through glass need not be grey: one of its channels may reach white a stop before another, so that the middle
+    // frame clips it in that channel only and still tells the others. What moves fast blurs by as far as it moves in
+    // each frame's time, and the reference is to show it as its own frame does, blur and all.
+    const Patch pane{150, 20, 290, 120};
+    const struct {
+        const char* what;
+        std::array<double, 3> times;
+        Radiance window;
+        Passer figure;
+    } scenes[] = {
+        {"a figure in a red coat walks before a pale window",
+         {4, 1, 1.0 / 4},
+         {1.9f, 2.0f, 2.2f},
+         {{0.06f, 0.015f, 0.01f}, 24, 50, 74, 0, {160, 205, 250}, 0}},
+        {"a dark arm swings before a sunlit window whose red clips a stop before its blue",
+         {1.0 / 6, 1.0 / 24, 1.0 / 96},
+         {30, 21, 14},
+         {{3, 1.6f, 1}, 6, 30, 110, 0.2, {160, 205, 250}, 120}},
+    };
     const auto chromaticity = [](const Radiance& c) {
         const double sum = double{c[0]} + c[1] + c[2];
         return std::array{c[0] / sum, c[1] / sum};
     };
 
-    for (const int reference : {0, 1, 2}) {
-        SCOPED_TRACE(testing::Message{} << "reference " << reference);
-        const FloatMap result = Run(exposures, reference);
-        const double scale = FindScale(result, scene, [&](int x, int y) {
-            return std::ranges::none_of(std::views::iota(0, 3), [&](int f) { return figure.Covers(f, x, y); });
-        });
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(s.what);
+        // The sample scene as bright to the longest time as to 4 s.
+        FloatMap scene = RenderSampleScene(300, 200);
+        for (Radiance& pixel : scene.pixels) {
+            for (float& channel : pixel)
+                channel *= static_cast<float>(4 / s.times[0]);
+        }
+        Paint(scene, pane, s.window);
+        // By frame and pixel, the share of each pixel that the figure covers in that frame.
+        std::vector<std::vector<float>> covers;
+        std::vector<Exposure> exposures;
         for (int frame = 0; frame < 3; ++frame) {
-            int solid = 0;
-            int inColour = 0;
-            for (int y = figure.y; y < figure.y + Walker::kSide; ++y) {
-                for (int x = figure.xs[frame]; x < figure.xs[frame] + Walker::kSide; ++x) {
-                    const Radiance& shown = result.At(x, y);
-                    const Radiance truth = frame == reference ? coat : window;
-                    solid += Deviation(static_cast<float>(GetLuminance(shown) / scale), GetLuminance(truth)) < 1;
-                    const auto [r, g] = chromaticity(shown);
-                    const auto [tr, tg] = chromaticity(truth);
-                    inColour += std::fabs(r - tr) < 0.08 && std::fabs(g - tg) < 0.08;
+            FloatMap shot = scene;
+            covers.emplace_back(scene.pixels.size());
+            for (int y = s.figure.top; y < s.figure.bottom; ++y) {
+                for (int x = pane.left; x < pane.right; ++x) {
+                    const double part = s.figure.Cover(frame, s.times[frame], x, y);
+                    covers[frame][static_cast<std::size_t>(y) * scene.width + x] = static_cast<float>(part);
+                    for (int c = 0; c < 3; ++c) {
+                        shot.At(x, y)[c] =
+                            static_cast<float>((1 - part) * scene.At(x, y)[c] + part * s.figure.radiance[c]);
+                    }
                 }
             }
-            const int area = Walker::kSide * Walker::kSide;
-            const char* what = frame == reference ? "the figure of frame " : "the window behind the figure of frame ";
-            // Where the reference clips the window and only the darkest frame shows it, behind that frame's figure, the
-            // reference can tell only that it is no darker than white: there only its colour is asked for.
-            if (frame == reference) {
-                EXPECT_GE(solid, 0.95 * area) << what << frame << ": within a stop";
+            exposures.push_back(Camera{.noise = 2}.Photograph(shot, s.times[frame]));
+        }
+        const auto coverOf = [&](int frame, int x, int y) {
+            return covers[frame][static_cast<std::size_t>(y) * scene.width + x];
+        };
+        // Where the reference shows the window, a frame that shows it there with no channel clipped tells its colour,
+        // and where every such frame clips it whole, white is as near as anything tells. A frame that clips only some
+        // channels tells of those only that they are no darker than white: there its colour is not asked for.
+        const auto isColourTold = [&](int x, int y) {
+            bool whole = false;
+            bool partly = false;
+            for (int frame = 0; frame < 3; ++frame) {
+                if (coverOf(frame, x, y) > 0) continue;
+                const auto clipped =
+                    std::ranges::count_if(scene.At(x, y), [&](float channel) { return channel * s.times[frame] >= 1; });
+                if (clipped == 0) return true;
+                whole |= clipped == 3;
+                partly |= clipped < 3;
             }
-            EXPECT_GE(inColour, 0.95 * area) << what << frame << ": in its colour";
+            return whole && !partly;
+        };
+
+        for (const int reference : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message{} << "reference " << reference);
+            const FloatMap result = Run(exposures, reference);
+            const double scale = FindScale(result, scene, [&](int x, int y) {
+                return std::ranges::none_of(std::views::iota(0, 3), [&](int f) { return coverOf(f, x, y) > 0; });
+            });
+            for (int frame = 0; frame < 3; ++frame) {
+                int area = 0;
+                int solid = 0;
+                int inColour = 0;
+                // Of the pixels that are not.
+                std::array<double, 2> shownOff{};
+                std::array<double, 2> truthOff{};
+                for (int y = s.figure.top; y < s.figure.bottom; ++y) {
+                    for (int x = pane.left; x < pane.right; ++x) {
+                        const double part = coverOf(reference, x, y);
+                        if (coverOf(frame, x, y) == 0 || (part == 0 && !isColourTold(x, y))) continue;
+                        ++area;
+                        Radiance truth;
+                        for (int c = 0; c < 3; ++c) {
+                            truth[c] = static_cast<float>((1 - part) * scene.At(x, y)[c] + part * s.figure.radiance[c]);
+                        }
+                        const Radiance& shown = result.At(x, y);
+                        solid += Deviation(static_cast<float>(GetLuminance(shown) / scale), GetLuminance(truth)) < 1;
+                        const auto [r, g] = chromaticity(shown);
+                        const auto [tr, tg] = chromaticity(truth);
+                        const bool isInColour = std::fabs(r - tr) < 0.08 && std::fabs(g - tg) < 0.08;
+                        inColour += isInColour;
+                        if (!isInColour) {
+                            shownOff[0] += r;
+                            shownOff[1] += g;
+                            truthOff[0] += tr;
+                            truthOff[1] += tg;
+                        }
+                    }
+                }
+                const char* what =
+                    frame == reference ? "the figure of frame " : "the window behind the figure of frame ";
+                // Where the reference clips the window and only the darkest frame shows it, behind that frame's
+                // figure, the reference can tell only that it is no darker than white: there only its colour is asked
+                // for.
+                if (frame == reference) {
+                    ASSERT_GT(area, 0);
+                    EXPECT_GE(solid, 0.95 * area) << what << frame << ": within a stop, of " << area << " pixels";
+                }
+                const double off = std::max(area - inColour, 1);
+                EXPECT_GE(inColour, 0.95 * area)
+                    << what << frame << ": in its colour, of " << area << " pixels; the others show r, g "
+                    << shownOff[0] / off << ", " << shownOff[1] / off << " on average, for " << truthOff[0] / off
+                    << ", " << truthOff[1] / off;
+            }
         }
     }
 }

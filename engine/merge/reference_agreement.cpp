@@ -232,21 +232,13 @@ std::vector<AgreementRange> Widen(const std::array<AgreementRange, kLevelCount>&
     return ranges;
 }
 
-/// The measured ranges of each level for every entry of a table of `size` entries.
-std::vector<AgreementRange> Spread(const std::array<AgreementRange, kLevelCount>& ranges, std::size_t size) {
+/// What was measured of each level, as a range or a median, for every entry of a table of `size` entries.
+template <class Measured>
+std::vector<Measured> Spread(const std::array<Measured, kLevelCount>& levels, std::size_t size) {
     const std::size_t entriesPerLevel = size / kLevelCount;
-    std::vector<AgreementRange> spread(size);
+    std::vector<Measured> spread(size);
     for (std::size_t entry = 0; entry < size; ++entry)
-        spread[entry] = ranges[std::min<std::size_t>(entry / entriesPerLevel, kMaxLevel)];
-    return spread;
-}
-
-/// Each level's median for every entry of a table of `size` entries.
-std::vector<float> Spread(const std::array<float, kLevelCount>& medians, std::size_t size) {
-    const std::size_t entriesPerLevel = size / kLevelCount;
-    std::vector<float> spread(size);
-    for (std::size_t entry = 0; entry < size; ++entry)
-        spread[entry] = medians[std::min<std::size_t>(entry / entriesPerLevel, kMaxLevel)];
+        spread[entry] = levels[std::min<std::size_t>(entry / entriesPerLevel, kMaxLevel)];
     return spread;
 }
 

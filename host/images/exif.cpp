@@ -4,6 +4,7 @@
 #include "host/images/jpeg/jpeg_segments.h"
 #include "host/images/png_chunks.h"
 #include "host/images/png_image_data.h"
+#include "host/images/tiff_field.h"
 #include "host/system/text.h"
 
 #include <cmath>
@@ -16,75 +17,55 @@ using namespace std::string_view_literals;
 
 constexpr auto kExifStart = "Exif\0\0"sv;
 
-enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5, SignedRational = 10, Directory = 13 };
-enum class Tag {
-    Model = 0x0110,
-    ExposureTime = 0x829A,
-    FNumber = 0x829D,
-    ExifDirectory = 0x8769,
-    Iso = 0x8827,
-    ShutterSpeedValue = 0x9201,
-};
+using Type = TiffType;
+using Tag = TiffTag;
 
-/// One entry of a TIFF directory.
+/// One entry of a TIFF directory, read for its numbers and text.
 class Field {
 public:
-    static constexpr std::size_t kSize = 12;
+    static constexpr std::uint64_t kSize = TiffField::kSize;
 
-    Field(const HeaderBytes& tiff, std::size_t offset) : fTiff(tiff), fOffset(offset) {}
+    Field(const HeaderBytes& tiff, std::uint64_t offset) : fTiff(tiff), fField(tiff, offset) {}
 
-    Tag GetTag() const { return Tag{fTiff.GetNumber<std::uint16_t>(fOffset)}; }
+    Tag GetTag() const { return fField.GetTag(); }
 
     /// The first of its numbers, or 0.
     double GetNumber() const {
-        if (GetCount() == 0) return 0;
-        switch (GetType()) {
-            case Type::Short: return fTiff.GetNumber<std::uint16_t>(Locate(sizeof(std::uint16_t)));
+        if (fField.GetCount() == 0) return 0;
+        switch (fField.GetType()) {
+            case Type::Short: return fTiff.GetNumber<std::uint16_t>(fField.Locate(sizeof(std::uint16_t)));
             case Type::Long:
-            case Type::Directory: return fTiff.GetNumber<std::uint32_t>(Locate(sizeof(std::uint32_t)));
-            case Type::Rational: return GetRational<std::uint32_t>(Locate(2 * sizeof(std::uint32_t)));
+            case Type::Directory: return fTiff.GetNumber<std::uint32_t>(fField.Locate(sizeof(std::uint32_t)));
+            case Type::Rational: return GetRational<std::uint32_t>(fField.Locate(2 * sizeof(std::uint32_t)));
             default: return 0;
         }
     }
 
     /// As GetNumber(), and a signed rational too, in which some files give their times.
     double GetSignedNumber() const {
-        if (GetCount() != 0 && GetType() == Type::SignedRational)
-            return GetRational<std::int32_t>(Locate(2 * sizeof(std::uint32_t)));
+        if (fField.GetCount() != 0 && fField.GetType() == Type::SignedRational)
+            return GetRational<std::int32_t>(fField.Locate(2 * sizeof(std::uint32_t)));
         return GetNumber();
     }
 
     /// Without the blanks that cameras pad with.
     std::string GetText() const {
-        if (GetType() != Type::Text) return {};
-        const std::string bytes = fTiff.GetWhole(Locate(sizeof(char)), GetCount());
+        if (fField.GetType() != Type::Text) return {};
+        const std::string bytes = fTiff.GetWhole(fField.Locate(sizeof(char)), fField.GetCount());
         std::string_view padded = bytes;
         const std::string_view text = TakeUntil(padded, '\0');
         return std::string{text.substr(0, text.find_last_not_of(' ') + 1)};
     }
 
 private:
-    static constexpr std::size_t kTypeOffset = 2;
-    static constexpr std::size_t kCountOffset = 4;
-    static constexpr std::size_t kValueOffset = 8;
-
-    Type GetType() const { return Type{fTiff.GetNumber<std::uint16_t>(fOffset + kTypeOffset)}; }
-    std::size_t GetCount() const { return fTiff.GetNumber<std::uint32_t>(fOffset + kCountOffset); }
-
-    /// Values that fit stand in the entry itself; otherwise it holds their offset.
-    std::size_t Locate(std::size_t valueSize) const {
-        const std::size_t place = fOffset + kValueOffset;
-        return GetCount() * valueSize <= kSize - kValueOffset ? place : fTiff.GetNumber<std::uint32_t>(place);
-    }
-
     template <class Number>
-    double GetRational(std::size_t offset) const {
+    double GetRational(std::uint64_t offset) const {
         const double denominator = static_cast<Number>(fTiff.GetNumber<std::uint32_t>(offset + sizeof(std::uint32_t)));
         return denominator != 0 ? static_cast<Number>(fTiff.GetNumber<std::uint32_t>(offset)) / denominator : 0;
     }
 
     const HeaderBytes& fTiff;
-    std::size_t fOffset;
+    TiffField fField;
 };
 
 void ReadTime(double seconds, ExposureData& data) {
@@ -126,6 +107,7 @@ std::size_t ReadDirectory(const HeaderBytes& tiff, std::size_t offset, Directory
             case Tag::Iso: data.iso = field.GetNumber(); break;
             case Tag::ExifDirectory: exifOffset = static_cast<std::size_t>(field.GetNumber()); break;
             case Tag::ShutterSpeedValue: found.shutterSeconds = ConvertShutterSpeed(field.GetSignedNumber()); break;
+            default: break;
         }
     }
     return exifOffset;

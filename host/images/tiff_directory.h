@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/images/tiff_tag.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,7 +22,7 @@ std::string MakeTiffHeader();
 /// fields in the order of their tags, the offset of no next directory, and then the values too large for a field.
 class TiffDirectory {
 public:
-    enum class Type : std::uint16_t { Text = 2, Short = 3, Long = 4, Rational = 5 };
+    using Type = TiffType;
 
     /// Sets a field of numbers, or replaces the values of one that is set. A rational is two values.
     template <class Tag>

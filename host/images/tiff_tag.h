@@ -28,6 +28,24 @@ enum class TiffTag : std::uint16_t {
     SubDirectories = 330,
     SampleFormat = 339,
     DngVersion = 50706,
+    // Of a camera's EXIF data.
+    Model = 0x0110,
+    ExposureTime = 0x829A,
+    FNumber = 0x829D,
+    ExifDirectory = 0x8769,
+    Iso = 0x8827,
+    ShutterSpeedValue = 0x9201,
+};
+
+/// The kinds of value that a field of a TIFF directory holds, by their codes.
+enum class TiffType : std::uint16_t {
+    Byte = 1,
+    Text = 2,
+    Short = 3,
+    Long = 4,
+    Rational = 5,
+    SignedRational = 10,
+    Directory = 13,
 };
 
 }  // namespace StandIn

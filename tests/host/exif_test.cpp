@@ -55,7 +55,6 @@ TEST(Exif, ReadsTiffAndJpegInBothByteOrders) {
 
 TEST(Exif, TakesTheShutterSpeedInStopsWhereTheTimeIsMissing) {
     constexpr int kTag_ShutterSpeedValue = 0x9201;
-    constexpr auto kSignedRational = static_cast<TiffBuilder::Type>(10);
     const struct {
         const char* why;
         std::int32_t stops;
@@ -72,7 +71,7 @@ TEST(Exif, TakesTheShutterSpeedInStopsWhereTheTimeIsMissing) {
         TiffBuilder tiff;
         std::vector<std::string> fields;
         if (c.timeDenominator != 0) fields.push_back(tiff.Rational(kTag_ExposureTime, 1, c.timeDenominator));
-        fields.push_back(tiff.Field(kTag_ShutterSpeedValue, kSignedRational, 1,
+        fields.push_back(tiff.Field(kTag_ShutterSpeedValue, TiffBuilder::Type::SignedRational, 1,
                                     tiff.Encode(static_cast<std::uint32_t>(c.stops), 4) + tiff.Encode(1, 4)));
         const std::uint32_t exif = tiff.AddDirectory(fields);
         const std::string file = tiff.Finish({tiff.Long(kTag_ExifDirectory, exif)});
@@ -111,7 +110,6 @@ TEST(Exif, SenselessFieldsStayUnknown) {
 }
 
 TEST(Exif, KeepsATimeOfZeroOrLessApartAsNoTime) {
-    constexpr auto kSignedRational = static_cast<TiffBuilder::Type>(10);
     const struct {
         const char* why;
         TiffBuilder::Type type;
@@ -119,7 +117,7 @@ TEST(Exif, KeepsATimeOfZeroOrLessApartAsNoTime) {
         double expected;
     } cases[] = {
         {"zero", TiffBuilder::Type::Rational, 0, 0},
-        {"negative", kSignedRational, -1, -0.5},
+        {"negative", TiffBuilder::Type::SignedRational, -1, -0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

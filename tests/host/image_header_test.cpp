@@ -98,7 +98,7 @@ TEST(ImageHeader, RefusesWhatTheDecoderCannotGive) {
     constexpr int kTag_DngVersion = 50706, kTag_Photometric = 262, kColorFilterArray = 32803;
     TiffBuilder versioned;
     auto versionedFields = versioned.AddPixels(1, 1, TiffBuilder::Photometric::Rgb, {8, 8, 8}, "RGB");
-    versionedFields.push_back(versioned.Field(kTag_DngVersion, static_cast<TiffBuilder::Type>(1), 4, "\1\4\0\0"s));
+    versionedFields.push_back(versioned.Field(kTag_DngVersion, TiffBuilder::Type::Byte, 4, "\1\4\0\0"s));
     TiffBuilder sensor;
     auto sensorFields = sensor.AddPixels(2, 2, TiffBuilder::Photometric::Gray, {16}, std::string(8, '\1'));
     sensorFields[3] = sensor.Shorts(kTag_Photometric, {kColorFilterArray});

@@ -18,7 +18,7 @@ inline constexpr int kTag_Iso = 0x8827;
 class TiffBuilder {
 public:
     enum class Order { LittleEndian, BigEndian };
-    enum class Type { Text = 2, Short = 3, Long = 4, Rational = 5 };
+    enum class Type { Byte = 1, Text = 2, Short = 3, Long = 4, Rational = 5, SignedRational = 10 };
     enum class Photometric { Gray = 1, Rgb = 2, Cmyk = 5 };
 
     explicit TiffBuilder(Order order = Order::LittleEndian);

@@ -78,6 +78,18 @@ CMemoryPixmap Merge(const Bracket& bracket, const std::vector<Stack>& pixels, in
     return radiance;
 }
 
+/// Of the same pixels, merged without a reference and with the bracket's.
+struct WithoutAndWith {
+    CMemoryPixmap plain;
+    CMemoryPixmap trusted;
+};
+
+WithoutAndWith MergeWithoutAndWithReference(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
+    Bracket plain = bracket;
+    plain.reference = kNone;
+    return {Merge(plain, pixels, width), Merge(bracket, pixels, width)};
+}
+
 float MergeGrey(Bracket bracket, const std::vector<int>& levels) {
     bracket.channels = 1;
     Stack stack;
@@ -394,10 +406,8 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
             pixels.push_back({Levels{{std::min(2 * truth, 255)}}, Levels{{shown}}, Levels{{truth / 2}}});
         }
     }
-    Bracket bracket{.images = {Image(2), Image(0), Image(-2)}, .channels = 1};
-    const CMemoryPixmap plain = Merge(bracket, pixels, kWidth);
-    bracket.reference = 1;
-    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+    const Bracket bracket{.images = {Image(2), Image(0), Image(-2)}, .reference = 1, .channels = 1};
+    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
 
     int moved = 0;
     for (int p = 0; p < std::ssize(pixels); ++p) {
@@ -436,10 +446,8 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
                 {Levels{{inGhost(shown, p % kWidth) ? brightest / 2 : brightest}}, Levels{{middle}}, Levels{{shown}}});
         }
     }
-    Bracket bracket{.images = {Image(1), Image(0), Image(-6)}, .channels = 1};
-    const CMemoryPixmap plain = Merge(bracket, pixels, kWidth);
-    bracket.reference = 2;
-    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+    const Bracket bracket{.images = {Image(1), Image(0), Image(-6)}, .reference = 2, .channels = 1};
+    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
 
     int moved = 0;
     for (int p = 0; p < std::ssize(pixels); ++p) {
@@ -478,7 +486,7 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
     const auto inThing = [](int x, int y) {
         return kWindowEnd <= x && x < kWindowEnd + 8 && kScene + 4 <= y && y < kScene + 12;
     };
-    const Bracket plainBracket{.images = {Image(1), Image(0), Image(-1)}, .channels = 1};
+    const Bracket bracket{.images = {Image(1), Image(0), Image(-1)}, .reference = 0, .channels = 1};
     std::vector<Stack> pixels;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -486,16 +494,13 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
             const double wall = 0.02 * (1 + 0.1 * ((x + y) % 3));
             const double light = y < kScene ? still : x < kWindowEnd ? 0.9 : wall;
             Stack stack;
-            for (const ExposureProfile& image : plainBracket.images)
+            for (const ExposureProfile& image : bracket.images)
                 stack.push_back({levelOf(light, image.exposureValue)});
             if (inThing(x, y)) stack[0] = {kThing};
             pixels.push_back(stack);
         }
     }
-    const CMemoryPixmap plain = Merge(plainBracket, pixels, kWidth);
-    Bracket bracket = plainBracket;
-    bracket.reference = 0;
-    const CMemoryPixmap trusted = Merge(bracket, pixels, kWidth);
+    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
     for (int y = kScene + 4; y < kScene + 12; ++y) {
         // The thing is as the reference shows it, far brighter than the wall.
         EXPECT_GT(trusted.GetRow<float>(0, y)[kWindowEnd + 4], 10 * 0.02) << "the thing in row " << y;

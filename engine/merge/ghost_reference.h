@@ -22,6 +22,7 @@ public:
     PGhostReference(const Channels<kChannels>& position, const Channels<kChannels>& radiance)
         : fRadiance(radiance), fBrightest(GetLargest(radiance)) {
         fClipped = GetLargest(position) > 1.0f;
+        fClippedWhole = GetSmallest(position) > 1.0f;
         fTakesLostWeight = GetLargest(position) < kDeepestShadow;
         fUnderUsable = GetLargest(position) < 0.0f;
         // Nothing can be compared with a reference that shows no light.
@@ -57,8 +58,8 @@ public:
     /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
     /// usable levels, light beyond a stop under the greatest ratio, and where it is clipped, a brightest channel short
     /// of its own. A share counts for at most kGhostMostShare either way.
-    /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known or the reference
-    /// shows no light.
+    /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known where one is needed,
+    /// or the reference shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
                         const Channels<kChannels>& least, const Channels<kChannels>& greatest,
                         const Channels<kChannels>& weight) const {
@@ -79,8 +80,9 @@ public:
         const Mask4 oneSided = fUnderUsable | fClipped;
         brighterSpan = brighterSpan.Replace(oneSided, kOneSidedSpan);
         darkerSpan = darkerSpan.Replace(oneSided, kOneSidedSpan);
-        const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) & (GetSmallest(medians) > 0.0f) &
-                           (shift > 0.0f) & (shift < kUntold) & (brighterSpan < kUntold) & (darkerSpan < kUntold);
+        const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) &
+                           ((GetSmallest(medians) > 0.0f) | fClipped) & (shift > 0.0f) & (shift < kUntold) &
+                           (brighterSpan < kUntold) & (darkerSpan < kUntold);
         const Float4 steps = GetSixtyFourthsOfAStop(shift);
         const Float4 spanSteps = GetSixtyFourthsOfAStop(darkerSpan.Replace(steps > 0.0f, brighterSpan));
         const Float4 share = Max(Min(Truncate(steps * kWholeSpan / spanSteps), kMostShare), -kMostShare);
@@ -144,11 +146,35 @@ public:
     /// region too.
     Mask4 IsClipped() const { return fClipped; }
 
+    /// Where the reference is clipped, the light that an image whose sample counts shows there, as FallsFarShort
+    /// compares it; 0 elsewhere.
+    Float4 MeasureShownLight(const Channels<kChannels>& radiance, const Channels<kChannels>& weight) const {
+        return Brightness(radiance).Where(fClipped & (GetLargest(weight) > kNegligibleWeight));
+    }
+
+    /// Where the reference is clipped, the lanes in which an image that shows `radiance` shows less than half the
+    /// light that another shows, `brightestShown` as MeasureShownLight measures it: the reference tells that the
+    /// scene is bright, and a brighter image that still stands there bounds it from below as well.
+    Mask4 FallsFarShort(const Channels<kChannels>& radiance, Float4 brightestShown) const {
+        return fClipped & (Brightness(radiance) * kFarShort < brightestShown);
+    }
+
+    /// Where the reference is clipped in every channel: its white tells nothing of the scene's colour.
+    Mask4 IsClippedWhole() const { return fClippedWhole; }
+
+    /// Where the reference is clipped, the lanes in which an image that shows `radiance` falls short of its brightest
+    /// channel by more than a curve's error: it shows less light than clips the reference, which only a ghost does.
+    Mask4 FallsShortOfClipped(const Channels<kChannels>& radiance) const {
+        return fClipped & (1.0f - GetLargest(radiance) / fBrightest > kClippedLeastDeviation);
+    }
+
 private:
     /// Of the usable range.
     static constexpr float kDeepestShadow = 0.02f;
     static constexpr float kClippedSquaredTolerance = 0.0256f;
     static constexpr float kClippedLeastDeviation = 0.1f;
+    /// Where the reference is clipped, an image with a stop less light than another is a ghost where one stands.
+    static constexpr float kFarShort = 2.0f;
     /// Beyond a one-sided bound, a shift spans this much: a stop.
     static constexpr float kOneSidedSpan = 2.0f;
     /// Below its usable levels the reference bounds a single sample only as far as its noise may hide a brighter
@@ -193,6 +219,7 @@ private:
     Float4 fBrightest;
     Float4 fSquaredTolerance;
     Mask4 fClipped;
+    Mask4 fClippedWhole;
     Mask4 fTakesLostWeight;
     Mask4 fUnderUsable;
     Mask4 fLit;

@@ -74,6 +74,8 @@ public:
           fReferences(kGroupsPerRun),
           fLostWeights(kGroupsPerRun),
           fReferenceSamples(kGroupsPerRun),
+          fShownBrighter(kGroupsPerRun),
+          fBrightestShown(kGroupsPerRun),
           fReferenceEdges(kRunWidth),
           fImageOffset(images.empty() ? 0 : radiance.GetBounds().top - images.front()->GetBounds().top),
           fFactors(work.factors),
@@ -299,15 +301,18 @@ private:
             fReferenceRows = GetRows(*reference, start);
             ReadReference<kGroupWidth>(means.size());
         }
-        if (reference) std::ranges::fill(std::span(fLostWeights).first(means.size()), Channels<kChannels>{});
+        if (reference) {
+            std::ranges::fill(std::span(fLostWeights).first(means.size()), Channels<kChannels>{});
+            std::ranges::fill(std::span(fShownBrighter).first(means.size()), Mask4());
+            FindBrightestShown<kGroupWidth>(*reference, start, means.size());
+        }
+        // The reference comes last, since where it is clipped what the others show decides what it adds.
         for (int image = 0; image < std::ssize(fImages); ++image) {
-            if (reference && image != reference) {
-                AddImage<kGroupWidth, Ghosts::Remove>(image, start, means);
-            } else {
-                AddImage<kGroupWidth, Ghosts::Keep>(image, start, means);
-            }
+            if (reference && image != reference) AddImage<kGroupWidth, Ghosts::Remove>(image, start, means);
+            if (!reference) AddImage<kGroupWidth, Ghosts::Keep>(image, start, means);
         }
         if (reference) {
+            AddImage<kGroupWidth, Ghosts::Keep>(*reference, start, means);
             for (std::size_t group = 0; group < means.size(); ++group)
                 means[group].Add(fLostWeights[group], fReferenceSamples[group]);
         }
@@ -323,6 +328,26 @@ private:
         }
     }
 
+    /// Where the reference is clipped, the most light that any other image whose sample counts shows, in each group
+    /// of the run from `start`.
+    template <int kGroupWidth>
+    void FindBrightestShown(int reference, IntPoint start, std::size_t groupCount) {
+        const std::span brightest = std::span(fBrightestShown).first(groupCount);
+        std::ranges::fill(brightest, Float4());
+        const auto isClipped = [](const PGhostReference<kChannels>& trusted) { return trusted.IsClipped().IsAny(); };
+        if (std::ranges::none_of(std::span(fReferences).first(groupCount), isClipped)) return;
+        for (int image = 0; image < std::ssize(fImages); ++image) {
+            if (image == reference) continue;
+            const WeightedRadiance* table = fTables.GetImageTable(image).data();
+            const Rows rows = GetRows(image, start);
+            for (std::size_t group = 0; group < groupCount; ++group) {
+                if (!isClipped(fReferences[group])) continue;
+                const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
+                brightest[group] = Max(brightest[group], fReferences[group].MeasureShownLight(radiance, weight));
+            }
+        }
+    }
+
     template <int kGroupWidth, Ghosts kGhosts>
     void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) {
         const WeightedRadiance* table = fTables.GetImageTable(image).data();
@@ -334,14 +359,27 @@ private:
                 const std::size_t at = judged + group * kGroupWidth;
                 // Where an image shows a ghost, it gives all its weight up, and the reference takes it: however dark or
                 // noisy, the reference's own sample then wins over what the ghost shows, in every channel at once.
+                // Where the reference is clipped it tells only that the scene is no darker: there the ghost is an image
+                // that shows less light than clips it, or a stop less than another, and the others say what is there.
                 const PGhostReference<kChannels>& trusted = fReferences[group];
-                const Mask4 ghost = (LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f) & ~trusted.IsClipped();
+                const Mask4 clipped = trusted.IsClipped();
+                const Mask4 region = LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f;
+                const Mask4 ghost = region & (~clipped | trusted.FallsShortOfClipped(radiance) |
+                                              trusted.FallsFarShort(radiance, fBrightestShown[group]));
                 const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
-                const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | ghost);
+                const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | (ghost & ~clipped));
                 ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
                 Scale(weight, factor);
+                fShownBrighter[group] =
+                    fShownBrighter[group] | (trusted.IsClippedWhole() & ~trusted.FallsShortOfClipped(radiance) &
+                                             (GetLargest(weight) > kNegligibleWeight));
             } else if (fTables.GetReference() == image) {
                 fReferenceSamples[group] = radiance;
+                // A sample clipped in every channel tells only that the scene is no darker than white: where an
+                // image shows at least that much light, it tells what is there, and the reference's white would only
+                // darken it and wash its colour out.
+                const Mask4 told = fShownBrighter[group];
+                ForEachChannel<kChannels>([&](std::size_t c) { weight[c] = weight[c].Replace(told, 0.0f); });
             }
             means[group].Add(weight, radiance);
         }
@@ -479,6 +517,10 @@ private:
     /// table gives it little or no weight of its own, and that sample.
     std::vector<Channels<kChannels>> fLostWeights;
     std::vector<Channels<kChannels>> fReferenceSamples;
+    /// Where the reference is clipped in every channel and another image shows at least as much light as clips it.
+    std::vector<Mask4> fShownBrighter;
+    /// Where the reference is clipped, the most light that another image whose sample counts shows.
+    std::vector<Float4> fBrightestShown;
     /// Where the reference shows an edge in the run being judged.
     PSampleEdges<Sample, kChannels> fReferenceEdges;
     /// How many rows the images' top lies above the radiance's.

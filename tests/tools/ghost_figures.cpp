@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace StandIn {
@@ -43,7 +44,8 @@ constexpr int kLeastShown = 4;
 constexpr int kLeastColoured = 24;
 constexpr int kGreatestShown = 249;
 constexpr double kOffColour = 0.08;
-/// Below this level the merge's shadows follow a line through black.
+/// Below this level the merge's shadows follow a line through black, and below any level above it down to which its
+/// curve falls or reaches 0.
 constexpr int kShadowLine = 19;
 /// The merge's built-in curve: x squared.
 const std::vector<double> kBuiltInCurve{0, 0, 1};
@@ -138,19 +140,45 @@ std::vector<bool> FindMoving(const std::vector<Levels>& photographs) {
     return moving;
 }
 
-/// The curve as the merge reads it, the shadows on a line through black.
-double Respond(const std::vector<double>& curve, int level) {
-    const auto value = [&](double x) {
+/// The curve as the merge reads it: from the highest level down to which it rises and stays above 0, or from
+/// kShadowLine where it does so all the way, and below that on a line through black.
+class Response {
+public:
+    explicit Response(std::vector<double> curve) : fCurve(std::move(curve)) {
+        for (int level = kLevels - 1; level >= kShadowLine; --level) {
+            const double x = (level + 0.5) / kLevels;
+            if (Value(x) <= 0 || Slope(x) <= 0) {
+                fJoint = std::min(level + 1, kLevels - 1);
+                break;
+            }
+        }
+    }
+
+    double operator()(int level) const {
+        const double x = (level + 0.5) / kLevels;
+        if (level >= fJoint) return Value(x);
+        const double foot = (fJoint + 0.5) / kLevels;
+        return Value(foot) / foot * x;
+    }
+
+private:
+    double Value(double x) const {
         double sum = 0;
-        for (auto c = curve.rbegin(); c != curve.rend(); ++c)
+        for (auto c = fCurve.rbegin(); c != fCurve.rend(); ++c)
             sum = sum * x + *c;
         return sum;
-    };
-    const double x = (level + 0.5) / kLevels;
-    if (level >= kShadowLine) return value(x);
-    const double foot = (kShadowLine + 0.5) / kLevels;
-    return value(foot) / foot * x;
-}
+    }
+
+    double Slope(double x) const {
+        double sum = 0;
+        for (std::size_t power = fCurve.size(); power-- > 1;)
+            sum = sum * x + static_cast<double>(power) * fCurve[power];
+        return sum;
+    }
+
+    std::vector<double> fCurve;
+    int fJoint = kShadowLine;
+};
 
 using Colour = std::array<double, 3>;
 
@@ -177,10 +205,10 @@ struct Figures {
 };
 
 Figures Measure(const FloatMap& radiance, const Levels& reference, const std::vector<bool>& moving,
-                const std::vector<double>& curve) {
+                const Response& response) {
     std::vector<Colour> readings;
     for (const auto& levels : reference.pixels)
-        readings.push_back({Respond(curve, levels[0]), Respond(curve, levels[1]), Respond(curve, levels[2])});
+        readings.push_back({response(levels[0]), response(levels[1]), response(levels[2])});
     const auto merged = [&](std::size_t p) {
         const Radiance& r = radiance.pixels[p];
         return Colour{r[0], r[1], r[2]};
@@ -268,7 +296,7 @@ int Run(int argc, char** argv) {
     if (reference < 0 || reference >= std::ssize(photographs)) throw std::runtime_error("no such reference");
 
     const std::vector<bool> moving = FindMoving(photographs);
-    const Figures f = Measure(radiance, photographs[reference], moving, curve);
+    const Figures f = Measure(radiance, photographs[reference], moving, Response(curve));
     if (!picture.empty()) WritePicture(picture, radiance.width, photographs[reference], f.verdicts);
     std::printf(
         "moving %zu pixels (%zu shown, %zu in colour) | brighter %.1f %% | darker %.1f %% | off-colour %.1f %%\n",

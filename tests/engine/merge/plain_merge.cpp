@@ -212,7 +212,7 @@ std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Lev
 /// the measured median ratio, as a share in sixty-fourths of the way to the end of the span that the agreement allows
 /// that way, stops being read from a float's bits in sixty-fourths. Below its usable levels the reference counts only
 /// light beyond a stop under its greatest ratio, and where it is clipped only a brightest channel short of its own,
-/// each with a span of a stop. 0 where nothing tells.
+/// each with a span of a stop, for which no median need be known. 0 where nothing tells.
 int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
                           const PReferenceAgreement& agreement) const {
     const auto [lo, hi] = fImages[fReference].usable;
@@ -253,8 +253,8 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
                 *std::max_element(trusted.begin(), trusted.begin() + fChannels);
         if (!(shift <= 1)) shift = 1;
     }
-    const bool told =
-        lit && weight > 0.0001f && smallestMedian > 0 && shift > 0 && shift < 1e30f && up < 1e30f && down < 1e30f;
+    const bool told = lit && weight > 0.0001f && (smallestMedian > 0 || highest > 1) && shift > 0 && shift < 1e30f &&
+                      up < 1e30f && down < 1e30f;
     if (!told) return 0;
     const auto steps = [](float value) {
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
@@ -343,7 +343,31 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixe
 
     Radiance sum{}, weightSum{}, fallback{}, lost{};
     bool contributed = false;
+    // The reference last: where it is clipped in every channel and another image counts with at least the light that
+    // clips it, its own sample counts for nothing.
+    bool shownBrighter = false;
+    std::vector<int> order;
     for (int k = 0; k < std::ssize(fImages); ++k) {
+        if (k != fReference) order.push_back(k);
+    }
+    if (fReference >= 0) order.push_back(fReference);
+    // Where the reference is clipped, the most light that another image whose sample counts shows.
+    const auto luminance = [&](const Radiance& r) {
+        return fChannels == 3 ? 0.3f * r[0] + 0.59f * r[1] + 0.11f * r[2] : r[0];
+    };
+    float brightestShown = 0;
+    const bool referenceClipped =
+        fReference >= 0 && *std::max_element(position.begin(), position.begin() + fChannels) > 1;
+    for (int k = 0; referenceClipped && k < std::ssize(fImages); ++k) {
+        Radiance radiance{};
+        float maxW = -1;
+        for (int c = 0; c < fChannels && k != fReference; ++c) {
+            radiance[c] = fLevels[levelOf(k, c)] * fFactors[k];
+            maxW = std::max(maxW, fWeights[k][fDeep ? std::min(levelOf(k, c) >> 7, 255) : levelOf(k, c)]);
+        }
+        if (maxW > 0.0001f) brightestShown = std::max(brightestShown, luminance(radiance));
+    }
+    for (const int k : order) {
         Radiance w{}, radiance{};
         float maxW = -1;
         int dominant = 0;
@@ -367,17 +391,28 @@ PlainMerge::Pixel PlainMerge::Merge(const std::vector<std::vector<Levels>>& pixe
                     g = std::max(g, Tolerate(position, *d));
                 }
             }
-            // A ghost gives all its weight up, but where the reference is clipped; there, and in its deepest
-            // shadows, the reference's own sample takes what the others lose.
+            // A ghost gives all its weight up. Where the reference is clipped, only an image that shows less light
+            // than clips it, or less than half the light of another, is one. Where the reference is not clipped, and in
+            // its deepest shadows, the reference's own sample takes what the others lose.
             const float brightest = *std::max_element(position.begin(), position.begin() + fChannels);
-            const bool ghost = brightest <= 1 && IsGhost(pixels, width, p, k, agreement);
+            const float shown = *std::max_element(radiance.begin(), radiance.begin() + fChannels);
+            const float clipping = *std::max_element(trusted.begin(), trusted.begin() + fChannels);
+            const bool region = IsGhost(pixels, width, p, k, agreement);
+            const bool ghost =
+                region && (brightest <= 1 || 1 - shown / clipping > 0.1f || luminance(radiance) * 2 < brightestShown);
             if (ghost) g = 0;
-            if (ghost || brightest < 0.02f) {
+            if ((ghost && brightest <= 1) || brightest < 0.02f) {
                 for (int c = 0; c < fChannels; ++c)
                     lost[c] += w[c] * (1 - g);
             }
             w = {w[0] * g, w[1] * g, w[2] * g};
             maxW *= g;
+            const float dimmest = *std::min_element(position.begin(), position.begin() + fChannels);
+            if (dimmest > 1 && !(1 - shown / clipping > 0.1f) && maxW > 0.0001f) shownBrighter = true;
+        }
+        if (k == fReference && shownBrighter) {
+            w = {};
+            maxW = 0;
         }
         if (maxW > 0.0001f) {
             for (int c = 0; c < fChannels; ++c) {

@@ -400,21 +400,17 @@ TEST_F(GhostRemoval, EachReferenceShowsAFigureOverABrightWindowInItsOwnColour) {
         const auto coverOf = [&](int frame, int x, int y) {
             return covers[frame][static_cast<std::size_t>(y) * scene.width + x];
         };
-        // Where the reference shows the window, a frame that shows it there with no channel clipped tells its colour,
-        // and where every such frame clips it whole, white is as near as anything tells. A frame that clips only some
-        // channels tells of those only that they are no darker than white: there its colour is not asked for.
-        const auto isColourTold = [&](int x, int y) {
-            bool whole = false;
-            bool partly = false;
+        // Where the reference shows the window, the frames that show it there tell each channel up to where the least
+        // exposed of them clips it: a channel that every one of them clips is told only to be no darker than that.
+        const auto toldWindow = [&](int x, int y) {
+            double told = 0;
             for (int frame = 0; frame < 3; ++frame) {
-                if (coverOf(frame, x, y) > 0) continue;
-                const auto clipped =
-                    std::ranges::count_if(scene.At(x, y), [&](float channel) { return channel * s.times[frame] >= 1; });
-                if (clipped == 0) return true;
-                whole |= clipped == 3;
-                partly |= clipped < 3;
+                if (coverOf(frame, x, y) == 0) told = std::max(told, 1 / s.times[frame]);
             }
-            return whole && !partly;
+            Radiance window = scene.At(x, y);
+            for (float& channel : window)
+                channel = static_cast<float>(std::min<double>(channel, told));
+            return window;
         };
 
         for (const int reference : {0, 1, 2}) {
@@ -433,10 +429,10 @@ TEST_F(GhostRemoval, EachReferenceShowsAFigureOverABrightWindowInItsOwnColour) {
                 for (int y = s.figure.top; y < s.figure.bottom; ++y) {
                     for (int x = pane.left; x < pane.right; ++x) {
                         const double part = coverOf(reference, x, y);
-                        if (coverOf(frame, x, y) == 0 || (part == 0 && !isColourTold(x, y))) continue;
+                        if (coverOf(frame, x, y) == 0) continue;
                         ++area;
-                        Radiance truth;
-                        for (int c = 0; c < 3; ++c) {
+                        Radiance truth = toldWindow(x, y);
+                        for (int c = 0; c < 3 && part > 0; ++c) {
                             truth[c] = static_cast<float>((1 - part) * scene.At(x, y)[c] + part * s.figure.radiance[c]);
                         }
                         const Radiance& shown = result.At(x, y);
@@ -455,9 +451,6 @@ TEST_F(GhostRemoval, EachReferenceShowsAFigureOverABrightWindowInItsOwnColour) {
                 }
                 const char* what =
                     frame == reference ? "the figure of frame " : "the window behind the figure of frame ";
-                // Where the reference clips the window and only the darkest frame shows it, behind that frame's
-                // figure, the reference can tell only that it is no darker than white: there only its colour is asked
-                // for.
                 if (frame == reference) {
                     ASSERT_GT(area, 0);
                     EXPECT_GE(solid, 0.95 * area) << what << frame << ": within a stop, of " << area << " pixels";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,23 +29,24 @@ inline constexpr int kGhostMostShare = kGhostShiftedShare * kGhostSquareSide;
 /// its working rows from one call to the next.
 class PGhostRegions {
 public:
-    /// Sets `ghosts`, for `rows` rows of `width` pixels one after another, to 1 where a pixel is a ghost and 0
-    /// elsewhere, from the `shares` that PGhostReference::ComputeShift gives each pixel. Beyond the first and last rows
-    /// nothing is known: a pixel within kGhostRegionReach of them is decided rightly only where they are the picture's.
-    void Find(std::span<const float> shares, int width, int rows, std::span<float> ghosts);
+    /// Sets `ghosts`, rows of `width` pixels laid out as the `rows` rows of `shares`, to 1 where a pixel is a ghost and
+    /// 0 elsewhere, in its rows from `first` up to `end`, from the `shares` that PGhostReference::ComputeShift gives
+    /// each pixel; its other rows are left as they are. Beyond the first and last rows of shares nothing is known: a
+    /// pixel within kGhostRegionReach of them is decided rightly only where they are the picture's.
+    void Find(std::span<const float> shares, int width, int rows, int first, int end, std::span<float> ghosts);
 
 private:
     /// A row of whole shares, between zeros as wide as the square's reach.
-    std::vector<int> fPadded;
+    std::vector<std::int16_t> fPadded;
     /// By pixel: the sum of the shares over its row's pixels within the square.
-    std::vector<int> fAcross;
+    std::vector<std::int16_t> fAcross;
     /// By column: the sum over the rows of the square, and the square's width there.
-    std::vector<int> fDown;
-    std::vector<int> fColumns;
+    std::vector<std::int16_t> fDown;
+    std::vector<std::int16_t> fColumns;
     /// By pixel, in rows with a zero on either side: 1 where its square shifts too far.
-    std::vector<int> fJudged;
+    std::vector<std::int16_t> fJudged;
     /// By pixel: how many of those lie beside it in its row.
-    std::vector<int> fBeside;
+    std::vector<std::int16_t> fBeside;
 };
 
 }  // namespace Project

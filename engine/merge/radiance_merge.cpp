@@ -132,7 +132,8 @@ public:
         }
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == *fTables.GetReference()) continue;
-            fRegions.Find(fShares[image], fRadiance.GetWidth(), judgedBottom - judgedTop, fGhosts[image]);
+            fRegions.Find(fShares[image], fRadiance.GetWidth(), rows, top - judgedTop, bottom - judgedTop,
+                          fGhosts[image]);
         }
         // Those that the rows beyond the next call's first begin with, where it goes on from this one.
         const int remembered = std::min(2 * kGhostRegionReach, rows);

@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -90,6 +91,7 @@ void PGhostRegions::Find(std::span<const float> shares, int width, int rows, int
     fJudged.resize(paddedAt(rows));
     fBeside.resize(at(rows));
     fColumns.resize(static_cast<std::size_t>(width));
+    fShifted.assign(static_cast<std::size_t>(rows), false);
     for (int x = 0; x < width; ++x)
         fColumns[x] = static_cast<Sum>(CountWithin(x, kJudgedReach, width));
 
@@ -121,29 +123,45 @@ void PGhostRegions::Find(std::span<const float> shares, int width, int rows, int
         // A whole 1 where the square shifts too far, so that the rows beside need only be added.
         const auto isShifted = [&](int sum, int columns) { return std::abs(sum) > kShiftedShare * lines * columns; };
         int x = 0;
+        __m128i anyOver = _mm_setzero_si128();
         for (; x + kLanes <= width; x += kLanes) {
             const __m128i sum = LoadLanes(fDown.data() + x);
             const __m128i limit = _mm_mullo_epi16(LoadLanes(fColumns.data() + x),
                                                   _mm_set1_epi16(static_cast<Sum>(kShiftedShare * lines)));
             const __m128i over = _mm_or_si128(_mm_cmpgt_epi16(sum, limit),
                                               _mm_cmplt_epi16(sum, _mm_sub_epi16(_mm_setzero_si128(), limit)));
+            anyOver = _mm_or_si128(anyOver, over);
             StoreLanes(judged + x, _mm_srli_epi16(over, 15));
         }
-        for (; x < width; ++x)
+        bool shifted = _mm_movemask_epi8(anyOver) != 0;
+        for (; x < width; ++x) {
             judged[x] = isShifted(fDown[x], fColumns[x]) ? 1 : 0;
-        SumAcross<kWideningReach>(fJudged.data() + paddedAt(y), width, fBeside.data() + at(y));
+            shifted = shifted || judged[x] != 0;
+        }
+        // Most rows of most pictures have no square that shifts too far, and nothing to widen.
+        fShifted[static_cast<std::size_t>(y)] = shifted;
+        if (shifted) SumAcross<kWideningReach>(fJudged.data() + paddedAt(y), width, fBeside.data() + at(y));
     }
     const __m128 one = _mm_set1_ps(1.0f);
     for (int y = first; y < end; ++y) {
         float* out = ghosts.data() + at(y);
-        const int nearFirst = std::max(y - kWideningReach, 0);
-        const int nearLast = std::min(y + kWideningReach, rows - 1);
+        // Of the rows within the widening's reach, those with a square that shifts too far.
+        std::array<const Sum*, 2 * kWideningReach + 1> shiftedRows;
+        std::size_t nearCount = 0;
+        for (int line = std::max(y - kWideningReach, 0); line <= std::min(y + kWideningReach, rows - 1); ++line) {
+            if (fShifted[static_cast<std::size_t>(line)]) shiftedRows[nearCount++] = fBeside.data() + at(line);
+        }
+        if (nearCount == 0) {
+            std::fill_n(out, width, 0.0f);
+            continue;
+        }
+        const std::span nearby = std::span(shiftedRows).first(nearCount);
         int x = 0;
         for (; x + kLanes <= width; x += kLanes) {
-            __m128i nearby = _mm_setzero_si128();
-            for (int line = nearFirst; line <= nearLast; ++line)
-                nearby = _mm_or_si128(nearby, LoadLanes(fBeside.data() + at(line) + x));
-            const __m128i none = _mm_cmpeq_epi16(nearby, _mm_setzero_si128());
+            __m128i beside = _mm_setzero_si128();
+            for (const Sum* line : nearby)
+                beside = _mm_or_si128(beside, LoadLanes(line + x));
+            const __m128i none = _mm_cmpeq_epi16(beside, _mm_setzero_si128());
             const __m128 lowNone = _mm_castsi128_ps(_mm_unpacklo_epi16(none, none));
             const __m128 highNone = _mm_castsi128_ps(_mm_unpackhi_epi16(none, none));
             _mm_storeu_ps(out + x, _mm_andnot_ps(lowNone, one));
@@ -151,8 +169,8 @@ void PGhostRegions::Find(std::span<const float> shares, int width, int rows, int
         }
         for (; x < width; ++x) {
             bool ghost = false;
-            for (int line = nearFirst; line <= nearLast; ++line)
-                ghost = ghost || fBeside[at(line) + x] != 0;
+            for (const Sum* line : nearby)
+                ghost = ghost || line[x] != 0;
             out[x] = ghost ? 1.0f : 0.0f;
         }
     }

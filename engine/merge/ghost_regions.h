@@ -45,8 +45,10 @@ private:
     std::vector<std::int16_t> fColumns;
     /// By pixel, in rows with a zero on either side: 1 where its square shifts too far.
     std::vector<std::int16_t> fJudged;
-    /// By pixel: how many of those lie beside it in its row.
+    /// By pixel: how many of those lie beside it in its row, in the rows that have any.
     std::vector<std::int16_t> fBeside;
+    /// By row: whether any of its squares shifts too far.
+    std::vector<bool> fShifted;
 };
 
 }  // namespace Project

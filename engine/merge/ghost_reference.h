@@ -48,6 +48,7 @@ public:
             deviation = Max(deviation, ratio / greatest[c] - 1.0f);
             deviation = Max(deviation, (least[c] - ratio) / Max(least[c], kLeastRatio));
         });
+        if (!fClipped.IsAny()) return deviation;
         const Float4 shortfall = Max(1.0f - GetLargest(radiance) / fBrightest, 0.0f);
         return deviation.Replace(fClipped, shortfall);
     }

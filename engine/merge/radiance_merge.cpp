@@ -77,6 +77,7 @@ public:
           fShownBrighter(kGroupsPerRun),
           fBrightestShown(kGroupsPerRun),
           fReferenceEdges(kRunWidth),
+          fDoubted(kGroupsPerRun),
           fImageOffset(images.empty() ? 0 : radiance.GetBounds().top - images.front()->GetBounds().top),
           fFactors(work.factors),
           fShares(work.shares),
@@ -209,6 +210,7 @@ private:
             const Rows neighbourRows = hasNeighbour ? GetRows(neighbour, start) : rows;
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
             float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
+            std::size_t doubted = 0;
             for (std::size_t group = 0; group < groupCount; ++group) {
                 const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
@@ -226,12 +228,11 @@ private:
                                                trusted.SurelyAgrees(radiance, agreement.least, agreement.greatest))
                                                   .IsAll()
                                             : NeedsNoFactor<kGroupWidth>(agreed, weight, radiance, group);
-                    if (agrees) {
-                        Float4(1.0f).template Store<kGroupWidth>(factors + offset);
-                    } else {
-                        if (!(kShares && tells)) agreement = LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
-                        JudgeFactor<kGroupWidth>(image, start, group, trusted, weight, radiance, agreement, factors);
-                    }
+                    // The others are judged after the run, in a pass of their own: so the pass through every
+                    // group does not guess wrong at which of them need it, as often as the noise has it.
+                    Float4(1.0f).template Store<kGroupWidth>(factors + offset);
+                    fDoubted[doubted] = static_cast<std::uint32_t>(group);
+                    doubted += agrees ? 0 : 1;
                 }
                 if constexpr (kShares) {
                     if (!tells) {
@@ -250,6 +251,10 @@ private:
                         share.template Store<kGroupWidth>(shares + offset);
                     }
                 }
+            }
+            for (const std::uint32_t group : std::span(fDoubted).first(doubted)) {
+                const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
+                JudgeFactor<kGroupWidth>(image, start, group, fReferences[group], weight, radiance, factors);
             }
         }
     }
@@ -298,10 +303,10 @@ private:
     /// The factor of an image's `group` of the run from `start`, into `factors` from the run's start.
     template <int kGroupWidth>
     void JudgeFactor(int image, IntPoint start, std::size_t group, const PGhostReference<kChannels>& trusted,
-                     const Channels<kChannels>& weight, const Channels<kChannels>& radiance, const Levels& agreement,
-                     float* factors) const {
+                     const Channels<kChannels>& weight, const Channels<kChannels>& radiance, float* factors) const {
+        const auto [least, greatest] = LookUp<kGroupWidth>(fAgreement.GetRanges(image).data(), fReferenceRows, group);
         const int offset = static_cast<int>(group) * kGroupWidth;
-        const Float4 deviation = trusted.ComputeDeviation(radiance, agreement.least, agreement.greatest);
+        const Float4 deviation = trusted.ComputeDeviation(radiance, least, greatest);
         Float4 factor = trusted.ComputeFactor(deviation);
         // An image whose sample weighs nothing, as one that is clipped, adds nothing whatever its factor.
         // Misalignment explains a doubt only on an edge of the reference.
@@ -548,6 +553,8 @@ private:
     std::vector<Float4> fBrightestShown;
     /// Where the reference shows an edge in the run being judged.
     PSampleEdges<Sample, kChannels> fReferenceEdges;
+    /// Of the run being judged, for the image being judged: the groups in which it may not agree with the reference.
+    std::vector<std::uint32_t> fDoubted;
     /// How many rows the images' top lies above the radiance's.
     int fImageOffset;
     /// Indexed as the images, of the rows that FindGhosts judged last, from `fJudgedTop` of the radiance on: the factor

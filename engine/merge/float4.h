@@ -71,6 +71,15 @@ public:
     friend Float4 Max(Float4 a, Float4 b) { return _mm_max_ps(a.fLanes, b.fLanes); }
     /// Towards 0, to a whole number.
     friend Float4 Truncate(Float4 a) { return _mm_cvtepi32_ps(_mm_cvttps_epi32(a.fLanes)); }
+    /// Of whole numbers from 0 to 32767 packed two to a lane, in its halves: the larger of each half.
+    friend Float4 MaxOfHalves(Float4 a, Float4 b) {
+        return _mm_castsi128_ps(_mm_max_epi16(_mm_castps_si128(a.fLanes), _mm_castps_si128(b.fLanes)));
+    }
+    /// Of whole numbers packed so: the lower half of each lane, and the upper.
+    friend Float4 GetLowerHalves(Float4 a) {
+        return _mm_cvtepi32_ps(_mm_and_si128(_mm_castps_si128(a.fLanes), _mm_set1_epi32(0xffff)));
+    }
+    friend Float4 GetUpperHalves(Float4 a) { return _mm_cvtepi32_ps(_mm_srli_epi32(_mm_castps_si128(a.fLanes), 16)); }
     /// Of positive values, about log2 in sixty-fourths, as whole numbers: read straight from the exponent and the top
     /// six bits of the mantissa, so exact at powers of two and linear between them.
     friend Float4 GetSixtyFourthsOfAStop(Float4 a) {
@@ -80,6 +89,8 @@ public:
     friend Mask4 operator<(Float4 a, Float4 b) { return Mask4(_mm_cmplt_ps(a.fLanes, b.fLanes)); }
     friend Mask4 operator>(Float4 a, Float4 b) { return b < a; }
     friend Mask4 operator<=(Float4 a, Float4 b) { return Mask4(_mm_cmple_ps(a.fLanes, b.fLanes)); }
+    friend Mask4 operator>=(Float4 a, Float4 b) { return b <= a; }
+    friend Mask4 operator==(Float4 a, Float4 b) { return Mask4(_mm_cmpeq_ps(a.fLanes, b.fLanes)); }
 
 private:
     static constexpr int kMantissaBits = 23;

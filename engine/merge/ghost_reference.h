@@ -4,6 +4,7 @@
 #include "engine/merge/channels.h"
 #include "engine/merge/ghost_regions.h"
 #include "engine/merge/merge_tables.h"
+#include "engine/merge/reference_agreement.h"
 
 namespace Project {
 
@@ -27,6 +28,7 @@ public:
         fUnderUsable = GetLargest(position) < 0.0f;
         // Nothing can be compared with a reference that shows no light.
         fLit = GetSmallest(radiance) > 0.0f;
+        fBounded = ~fClipped & (GetSmallest(radiance) >= kLeastBounded) & (GetLargest(radiance) <= kGreatestBounded);
         fSquaredTolerance = GetSquaredTolerance(position).Replace(fClipped, kClippedSquaredTolerance);
     }
 
@@ -46,47 +48,50 @@ public:
             deviation = Max(deviation, ratio / greatest[c] - 1.0f);
             deviation = Max(deviation, (least[c] - ratio) / Max(least[c], kLeastRatio));
         });
+        if (!fClipped.IsAny()) return deviation;
         const Float4 shortfall = Max(1.0f - GetLargest(radiance) / fBrightest, 0.0f);
         return deviation.Replace(fClipped, shortfall);
     }
 
     /// How far the image's luminance, where its sample weighs `weight`, lies from what a still scene shows at the
     /// reference's levels, by the `medians` of the ratios measured there: in sixty-fourths of the span that the ranges
-    /// from `least` to `greatest` allow that way in the most tolerant channel, stops counted as
+    /// allow that way in the most tolerant channel, as the `spanSteps` of AgreementLevel count them, stops counted as
     /// GetSixtyFourthsOfAStop counts them, above 0 brighter and below 0 darker. Noise scatters it either way around 0,
     /// so that over a neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one
     /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
-    /// usable levels, light beyond a stop under the greatest ratio, and where it is clipped, a brightest channel short
-    /// of its own. A share counts for at most kGhostMostShare either way.
-    /// All that nothing tells is 0: where the image's sample weighs nothing, a median is not known where one is needed,
-    /// or the reference shows no light.
+    /// usable levels, light beyond a stop under the `greatest` ratio, and where it is clipped, a brightest channel
+    /// short of its own. A share counts for at most kGhostMostShare either way. All that nothing tells is 0: where the
+    /// image's sample weighs nothing, a median is not known where one is needed, or the reference shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
-                        const Channels<kChannels>& least, const Channels<kChannels>& greatest,
+                        const Channels<kChannels>& greatest, const Channels<kChannels>& spanSteps,
                         const Channels<kChannels>& weight) const {
         Channels<kChannels> expected;
-        Channels<kChannels> bound;
-        Float4 brighterSpan = 1.0f;
-        Float4 darkerSpan = 1.0f;
+        Float4 steps = spanSteps[0];
         ForEachChannel<kChannels>([&](std::size_t c) {
             expected[c] = fRadiance[c] * medians[c];
-            bound[c] = fRadiance[c] * greatest[c];
-            brighterSpan = Max(brighterSpan, greatest[c] / medians[c]);
-            darkerSpan = Max(darkerSpan, medians[c] / Max(least[c], kLeastRatio));
+            steps = MaxOfHalves(steps, spanSteps[c]);
         });
         const Float4 brightness = Brightness(radiance);
         Float4 shift = brightness / Brightness(expected);
-        shift = shift.Replace(fUnderUsable, Max(brightness * kUnderUsableTightening / Brightness(bound), 1.0f));
-        shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
+        if (fUnderUsable.IsAny()) [[unlikely]] {
+            Channels<kChannels> bound;
+            ForEachChannel<kChannels>([&](std::size_t c) { bound[c] = fRadiance[c] * greatest[c]; });
+            shift = shift.Replace(fUnderUsable, Max(brightness * kUnderUsableTightening / Brightness(bound), 1.0f));
+        }
+        if (fClipped.IsAny()) [[unlikely]] {
+            shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
+        }
         const Mask4 oneSided = fUnderUsable | fClipped;
-        brighterSpan = brighterSpan.Replace(oneSided, kOneSidedSpan);
-        darkerSpan = darkerSpan.Replace(oneSided, kOneSidedSpan);
+        const Float4 brighterSteps = GetLowerHalves(steps).Replace(oneSided, kStepsPerStop);
+        const Float4 darkerSteps = GetUpperHalves(steps).Replace(oneSided, kStepsPerStop);
+        const Float4 untoldSteps = static_cast<float>(kUntoldSpanSteps);
         const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) &
                            ((GetSmallest(medians) > 0.0f) | fClipped) & (shift > 0.0f) & (shift < kUntold) &
-                           (brighterSpan < kUntold) & (darkerSpan < kUntold);
-        const Float4 steps = GetSixtyFourthsOfAStop(shift);
-        const Float4 spanSteps = GetSixtyFourthsOfAStop(darkerSpan.Replace(steps > 0.0f, brighterSpan));
-        const Float4 share = Max(Min(Truncate(steps * kWholeSpan / spanSteps), kMostShare), -kMostShare);
-        return share.Where(told & (spanSteps > 0.0f));
+                           (brighterSteps < untoldSteps) & (darkerSteps < untoldSteps);
+        const Float4 shiftSteps = GetSixtyFourthsOfAStop(shift);
+        const Float4 spanStepsThatWay = darkerSteps.Replace(shiftSteps > 0.0f, brighterSteps);
+        const Float4 share = Max(Min(Truncate(shiftSteps * kWholeSpan / spanStepsThatWay), kMostShare), -kMostShare);
+        return share.Where(told & (spanStepsThatWay > 0.0f));
     }
 
     /// How far the image's luminance lies from what a still scene shows, as ComputeShift counts it, where the
@@ -124,6 +129,22 @@ public:
             Truncate(GetSixtyFourthsOfAStop(referenceShift.Replace(~told, 1.0f)) * (kWholeSpan / kStepsPerStop));
         const Float4 darker = Max(Max(pairShare, referenceShare), -kMostShare);
         return share.Replace(told & (spanSteps > 0.0f) & (darker < Min(share, 0.0f - share)), darker);
+    }
+
+    /// The lanes in which an image that shows `radiance` surely lies within the ranges from `least` to `greatest`,
+    /// however the division of ComputeDeviation rounds, and the reference is not clipped: where its factor is 1. Only
+    /// where every quantity lies well within the normal floats, so that a product or a quotient rounds by a share of
+    /// itself, far less than the margin.
+    Mask4 SurelyAgrees(const Channels<kChannels>& radiance, const Channels<kChannels>& least,
+                       const Channels<kChannels>& greatest) const {
+        Mask4 agrees = fBounded;
+        ForEachChannel<kChannels>([&](std::size_t c) {
+            const Float4 lowest = least[c] * fRadiance[c] * kAboveLeast;
+            const Float4 highest = greatest[c] * fRadiance[c] * kBelowGreatest;
+            agrees = agrees & ((least[c] == 0.0f) | (least[c] >= kLeastBounded)) & (greatest[c] <= kGreatestBounded) &
+                     (lowest <= radiance[c]) & (radiance[c] <= highest);
+        });
+        return agrees;
     }
 
     /// The factor for the weights of an image that lies `deviation` from the reference.
@@ -175,8 +196,6 @@ private:
     static constexpr float kClippedLeastDeviation = 0.1f;
     /// Where the reference is clipped, an image with a stop less light than another is a ghost where one stands.
     static constexpr float kFarShort = 2.0f;
-    /// Beyond a one-sided bound, a shift spans this much: a stop.
-    static constexpr float kOneSidedSpan = 2.0f;
     /// Below its usable levels the reference bounds a single sample only as far as its noise may hide a brighter
     /// scene; over a square noise evens out, and a shift counts from a stop under that bound.
     static constexpr float kUnderUsableTightening = 2.0f;
@@ -184,8 +203,13 @@ private:
     /// As GetSixtyFourthsOfAStop counts them.
     static constexpr float kStepsPerStop = 64;
     static constexpr float kMostShare = kGhostMostShare;
-    /// A shift beyond this tells nothing but that the curve gives no light at one end.
-    static constexpr float kUntold = 1e30f;
+    static constexpr float kUntold = kUntoldSpan;
+    /// Between these, products and quotients of the radiances and ratios stay among the normal floats.
+    static constexpr float kLeastBounded = 0x1p-60f;
+    static constexpr float kGreatestBounded = 0x1p60f;
+    /// Far wider than the rounding of a product and a quotient.
+    static constexpr float kAboveLeast = 1.0f + 0x1p-20f;
+    static constexpr float kBelowGreatest = 1.0f - 0x1p-20f;
     /// Keeps the division of a shortfall finite where any ratio agrees.
     static constexpr float kLeastRatio = 1e-30f;
 
@@ -223,6 +247,8 @@ private:
     Mask4 fTakesLostWeight;
     Mask4 fUnderUsable;
     Mask4 fLit;
+    /// Where the reference is not clipped and its radiance lies within the bounds of SurelyAgrees.
+    Mask4 fBounded;
 };
 
 }  // namespace Project

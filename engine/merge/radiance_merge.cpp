@@ -77,6 +77,7 @@ public:
           fShownBrighter(kGroupsPerRun),
           fBrightestShown(kGroupsPerRun),
           fReferenceEdges(kRunWidth),
+          fDoubted(kGroupsPerRun),
           fImageOffset(images.empty() ? 0 : radiance.GetBounds().top - images.front()->GetBounds().top),
           fFactors(work.factors),
           fShares(work.shares),
@@ -144,6 +145,14 @@ public:
 private:
     using Rows = std::array<const Sample*, kChannels>;
 
+    /// The agreement's ranges, medians and the steps of their spans at the levels of a group's samples.
+    struct Levels {
+        Channels<kChannels> least;
+        Channels<kChannels> greatest;
+        Channels<kChannels> medians;
+        Channels<kChannels> spanSteps;
+    };
+
     template <Judging kJudging>
     void JudgeRow(int y) {
         ForEachRun(y,
@@ -201,28 +210,36 @@ private:
             const Rows neighbourRows = hasNeighbour ? GetRows(neighbour, start) : rows;
             float* factors = fFactors[image].data() + GetJudgedIndex(start, 0);
             float* shares = fShares[image].data() + GetJudgedIndex(start, 0);
+            std::size_t doubted = 0;
             for (std::size_t group = 0; group < groupCount; ++group) {
                 const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
                 const PGhostReference<kChannels>& trusted = fReferences[group];
                 const int offset = static_cast<int>(group) * kGroupWidth;
+                // As often as not an image's samples weigh too little to tell anything in all four pixels, and
+                // ComputeShift gives 0 for those.
+                const bool tells = (GetLargest(weight) > kNegligibleWeight).IsAny();
+                Levels agreement;
+                if (kShares && tells) agreement = LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
                 if constexpr (kFactors) {
                     // Where the image surely agrees, its factor is 1, and nothing is doubted; where its sample weighs
                     // nothing at all, no factor changes what it adds.
-                    if (NeedsNoFactor<kGroupWidth>(agreed, weight, radiance, group)) {
-                        Float4(1.0f).template Store<kGroupWidth>(factors + offset);
-                    } else {
-                        JudgeFactor<kGroupWidth>(image, start, group, trusted, weight, radiance, factors);
-                    }
+                    const bool agrees = kShares && tells
+                                            ? (IsWeightless(weight) |
+                                               trusted.SurelyAgrees(radiance, agreement.least, agreement.greatest))
+                                                  .IsAll()
+                                            : NeedsNoFactor<kGroupWidth>(agreed, weight, radiance, group);
+                    // The others are judged after the run, in a pass of their own: so the pass through every
+                    // group does not guess wrong at which of them need it, as often as the noise has it.
+                    Float4(1.0f).template Store<kGroupWidth>(factors + offset);
+                    fDoubted[doubted] = static_cast<std::uint32_t>(group);
+                    doubted += agrees ? 0 : 1;
                 }
                 if constexpr (kShares) {
-                    // As often as not an image's samples weigh too little to tell anything in all four pixels, and
-                    // ComputeShift gives 0 for those.
-                    if (!(GetLargest(weight) > kNegligibleWeight).IsAny()) {
+                    if (!tells) {
                         Float4().template Store<kGroupWidth>(shares + offset);
                     } else {
-                        const auto [least, greatest, medians] =
-                            LookUpLevels<kGroupWidth>(levels, fReferenceRows, group);
-                        Float4 share = trusted.ComputeShift(radiance, medians, least, greatest, weight);
+                        const auto& [least, greatest, medians, spanSteps] = agreement;
+                        Float4 share = trusted.ComputeShift(radiance, medians, greatest, spanSteps, weight);
                         // The neighbour is heard only where the reference's noise hides the scene's darkness and
                         // the image shows the pixel well.
                         if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll() &&
@@ -234,6 +251,10 @@ private:
                         share.template Store<kGroupWidth>(shares + offset);
                     }
                 }
+            }
+            for (const std::uint32_t group : std::span(fDoubted).first(doubted)) {
+                const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
+                JudgeFactor<kGroupWidth>(image, start, group, fReferences[group], weight, radiance, factors);
             }
         }
     }
@@ -262,15 +283,21 @@ private:
     template <int kGroupWidth>
     bool NeedsNoFactor(const AgreedRadiances* agreed, const Channels<kChannels>& weight,
                        const Channels<kChannels>& radiance, std::size_t group) const {
-        Mask4 weightless = ~Mask4();
-        ForEachChannel<kChannels>(
-            [&](std::size_t c) { weightless = weightless & (weight[c] <= 0.0f) & (Float4(0.0f) <= weight[c]); });
+        const Mask4 weightless = IsWeightless(weight);
         if (weightless.IsAll()) return true;
         const auto [lowest, highest] = LookUp<kGroupWidth>(agreed, fReferenceRows, group);
         Mask4 agrees = ~Mask4();
         ForEachChannel<kChannels>(
             [&](std::size_t c) { agrees = agrees & (lowest[c] <= radiance[c]) & (radiance[c] <= highest[c]); });
         return (agrees | weightless).IsAll();
+    }
+
+    /// The lanes in which a sample weighs nothing at all in every channel.
+    static Mask4 IsWeightless(const Channels<kChannels>& weight) {
+        Mask4 weightless = ~Mask4();
+        ForEachChannel<kChannels>(
+            [&](std::size_t c) { weightless = weightless & (weight[c] <= 0.0f) & (Float4(0.0f) <= weight[c]); });
+        return weightless;
     }
 
     /// The factor of an image's `group` of the run from `start`, into `factors` from the run's start.
@@ -364,16 +391,23 @@ private:
                 // that shows less light than clips it, or a stop less than another, and the others say what is there.
                 const PGhostReference<kChannels>& trusted = fReferences[group];
                 const Mask4 clipped = trusted.IsClipped();
-                const Mask4 region = LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f;
-                const Mask4 ghost = region & (~clipped | trusted.FallsShortOfClipped(radiance) |
-                                              trusted.FallsFarShort(radiance, fBrightestShown[group]));
+                const bool anyClipped = clipped.IsAny();
+                Mask4 ghost = LoadGroup<kGroupWidth>(fGhosts[image].data() + at) > 0.0f;
+                if (anyClipped) [[unlikely]] {
+                    ghost = ghost & (~clipped | trusted.FallsShortOfClipped(radiance) |
+                                     trusted.FallsFarShort(radiance, fBrightestShown[group]));
+                }
                 const Float4 factor = LoadGroup<kGroupWidth>(fFactors[image].data() + at).Replace(ghost, 0.0f);
-                const Float4 lost = (1.0f - factor).Where(trusted.TakesLostWeight() | (ghost & ~clipped));
-                ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
+                if (const Mask4 loses = trusted.TakesLostWeight() | (ghost & ~clipped); loses.IsAny()) {
+                    const Float4 lost = (1.0f - factor).Where(loses);
+                    ForEachChannel<kChannels>([&](std::size_t c) { fLostWeights[group][c] += weight[c] * lost; });
+                }
                 Scale(weight, factor);
-                fShownBrighter[group] =
-                    fShownBrighter[group] | (trusted.IsClippedWhole() & ~trusted.FallsShortOfClipped(radiance) &
-                                             (GetLargest(weight) > kNegligibleWeight));
+                if (anyClipped) [[unlikely]] {
+                    fShownBrighter[group] =
+                        fShownBrighter[group] | (trusted.IsClippedWhole() & ~trusted.FallsShortOfClipped(radiance) &
+                                                 (GetLargest(weight) > kNegligibleWeight));
+                }
             } else if (fTables.GetReference() == image) {
                 fReferenceSamples[group] = radiance;
                 // A sample clipped in every channel tells only that the scene is no darker than white: where an
@@ -412,12 +446,6 @@ private:
         return Float4::Load(lanes.data());
     }
 
-    /// The agreement's ranges and medians at the levels of a group's samples.
-    struct Levels {
-        Channels<kChannels> least;
-        Channels<kChannels> greatest;
-        Channels<kChannels> medians;
-    };
     template <int kGroupWidth>
     static Levels LookUpLevels(const AgreementLevel* table, const Rows& rows, std::size_t group) {
         Levels levels;
@@ -429,6 +457,7 @@ private:
             levels.least[c] = quads.first;
             levels.greatest[c] = quads.second;
             levels.medians[c] = quads.third;
+            levels.spanSteps[c] = quads.fourth;
         });
         return levels;
     }
@@ -524,6 +553,8 @@ private:
     std::vector<Float4> fBrightestShown;
     /// Where the reference shows an edge in the run being judged.
     PSampleEdges<Sample, kChannels> fReferenceEdges;
+    /// Of the run being judged, for the image being judged: the groups in which it may not agree with the reference.
+    std::vector<std::uint32_t> fDoubted;
     /// How many rows the images' top lies above the radiance's.
     int fImageOffset;
     /// Indexed as the images, of the rows that FindGhosts judged last, from `fJudgedTop` of the radiance on: the factor

@@ -1,6 +1,7 @@
 #include "engine/merge/reference_agreement.h"
 
 #include "engine/histogram/luminance.h"
+#include "engine/merge/float4.h"
 
 #include <algorithm>
 #include <array>
@@ -257,6 +258,19 @@ AgreedRadiances FindAgreedRadiances(AgreementRange range, ReferenceRadiance refe
     return {static_cast<float>(lowest), static_cast<float>(highest)};
 }
 
+/// The steps of AgreementLevel::spanSteps, each found as the shift that it counts finds it, four lanes at a time.
+std::uint32_t CountSpanSteps(AgreementRange range, float median) {
+    constexpr float kLeastRatio = 1e-30f;
+    const auto count = [](Float4 span) {
+        std::array<float, Float4::kLaneCount> steps;
+        GetSixtyFourthsOfAStop(Max(1.0f, span)).Store<Float4::kLaneCount>(steps.data());
+        return (span < kUntoldSpan).IsAll() ? static_cast<std::uint32_t>(steps[0]) : kUntoldSpanSteps;
+    };
+    const std::uint32_t brighter = count(Float4(range.greatest) / Float4(median));
+    const std::uint32_t darker = count(Float4(median) / Max(Float4(range.least), kLeastRatio));
+    return brighter | darker << 16;
+}
+
 }  // namespace
 
 MeasuredAgreement PReferenceAgreement::Measure(const PMergeTables& tables, Images images) {
@@ -297,7 +311,8 @@ PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const Measu
         fMedians[image] = Spread(measured.byReference[image].medians, tables.GetReferenceTable().size());
         for (std::size_t level = 0; level < fRanges[image].size(); ++level) {
             const auto [least, greatest] = fRanges[image][level];
-            fLevels[image].push_back({least, greatest, fMedians[image][level], 0.0f});
+            fLevels[image].push_back({least, greatest, fMedians[image][level],
+                                      CountSpanSteps(fRanges[image][level], fMedians[image][level])});
             fAgreedRadiances[image].push_back(
                 FindAgreedRadiances(fRanges[image][level], tables.GetReferenceTable()[level]));
         }
@@ -307,7 +322,8 @@ PReferenceAgreement::PReferenceAgreement(const PMergeTables& tables, const Measu
         const std::vector<AgreementRange> ranges = Spread(measured.byNeighbour[image].ranges, size);
         const std::vector<float> medians = Spread(measured.byNeighbour[image].medians, size);
         for (std::size_t entry = 0; entry < size; ++entry)
-            fNeighbourLevels[image].push_back({ranges[entry].least, ranges[entry].greatest, medians[entry], 0.0f});
+            fNeighbourLevels[image].push_back({ranges[entry].least, ranges[entry].greatest, medians[entry],
+                                               CountSpanSteps(ranges[entry], medians[entry])});
     }
 }
 

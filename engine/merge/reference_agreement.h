@@ -5,6 +5,7 @@
 #include "imaging/pixmaps/basic_pixmap.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,12 +25,20 @@ struct AgreementRange {
     float greatest;
 };
 
-/// An AgreementRange and the median, side by side, so that one load of four floats reads all three.
+/// A span of ratios beyond this tells nothing but that the curve gives no light at one end.
+inline constexpr float kUntoldSpan = 1e30f;
+/// In AgreementLevel::spanSteps, a half whose span tells nothing.
+inline constexpr std::uint32_t kUntoldSpanSteps = 0x7fff;
+
+/// An AgreementRange and the median, side by side, so that one load of four floats reads all of them with the steps
+/// that a shift of the light is counted in: in the lower half of `spanSteps` the sixty-fourths of a stop from the
+/// median up to the greatest ratio, in the upper half those down to the least, each at least 0 and counted as
+/// GetSixtyFourthsOfAStop counts them, or kUntoldSpanSteps where the span is kUntoldSpan or wider.
 struct AgreementLevel {
     float least;
     float greatest;
     float median;
-    float unused;
+    std::uint32_t spanSteps;
 };
 
 /// The radiances between which an image's sample surely agrees with the reference's at a level: its ratio to the

@@ -30,6 +30,7 @@ public:
         fLit = GetSmallest(radiance) > 0.0f;
         fBounded = ~fClipped & (GetSmallest(radiance) >= kLeastBounded) & (GetLargest(radiance) <= kGreatestBounded);
         fSquaredTolerance = GetSquaredTolerance(position).Replace(fClipped, kClippedSquaredTolerance);
+        fOnShoulder = (Brightness(position) > kKnee) & ~fClipped;
     }
 
     /// The factor, from 0 to 1, for the weights of an image that shows `radiance`, and that agrees with the reference
@@ -60,8 +61,11 @@ public:
     /// so that over a neighbourhood it evens out where nothing moved. Where the reference bounds the scene from one
     /// side only, only what lies beyond the bound counts, which noise seldom reaches, with a span of a stop: below its
     /// usable levels, light beyond a stop under the `greatest` ratio, and where it is clipped, a brightest channel
-    /// short of its own. A share counts for at most kGhostMostShare either way. All that nothing tells is 0: where the
-    /// image's sample weighs nothing, a median is not known where one is needed, or the reference shows no light.
+    /// short of its own. Above the knee of its usable levels the span is the response's doubt about its shoulder,
+    /// which is alike from pixel to pixel and does not even out over a neighbourhood as noise does: a shift within it
+    /// is what a still scene shows there, and only one beyond it counts. A share counts for at most kGhostMostShare
+    /// either way. All that nothing tells is 0: where the image's sample weighs nothing, a median is not known where
+    /// one is needed, or the reference shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
                         const Channels<kChannels>& greatest, const Channels<kChannels>& spanSteps,
                         const Channels<kChannels>& weight) const {
@@ -91,7 +95,8 @@ public:
         const Float4 shiftSteps = GetSixtyFourthsOfAStop(shift);
         const Float4 spanStepsThatWay = darkerSteps.Replace(shiftSteps > 0.0f, brighterSteps);
         const Float4 share = Max(Min(Truncate(shiftSteps * kWholeSpan / spanStepsThatWay), kMostShare), -kMostShare);
-        return share.Where(told & (spanStepsThatWay > 0.0f));
+        const Mask4 withinShoulder = fOnShoulder & (share < kWholeSpan) & (share > -kWholeSpan);
+        return share.Where(told & (spanStepsThatWay > 0.0f) & ~withinShoulder);
     }
 
     /// How far the image's luminance lies from what a still scene shows, as ComputeShift counts it, where the
@@ -244,6 +249,8 @@ private:
     Float4 fSquaredTolerance;
     Mask4 fClipped;
     Mask4 fClippedWhole;
+    /// Above the knee of the usable levels, and not clipped.
+    Mask4 fOnShoulder;
     Mask4 fTakesLostWeight;
     Mask4 fUnderUsable;
     Mask4 fLit;

@@ -263,6 +263,8 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
     // A share counts for at most five times half the span, either way.
     int share = span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
     share = std::clamp(share, -160, 160);
+    // Above the knee of the reference's usable levels, and short of its clip, a share within the span counts nothing.
+    if (highest <= 1 && luminance(position) > 0.85f && std::abs(share) < 64) share = 0;
 
     // Where the reference's noise leaves the scene's darkness open, the image beside k on the way to the reference
     // tells it, where both show the pixel at a quarter of their heaviest weights or more: measured between the two by

@@ -513,6 +513,48 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
     ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }
 
+TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpanStaysAndAGhostGoes) {
+    // On x squared, the brighter of two images a stop apart, usable from 5 to 250, as the reference, at levels 214 to
+    // 245, above the knee of its usable levels. The darker image shows the scene as the curve says, give or take two
+    // levels, but over one block it shows a still scene's glare, a quarter more light at every pixel, within what the
+    // pictures show at those levels, and over another a ghost, twice the light. The doubt of a shoulder is alike from
+    // pixel to pixel: the glare stays as the images show it, and the ghost goes.
+    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
+    constexpr int kWidth = 64;
+    constexpr int kRowsPerLevel = 4;
+    constexpr int kFirstLevel = 214;
+    constexpr int kLevels = 32;
+    const auto inRows = [](int y) { return 8 * kRowsPerLevel <= y && y < 20 * kRowsPerLevel; };
+    const auto inGlare = [&](int x, int y) { return inRows(y) && x < 16; };
+    const auto inGhost = [&](int x, int y) { return inRows(y) && 40 <= x && x < 56; };
+    std::vector<Stack> pixels;
+    for (int y = 0; y < kLevels * kRowsPerLevel; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int shown = kFirstLevel + y / kRowsPerLevel;
+            const double light = squared(shown) * (inGlare(x, y) ? 1.25 : inGhost(x, y) ? 2 : 1) / 2;
+            const int darker = static_cast<int>(std::lround(256 * std::sqrt(light) - 0.5)) + (7 * x + 3 * y) % 5 - 2;
+            pixels.push_back({Levels{{shown}}, Levels{{darker}}});
+        }
+    }
+    const Bracket bracket{.images = {Image(0), Image(-1)}, .reference = 0, .channels = 1};
+    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
+    for (int y = 0; y < kLevels * kRowsPerLevel; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const float value = trusted.GetRow<float>(0, y)[x];
+            const float reference = squared(kFirstLevel + y / kRowsPerLevel);
+            if (inGlare(x, y)) {
+                EXPECT_NEAR(std::log2(value / plain.GetRow<float>(0, y)[x]), 0, 0.01)
+                    << "the glare at " << x << ", " << y;
+            }
+            if (inGhost(x, y)) {
+                EXPECT_NEAR(std::log2(value / reference), 0, 0.1) << "the ghost at " << x << ", " << y;
+            }
+        }
+    }
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+}
+
 TEST(RadianceMerge, AClippedReferenceBoundsOnlyItsBrightestChannel) {
     // A yellow lamp that the brightest image, the reference, clips to white in every channel, as a camera does; the
     // darkest sees it plainly, with its blue lost in noise. That blue says nothing against the reference.

@@ -90,6 +90,11 @@ WithoutAndWith MergeWithoutAndWithReference(const Bracket& bracket, const std::v
     return {Merge(plain, pixels, width), Merge(bracket, pixels, width)};
 }
 
+/// The light that a level shows on the curve x squared, at the middle of the level.
+double Squared(double level) {
+    return std::pow((level + 0.5) / 256, 2);
+}
+
 float MergeGrey(Bracket bracket, const std::vector<int>& levels) {
     bracket.channels = 1;
     Stack stack;
@@ -333,7 +338,6 @@ TEST(RadianceMerge, CountsAnImageAsSurelyAgreeingOnlyWhereItsRatioLiesWithinTheR
 }
 
 TEST(RadianceMerge, GivesHandWorkedValues) {
-    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     const Bracket one{.images = {Image(1)}};
     const Bracket three{.images = {Image(2), Image(0), Image(-2)}};
     const Bracket deep{.images = {Image(0)}, .bits = 16};
@@ -343,12 +347,12 @@ TEST(RadianceMerge, GivesHandWorkedValues) {
         std::vector<int> levels;
         double expected;
     } cases[] = {
-        {"one image is its own radiance", one, {100}, squared(100) / 2},
-        {"even where it is clipped", one, {255}, squared(255) / 2},
+        {"one image is its own radiance", one, {100}, Squared(100) / 2},
+        {"even where it is clipped", one, {255}, Squared(255) / 2},
         {"the shadows follow a line", one, {3}, 19.5 / 256 * 3.5 / 256 / 2},
-        {"white everywhere: the darkest image alone", three, {255, 255, 255}, squared(255) * 4},
+        {"white everywhere: the darkest image alone", three, {255, 255, 255}, Squared(255) * 4},
         {"black everywhere: the brightest image alone", three, {0, 0, 0}, 19.5 / 256 * 0.5 / 256 / 4},
-        {"no weight: between white and black", three, {255, 255, 0}, (squared(255) + 19.5 / 256 * 0.5 / 256 * 4) / 2},
+        {"no weight: between white and black", three, {255, 255, 0}, (Squared(255) + 19.5 / 256 * 0.5 / 256 * 4) / 2},
         {"a level beyond the range is white", deep, {65535}, std::pow(32768.5 / 32769, 2)},
     };
     for (const auto& c : cases) {
@@ -368,7 +372,6 @@ TEST(RadianceMerge, TrustsTheReferenceOverAnImageThatDisagrees) {
 TEST(RadianceMerge, TheReferenceDecidesBeyondItsUsableLevelsAndTheImagesThatAgreeRefineIt) {
     // On x squared, with the middle image, usable from 5 to 250, as the reference; the shadows below level 19 follow
     // the line through 0 with slope 19.5 / 256.
-    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     const auto line = [](double level) { return 19.5 / 256 * (level + 0.5) / 256; };
     const struct {
         const char* why;
@@ -378,9 +381,9 @@ TEST(RadianceMerge, TheReferenceDecidesBeyondItsUsableLevelsAndTheImagesThatAgre
     } cases[] = {
         // The others show a floor far brighter than anything that the reference can lose in noise.
         {"something dark before a bright floor", {200, 3, 100}, line(3), 1e-6},
-        {"something bright before a dark floor", {60, 255, 30}, squared(255), 0.15},
+        {"something bright before a dark floor", {60, 255, 30}, Squared(255), 0.15},
         // The darkest image sees plainly what the clipped reference can only bound.
-        {"a highlight that only the darkest image sees", {255, 255, 232}, 2 * squared(232), 0.25},
+        {"a highlight that only the darkest image sees", {255, 255, 232}, 2 * Squared(232), 0.25},
         // Noise took the reference's level down to 0; the brighter image sees what lies just under its usable levels.
         {"noise in the reference's shadows", {9, 0, 2}, line(9) / 2, 0.5},
     };
@@ -395,7 +398,6 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
     // scene two stops darker than the curve says, at every level from 8 to 40, as a fit can be wrong there; the
     // brighter and the darker image agree with each other. Among them stands one thing that moved, in the reference
     // alone, dark before a bright sky: where the reference shows level 20, the others show a hundred times the light.
-    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     constexpr int kWidth = 64;
     constexpr int kGhostPixels = 16;
     std::vector<Stack> pixels;
@@ -413,7 +415,7 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
     for (int p = 0; p < std::ssize(pixels); ++p) {
         const float value = trusted.GetRow<float>(0, p / kWidth)[p % kWidth];
         if (pixels[p][1][0] == 20 && p % kWidth < kGhostPixels) {
-            EXPECT_NEAR(std::log2(value / squared(20)), 0, 0.5) << "the ghost, pixel " << p;
+            EXPECT_NEAR(std::log2(value / Squared(20)), 0, 0.5) << "the ghost, pixel " << p;
         } else {
             moved += std::fabs(std::log2(value / plain.GetRow<float>(0, p / kWidth)[p % kWidth])) > 1;
         }
@@ -427,7 +429,6 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
     // the scene may be; the middle image shows the scene plainly, and the brightest as the middle one does. Over a
     // block the brightest image shows something a quarter as bright: the middle image, beside it on the way to the
     // reference, tells that it moved.
-    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     constexpr int kWidth = 256;
     constexpr int kRowsPerLevel = 4;
     constexpr int kGhostPixels = 16;
@@ -456,7 +457,7 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
         const float value = trusted.GetRow<float>(0, y)[x];
         if (inGhost(pixels[p][2][0], x)) {
             // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
-            EXPECT_NEAR(std::log2(value / squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
+            EXPECT_NEAR(std::log2(value / Squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
         } else if (x > kGhostPixels + kGhostRegionReach ||
                    y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
                    y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach) {
@@ -519,7 +520,6 @@ TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpan
     // levels, but over one block it shows a still scene's glare, a quarter more light at every pixel, within what the
     // pictures show at those levels, and over another a ghost, twice the light. The doubt of a shoulder is alike from
     // pixel to pixel: the glare stays as the images show it, and the ghost goes.
-    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     constexpr int kWidth = 64;
     constexpr int kRowsPerLevel = 4;
     constexpr int kFirstLevel = 214;
@@ -531,7 +531,7 @@ TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpan
     for (int y = 0; y < kLevels * kRowsPerLevel; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const int shown = kFirstLevel + y / kRowsPerLevel;
-            const double light = squared(shown) * (inGlare(x, y) ? 1.25 : inGhost(x, y) ? 2 : 1) / 2;
+            const double light = Squared(shown) * (inGlare(x, y) ? 1.25 : inGhost(x, y) ? 2 : 1) / 2;
             const int darker = static_cast<int>(std::lround(256 * std::sqrt(light) - 0.5)) + (7 * x + 3 * y) % 5 - 2;
             pixels.push_back({Levels{{shown}}, Levels{{darker}}});
         }
@@ -541,7 +541,7 @@ TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpan
     for (int y = 0; y < kLevels * kRowsPerLevel; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float value = trusted.GetRow<float>(0, y)[x];
-            const float reference = squared(kFirstLevel + y / kRowsPerLevel);
+            const float reference = Squared(kFirstLevel + y / kRowsPerLevel);
             if (inGlare(x, y)) {
                 EXPECT_NEAR(std::log2(value / plain.GetRow<float>(0, y)[x]), 0, 0.01)
                     << "the glare at " << x << ", " << y;
@@ -558,13 +558,12 @@ TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpan
 TEST(RadianceMerge, AClippedReferenceBoundsOnlyItsBrightestChannel) {
     // A yellow lamp that the brightest image, the reference, clips to white in every channel, as a camera does; the
     // darkest sees it plainly, with its blue lost in noise. That blue says nothing against the reference.
-    const auto squared = [](double level) { return std::pow((level + 0.5) / 256, 2); };
     const Bracket bracket{.images = {Image(1), Image(0), Image(-1)}, .reference = 0};
     const CMemoryPixmap merged =
         Merge(bracket, {{Levels{255, 255, 254}, Levels{255, 230, 40}, Levels{200, 150, 3}}}, 1);
     const auto channel = [&](int c) { return merged.GetRow<float>(c, 0)[0]; };
-    EXPECT_NEAR(std::log2(channel(0) / (2 * squared(200))), 0, 0.5) << "red";
-    EXPECT_NEAR(std::log2(channel(1) / (2 * squared(150))), 0, 0.5) << "green";
+    EXPECT_NEAR(std::log2(channel(0) / (2 * Squared(200))), 0, 0.5) << "red";
+    EXPECT_NEAR(std::log2(channel(1) / (2 * Squared(150))), 0, 0.5) << "green";
     // The reference's own white keeps a share, as where it is clipped it must; alone it would make the lamp grey.
     EXPECT_GT(channel(0), 3 * channel(2)) << "the lamp stays yellow";
 }

@@ -195,7 +195,11 @@ void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels,
     EXPECT_EQ(std::ssize(all) - std::ranges::count(all, kUntouched), std::ssize(pixels) * bracket.channels);
 }
 
-TEST(RadianceMerge, AgreesWithThePlainDefinition) {
+/// The merge is compared with the plain definition for each kind of bracket, by depth, channels and whether there is a
+/// ghost reference, in a test of its own: so the kinds run side by side, and none takes long on a busy machine.
+class RadianceMergeKind : public testing::TestWithParam<int> {};
+
+TEST_P(RadianceMergeKind, AgreesWithThePlainDefinition) {
     const std::vector<float> curves[] = {
         {0, 0, 1},
         {0, 1},
@@ -208,25 +212,33 @@ TEST(RadianceMerge, AgreesWithThePlainDefinition) {
     const int widths[] = {1, 2, 3, 4, 5, 7, 8, 34, 67, 1031, 1200};
     std::mt19937 random(1);
     std::size_t run = 0;
+    int kind = 0;
     for (const int bits : {8, 16}) {
         for (const int channels : {1, 3}) {
             for (const bool ghosts : {false, true}) {
+                // Every kind draws the brackets of those before it too, so that each sees the same as it always has.
+                const bool compared = kind++ == GetParam();
                 int fallbacks = 0;
                 for (const int count : {1, 2, 3, 4, 5, 6, 9, 70}) {
                     const Bracket bracket{curves[++run % std::size(curves)], MakeRandomImages(count, random),
                                           ghosts ? static_cast<int>(random() % count) : kNone, bits, channels};
                     const int width = widths[run % std::size(widths)];
+                    const std::vector<Stack> pixels = MakeRandomPixels(bracket, 1200 / width * width, random);
+                    if (!compared) continue;
                     SCOPED_TRACE(testing::Message()
                                  << "run " << run << ": " << count << " images, " << bits << " bits, " << channels
                                  << " channels, reference " << bracket.reference);
-                    ExpectPlainResult(bracket, MakeRandomPixels(bracket, 1200 / width * width, random), width,
-                                      fallbacks);
+                    ExpectPlainResult(bracket, pixels, width, fallbacks);
                 }
-                EXPECT_GT(fallbacks, 50) << "the pixels are too tame";
+                if (compared) {
+                    EXPECT_GT(fallbacks, 50) << "the pixels are too tame";
+                }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKind, RadianceMergeKind, testing::Range(0, 8));
 
 TEST(RadianceMerge, AgreesWithThePlainDefinitionWhereGhostsStandHoweverTheRowsAreCut) {
     // On x squared: a noisy, tinted gradient seen by three images two stops apart, in which one image shows something

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/merge/ghost_regions.h"
-#include "engine/merge/judged_rows.h"
+#include "engine/merge/ghost_work.h"
 #include "engine/merge/merge_tables.h"
 #include "engine/merge/reference_agreement.h"
 #include "imaging/pixmaps/basic_pixmap.h"
@@ -14,18 +14,6 @@ namespace Project {
 /// How many rows of the images beyond those of a band the merge of the band looks at: for the regions of ghosts, and
 /// the square around each of their pixels.
 inline constexpr int kMergeReach = kGhostRegionReach + 1;
-
-/// The working rows of ghost removal: for each image, the factor that its own samples give each pixel, the share of its
-/// span by which its light shifts, and where it shows a ghost. Whoever merges band after band keeps one, so that the
-/// rows are not made anew, megabytes at a time, for every few rows merged, and the shares of the rows around the last
-/// rows merged are not judged again when the next merge goes on from them.
-struct PGhostWork {
-    std::vector<std::vector<float>> factors;
-    std::vector<std::vector<float>> shares;
-    std::vector<std::vector<float>> ghosts;
-    PGhostRegions regions;
-    PJudgedRows judged;
-};
 
 /// Merges the rows from `top` up to `bottom`, counted from the top of `radiance`, into its colour planes, which have
 /// 32-bit samples. `images` are those that the tables were made for, as wide as `radiance`, all with the same bounds,

@@ -85,10 +85,10 @@ void ReadReferences(const PMergeTables& tables, const SampleRows<Sample, kChanne
     }
 }
 
-/// How the merge and ghost removal read a bracket: a row a run of pixels at a time, and within a run a group at a
-/// time, the pixels that share a Float4: four, or at the end of a row one in every lane. Looks up what the tables and
-/// the agreement hold for each group's samples, and keeps the ghost reference's pixels of the run being worked on.
-/// Borrows the tables, the agreement and the images.
+/// How the merge and ghost removal go through a bracket: a row a run of pixels at a time, and within a run a group at
+/// a time, the pixels that share a Float4: four, or at the end of a row one in every lane. Finds the images' rows of a
+/// run, and keeps the ghost reference's pixels of the run being worked on. Borrows the tables, the agreement and the
+/// images.
 template <class Sample, std::size_t kChannels>
 class PRunGroups {
 protected:
@@ -120,7 +120,7 @@ protected:
     Rows GetRows(int image, Orvix::IntPoint start) const {
         Rows rows;
         ForEachChannel<kChannels>(
-            [&](int c) { rows[c] = &fImages[image]->template GetRow<Sample>(c, start.y + fImageOffset)[start.x]; });
+            [&](int c) { rows[c] = &fImages[image]->GetRow<Sample>(c, start.y + fImageOffset)[start.x]; });
         return rows;
     }
 

@@ -224,7 +224,9 @@ private:
                        const Channels<kChannels>& radiance, std::size_t group) const {
         const Mask4 weightless = IsWeightless(weight);
         if (weightless.IsAll()) return true;
-        const auto [lowest, highest] = LookUp<kGroupWidth>(agreed, fReferenceRows, group);
+        const auto bounds = LookUp<kGroupWidth>(agreed, fReferenceRows, group);
+        const Channels<kChannels>& lowest = bounds.first;
+        const Channels<kChannels>& highest = bounds.second;
         Mask4 agrees = ~Mask4();
         ForEachChannel<kChannels>(
             [&](std::size_t c) { agrees = agrees & (lowest[c] <= radiance[c]) & (radiance[c] <= highest[c]); });

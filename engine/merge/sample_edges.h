@@ -58,7 +58,7 @@ private:
     static constexpr int kNoise = kNoiseLevels * (sizeof(Sample) == 1 ? 1 : (kMaxDeepLevel + 1) / kLevelCount);
 
     /// One pixel of either side and room for a whole vector past the end.
-    static std::size_t RowLength(int width) { return static_cast<std::size_t>(width + 2 + kLanes); }
+    static std::size_t RowLength(int width) { return static_cast<std::size_t>(width) + 2 + kLanes; }
 
     /// The samples from `x - 1` to `x + width`, those beyond the row's ends repeating its first or last.
     static void CopyPadded(std::span<const Sample> row, int x, int width, Sample* padded) {

@@ -85,7 +85,7 @@ void PGhostRegions::Find(std::span<const float> shares, int width, int rows, int
     const int judgedEnd = std::min(end + kWideningReach, rows);
     const int summedFirst = std::max(judgedFirst - kJudgedReach, 0);
     const int summedEnd = std::min(judgedEnd + kJudgedReach, rows);
-    fPadded.assign(static_cast<std::size_t>(width + 2 * kJudgedReach), 0);
+    fPadded.assign(static_cast<std::size_t>(width) + 2 * kJudgedReach, 0);
     fAcross.resize(at(rows));
     fDown.assign(static_cast<std::size_t>(width), 0);
     fJudged.resize(paddedAt(rows));

@@ -56,7 +56,7 @@ PngHeader ReadPngHeaderChunk(const HeaderBytes& bytes) {
     header.height = bytes.GetNumber<std::uint32_t>(at += sizeof(std::uint32_t));
     header.depth = bytes.GetNumber<std::uint8_t>(at += sizeof(std::uint32_t));
     header.colors = PngHeader::Colors{bytes.GetNumber<std::uint8_t>(at += 1)};
-    header.interlace = PngHeader::Interlace{bytes.GetNumber<std::uint8_t>(at += 3)};
+    header.interlace = PngHeader::Interlace{bytes.GetNumber<std::uint8_t>(at + 3)};
     while (const std::optional<PngChunk> chunk = chunks.Next()) {
         if (chunk->type == kDataType) break;
         if (chunk->type == kTransparencyType) header.hasTransparency = true;

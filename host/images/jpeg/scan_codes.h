@@ -81,7 +81,9 @@ public:
             const auto code = static_cast<std::int32_t>(longest >> (kMaxCodeLength - length));
             if (code <= fMaxCode[length]) {
                 bits.Skip(length);
-                return fSymbols[static_cast<std::size_t>(code + fOffsets[length])];
+                // Canonical codes leave no gaps, so a code that no shorter length took lies within its own length's.
+                const int symbol = code + fOffsets[length];
+                return fSymbols[static_cast<std::size_t>(symbol)];
             }
         }
         ThrowDamagedJpegData();

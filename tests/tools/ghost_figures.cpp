@@ -94,14 +94,36 @@ std::array<double, kLevels> MapLevels(const Levels& a, const Levels& b) {
     }
     std::array<double, kLevels> mapping;
     std::vector<int> known;
+    // Runs of known levels whose medians, each weighed by its pixels, are made non-decreasing together: a few odd
+    // pixels at either end, all that a level of one photograph may have where the other clips or shows black, cannot
+    // hold the levels that many pixels tell up or down.
+    struct Run {
+        double sum;
+        double pixels;
+        std::size_t levels;
+        double GetMean() const { return sum / pixels; }
+    };
+    std::vector<Run> runs;
     for (int level = 0; level < kLevels; ++level) {
         std::vector<double>& values = shown[level];
         if (std::ssize(values) < kLeastPixels) continue;
         std::ranges::nth_element(values, values.begin() + values.size() / 2);
-        mapping[level] = values[values.size() / 2];
+        const auto pixels = static_cast<double>(values.size());
+        runs.push_back({values[values.size() / 2] * pixels, pixels, 1});
         known.push_back(level);
+        while (runs.size() > 1 && runs[runs.size() - 2].GetMean() > runs.back().GetMean()) {
+            const Run last = runs.back();
+            runs.pop_back();
+            runs.back() = {runs.back().sum + last.sum, runs.back().pixels + last.pixels,
+                           runs.back().levels + last.levels};
+        }
     }
     if (known.empty()) throw std::runtime_error("two photographs share no well exposed pixels");
+    std::size_t next = 0;
+    for (const Run& run : runs) {
+        for (std::size_t i = 0; i < run.levels; ++i)
+            mapping[known[next++]] = run.GetMean();
+    }
     for (int level = 0; level < kLevels; ++level) {
         const auto after = std::ranges::lower_bound(known, level);
         if (after != known.end() && *after == level) continue;
@@ -115,10 +137,6 @@ std::array<double, kLevels> MapLevels(const Levels& a, const Levels& b) {
             mapping[level] = mapping[low] + (mapping[high] - mapping[low]) * (level - low) / (high - low);
         }
     }
-    // From the top down, where the levels are told by the most pixels: a few odd pixels at the foot, all that a dark
-    // level of one photograph may have that the other tells, must not hold the mapping up over the levels above.
-    for (int level = kLevels - 2; level >= 0; --level)
-        mapping[level] = std::min(mapping[level], mapping[level + 1]);
     return mapping;
 }
 

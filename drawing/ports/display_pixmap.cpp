@@ -43,23 +43,26 @@ CDisplayPixmap::CDisplayPixmap(int bitsPerPixel, IntPoint size)
     : CBasicPixmap(bitsPerPixel, size, 1, kSectionRowAlignment) {}
 
 CDisplayPixmap::~CDisplayPixmap() {
-    SetPort(nullptr);
+    Detach();
 }
 
 void CDisplayPixmap::SetPort(CImagePort* port) {
     if (port == fPort) return;
 
-    if (fPort) {
-        fPort->SetPixmap(nullptr);
-        fPort = nullptr;
-        fSection.reset();
-        SetBaseAddress(nullptr);
-    }
+    Detach();
     if (port) {
         CreateSection(*port, GetSize());
         fPort = port;
         fPort->SetPixmap(this);
     }
+}
+
+void CDisplayPixmap::Detach() noexcept {
+    if (!fPort) return;
+    fPort->SetPixmap(nullptr);
+    fPort = nullptr;
+    fSection.reset();
+    SetBaseAddress(nullptr);
 }
 
 void CDisplayPixmap::ResizeBlock(IntPoint size) {

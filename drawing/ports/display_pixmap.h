@@ -26,6 +26,8 @@ public:
 
 private:
     void ResizeBlock(IntPoint size) override;
+    /// From the port, with the section deleted.
+    void Detach() noexcept;
     void CreateSection(const CImagePort& port, IntPoint size);
 
     CImagePort* fPort = nullptr;

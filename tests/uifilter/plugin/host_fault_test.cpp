@@ -7,6 +7,7 @@
 #include "tests/support/user_script.h"
 #include "tests/support/user_steps.h"
 #include "tests/support/watchdog.h"
+#include "tests/uifilter/drop_service.h"
 #include "tests/uifilter/watched_session.h"
 
 #include <algorithm>
@@ -196,6 +197,8 @@ protected:
                                    " failing");
         // A run that hangs ends the program, with the call that failed in it.
         Orvix::Watchdog watchdog{kPatience};
+        // Made before the runs settle, as a run opens a window only when the machine is slow.
+        StartDropService();
 
         const ProcessState first = TakeProcessState();
         std::optional<ProcessState> settled;

@@ -41,14 +41,19 @@ Float4 LoadGroup(const float* values) {
     }
 }
 
+/// The table's entry for the sample, in `row`, of the pixel in lane `lane` of a group; a group narrower than four
+/// repeats its pixel in every lane.
+template <int kGroupWidth, class Entry, class Sample>
+const Entry* FindGroupEntry(const Entry* table, const Sample* row, std::size_t group, int lane) {
+    return table + GetTableEntry(row[group * kGroupWidth + static_cast<std::size_t>(lane % kGroupWidth)]);
+}
+
 template <int kGroupWidth, class Sample, std::size_t kChannels>
 GroupLevels<kChannels> LookUpLevels(const AgreementLevel* table, const SampleRows<Sample, kChannels>& rows,
                                     std::size_t group) {
     GroupLevels<kChannels> levels;
     ForEachChannel<kChannels>([&](std::size_t c) {
-        const auto entry = [&](int lane) {
-            return table + GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth]);
-        };
+        const auto entry = [&](int lane) { return FindGroupEntry<kGroupWidth>(table, rows[c], group, lane); };
         const Float4::Quads quads = Float4::LoadQuads(entry(0), entry(1), entry(2), entry(3));
         levels.least[c] = quads.first;
         levels.greatest[c] = quads.second;
@@ -64,9 +69,7 @@ auto LookUp(const Entry* table, const SampleRows<Sample, kChannels>& rows, std::
     static_assert(sizeof(Entry) == 2 * sizeof(float));
     std::pair<Channels<kChannels>, Channels<kChannels>> halves;
     ForEachChannel<kChannels>([&](std::size_t c) {
-        const auto entry = [&](int lane) {
-            return table + GetTableEntry(rows[c][group * kGroupWidth + lane % kGroupWidth]);
-        };
+        const auto entry = [&](int lane) { return FindGroupEntry<kGroupWidth>(table, rows[c], group, lane); };
         const Float4::Pairs pairs = Float4::LoadPairs(entry(0), entry(1), entry(2), entry(3));
         halves.first[c] = pairs.first;
         halves.second[c] = pairs.second;

@@ -133,8 +133,7 @@ private:
         constexpr bool kShares = kJudging != Judging::Factors;
         const std::size_t groupCount = static_cast<std::size_t>(width / kGroupWidth);
         const int reference = *fTables.GetReference();
-        fReferenceRows = GetRows(reference, start);
-        ReadReferences<kGroupWidth>(fTables, fReferenceRows, groupCount, std::span(fReferences));
+        this->template ReadReference<kGroupWidth>(start, groupCount);
         if constexpr (kFactors) fReferenceEdges.Find(*fImages[reference], {start.x, start.y + fImageOffset}, width);
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == reference) continue;

@@ -57,11 +57,9 @@ class RunMerger : PRunGroups<Sample, kChannels> {
     using Base = PRunGroups<Sample, kChannels>;
     using Base::fImages;
     using Base::ForEachRun;
-    using Base::fReferenceRows;
     using Base::fReferences;
     using Base::fTables;
     using Base::GetRows;
-    using typename Base::Rows;
 
 public:
     RunMerger(const PMergeTables& tables, const PReferenceAgreement& agreement, Images images, CBasicPixmap& radiance,
@@ -90,10 +88,7 @@ private:
         std::ranges::fill(means, WeightedMean<kChannels>{});
 
         const std::optional reference = fTables.GetReference();
-        if (reference) {
-            fReferenceRows = GetRows(*reference, start);
-            ReadReferences<kGroupWidth>(fTables, fReferenceRows, means.size(), std::span(fReferences));
-        }
+        if (reference) this->template ReadReference<kGroupWidth>(start, means.size());
         if (reference) {
             std::ranges::fill(std::span(fLostWeights).first(means.size()), Channels<kChannels>{});
             std::ranges::fill(std::span(fShownBrighter).first(means.size()), Mask4());
@@ -123,7 +118,7 @@ private:
         for (int image = 0; image < std::ssize(fImages); ++image) {
             if (image == reference) continue;
             const WeightedRadiance* table = fTables.GetImageTable(image).data();
-            const Rows rows = GetRows(image, start);
+            const auto rows = GetRows(image, start);
             for (std::size_t group = 0; group < groupCount; ++group) {
                 if (!isClipped(fReferences[group])) continue;
                 const auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
@@ -135,7 +130,7 @@ private:
     template <int kGroupWidth, Ghosts kGhosts>
     void AddImage(int image, IntPoint start, std::span<WeightedMean<kChannels>> means) {
         const WeightedRadiance* table = fTables.GetImageTable(image).data();
-        const Rows rows = GetRows(image, start);
+        const auto rows = GetRows(image, start);
         const std::size_t judged = kGhosts == Ghosts::Remove ? fJudge.GetJudgedIndex(start, 0) : 0;
         for (std::size_t group = 0; group < means.size(); ++group) {
             auto [weight, radiance] = LookUp<kGroupWidth>(table, rows, group);
@@ -204,7 +199,7 @@ private:
         std::array<float, kChannels> estimate{};
         bool tooDark = false;
         for (int image = 0; image < std::ssize(fImages) && !tooDark; ++image) {
-            const Rows samples = GetRows(image, pixel);
+            const auto samples = GetRows(image, pixel);
             const auto entry = [&](const Sample* sample) {
                 return fTables.GetImageTable(image)[GetTableEntry(*sample)];
             };
@@ -220,7 +215,7 @@ private:
     /// Where no image counts though there is a ghost reference, every other image has been found to show a ghost, and
     /// the reference shows what is there, lost in noise as it may be.
     [[gnu::noinline]] void TakeReferencePixel(int reference, IntPoint pixel) {
-        const Rows samples = GetRows(reference, pixel);
+        const auto samples = GetRows(reference, pixel);
         const std::span table = fTables.GetImageTable(reference);
         ForEachChannel<kChannels>(
             [&](int c) { fRadiance.GetRow<float>(c, pixel.y)[pixel.x] = table[GetTableEntry(*samples[c])].radiance; });

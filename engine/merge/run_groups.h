@@ -119,6 +119,13 @@ protected:
         if (quadsEnd < fWidth) step.template operator()<1>(Orvix::IntPoint{quadsEnd, y}, fWidth - quadsEnd);
     }
 
+    /// Reads the ghost reference's rows and pixels of the run from `start`, `groupCount` groups of them.
+    template <int kGroupWidth>
+    void ReadReference(Orvix::IntPoint start, std::size_t groupCount) {
+        fReferenceRows = GetRows(*fTables.GetReference(), start);
+        ReadReferences<kGroupWidth>(fTables, fReferenceRows, groupCount, std::span(fReferences));
+    }
+
     /// Of the images' row that holds row `start.y` of the radiance.
     Rows GetRows(int image, Orvix::IntPoint start) const {
         Rows rows;
@@ -133,7 +140,7 @@ protected:
     int fWidth;
     /// How many rows the images' top lies above the radiance's.
     int fImageOffset;
-    /// Of the run being worked on, as ReadReferences read them, and its rows.
+    /// Of the run being worked on, as ReadReference read them, and its rows.
     std::vector<PGhostReference<kChannels>> fReferences;
     Rows fReferenceRows{};
 };

@@ -177,7 +177,8 @@ private:
                         Float4().template Store<kGroupWidth>(shares + offset);
                     } else {
                         const auto& [least, greatest, medians, spanSteps] = agreement;
-                        Float4 share = trusted.ComputeShift(radiance, medians, greatest, spanSteps, weight);
+                        Float4 share =
+                            trusted.ComputeShift(radiance, medians, greatest, spanSteps, weight, !hasNeighbour);
                         // The neighbour is heard only where the reference's noise hides the scene's darkness and
                         // the image shows the pixel well.
                         if (hasNeighbour && !(GetSmallest(least) > 0.0f).IsAll() &&

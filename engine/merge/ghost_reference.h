@@ -64,11 +64,15 @@ public:
     /// short of its own. Above the knee of its usable levels the span is the response's doubt about its shoulder,
     /// which is alike from pixel to pixel and does not even out over a neighbourhood as noise does: a shift within it
     /// is what a still scene shows there, and only one beyond it counts. A share counts for at most kGhostMostShare
-    /// either way. All that nothing tells is 0: where the image's sample weighs nothing, a median is not known where
-    /// one is needed, or the reference shows no light.
+    /// either way. Where the span down is untold, as where the reference's noise leaves open how dark the scene may
+    /// be, a darker shift tells nothing; a brighter one still tells where the image lies `besideReference`, the one
+    /// that shares most of its levels with it, since the reference bounds the light from above. An image farther off
+    /// sees at the reference's foot flare and depths of shadow that the reference cannot tell from its noise, and
+    /// tells there nothing. All that nothing tells is 0: where the image's sample weighs nothing, a median is not known
+    /// where one is needed, or the reference shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
                         const Channels<kChannels>& greatest, const Channels<kChannels>& spanSteps,
-                        const Channels<kChannels>& weight) const {
+                        const Channels<kChannels>& weight, bool besideReference) const {
         Channels<kChannels> expected;
         Float4 steps = spanSteps[0];
         ForEachChannel<kChannels>([&](std::size_t c) {
@@ -89,11 +93,12 @@ public:
         const Float4 brighterSteps = GetLowerHalves(steps).Replace(oneSided, kStepsPerStop);
         const Float4 darkerSteps = GetUpperHalves(steps).Replace(oneSided, kStepsPerStop);
         const Float4 untoldSteps = static_cast<float>(kUntoldSpanSteps);
-        const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) &
-                           ((GetSmallest(medians) > 0.0f) | fClipped) & (shift > 0.0f) & (shift < kUntold) &
-                           (brighterSteps < untoldSteps) & (darkerSteps < untoldSteps);
         const Float4 shiftSteps = GetSixtyFourthsOfAStop(shift);
         const Float4 spanStepsThatWay = darkerSteps.Replace(shiftSteps > 0.0f, brighterSteps);
+        const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) &
+                           ((GetSmallest(medians) > 0.0f) | fClipped) & (shift > 0.0f) & (shift < kUntold) &
+                           (spanStepsThatWay < untoldSteps) &
+                           ((darkerSteps < untoldSteps) | (besideReference ? ~Mask4() : Mask4()));
         const Float4 share = Max(Min(Truncate(shiftSteps * kWholeSpan / spanStepsThatWay), kMostShare), -kMostShare);
         const Mask4 withinShoulder = fOnShoulder & (share < kWholeSpan) & (share > -kWholeSpan);
         return share.Where(told & (spanStepsThatWay > 0.0f) & ~withinShoulder);

@@ -212,7 +212,8 @@ std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Lev
 /// the measured median ratio, as a share in sixty-fourths of the way to the end of the span that the agreement allows
 /// that way, stops being read from a float's bits in sixty-fourths. Below its usable levels the reference counts only
 /// light beyond a stop under its greatest ratio, and where it is clipped only a brightest channel short of its own,
-/// each with a span of a stop, for which no median need be known. 0 where nothing tells.
+/// each with a span of a stop, for which no median need be known. Where the span down is untold, a brighter shift
+/// still counts for the image beside the reference. 0 where nothing tells.
 int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
                           const PReferenceAgreement& agreement) const {
     const auto [lo, hi] = fImages[fReference].usable;
@@ -253,13 +254,16 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
                 *std::max_element(trusted.begin(), trusted.begin() + fChannels);
         if (!(shift <= 1)) shift = 1;
     }
-    const bool told = lit && weight > 0.0001f && (smallestMedian > 0 || highest > 1) && shift > 0 && shift < 1e30f &&
-                      up < 1e30f && down < 1e30f;
-    if (!told) return 0;
     const auto steps = [](float value) {
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
     };
-    const int span = steps(steps(shift) > 0 ? up : down);
+    // Where the span down is untold, a brighter shift tells only for the image beside the reference.
+    const int n = k < fReference ? k + 1 : k - 1;
+    const bool brighter = steps(shift) > 0;
+    const bool told = lit && weight > 0.0001f && (smallestMedian > 0 || highest > 1) && shift > 0 && shift < 1e30f &&
+                      (brighter ? up < 1e30f && (down < 1e30f || n == fReference) : down < 1e30f);
+    if (!told) return 0;
+    const int span = steps(brighter ? up : down);
     // A share counts for at most five times half the span, either way.
     int share = span > 0 ? static_cast<int>(static_cast<float>(steps(shift)) * 64.0f / static_cast<float>(span)) : 0;
     share = std::clamp(share, -160, 160);
@@ -271,7 +275,6 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
     // the neighbour's levels, and against the reference by the medians of both, k must be darker than it leads one to
     // expect; then the lesser of its share of the pair's span down to their least ratio and its stops counts, where it
     // finds k darker than the reference does.
-    const int n = k < fReference ? k + 1 : k - 1;
     bool open = false;
     for (int c = 0; c < fChannels; ++c) {
         open = open || !(agreement.GetRanges(k)[std::min(pixels[q][fReference][c], 32768)].least > 0);

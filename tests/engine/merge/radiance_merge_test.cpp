@@ -481,6 +481,58 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
     ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }
 
+TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGroundItsOwnReadingWins) {
+    // On x squared, the darkest of three images, four and six stops under the others and usable from 5 to 250, as the
+    // reference. It shows a still scene at levels 6 to 15, where its noise leaves open how dark the scene may be; the
+    // others show it as the curve reads the reference, each sample some levels either way. Over a block it alone shows
+    // something dark, at levels 11 and 12, before ground that it would show at level 21: a stop brighter, within what
+    // its noise allows a single sample there, but over the whole block. The others show the ground.
+    constexpr int kWidth = 128;
+    constexpr int kRowsPerLevel = 4;
+    constexpr int kFirstShown = 6;
+    constexpr int kThing = 11;
+    constexpr int kGround = 21;
+    constexpr int kLeft = 40;
+    constexpr int kRight = 56;
+    constexpr int kTop = (kThing - kFirstShown) * kRowsPerLevel;
+    constexpr int kBottom = kTop + 2 * kRowsPerLevel;
+    const auto inThing = [](int x, int y) { return kLeft <= x && x < kRight && kTop <= y && y < kBottom; };
+    const Bracket bracket{.images = {Image(4), Image(2), Image(-2)}, .reference = 2, .channels = 1};
+    const auto read = [&](int level) { return MergeGrey({.images = {bracket.images[2]}}, {level}); };
+    const auto levelOf = [](double light, double exposureValue) {
+        return static_cast<int>(std::lround(256 * std::sqrt(light * std::exp2(exposureValue)) - 0.5));
+    };
+    std::vector<Stack> pixels;
+    for (int shown = kFirstShown; shown <= 15; ++shown) {
+        for (int p = 0; p < kRowsPerLevel * kWidth; ++p) {
+            const int x = p % kWidth;
+            const int y = static_cast<int>(pixels.size()) / kWidth;
+            const double light = read(inThing(x, y) ? kGround : shown);
+            const int spread = p % 5 - 2;
+            pixels.push_back(
+                {Levels{{levelOf(light, 4) + 2 * spread}}, Levels{{levelOf(light, 2) + spread}}, Levels{{shown}}});
+        }
+    }
+    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
+    int moved = 0;
+    for (int p = 0; p < std::ssize(pixels); ++p) {
+        const int x = p % kWidth;
+        const int y = p / kWidth;
+        const float value = trusted.GetRow<float>(0, y)[x];
+        if (inThing(x, y)) {
+            EXPECT_NEAR(std::log2(value / read(pixels[p][2][0])), 0, 0.25)
+                << "the thing at " << x << ", " << y << "; without a reference "
+                << std::log2(plain.GetRow<float>(0, y)[x] / read(pixels[p][2][0]));
+        } else if (x < kLeft - kGhostRegionReach || x >= kRight + kGhostRegionReach || y < kTop - kGhostRegionReach ||
+                   y >= kBottom + kGhostRegionReach) {
+            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
+        }
+    }
+    EXPECT_EQ(moved, 0) << "still pixels beyond the thing's region moved by more than a quarter of a stop";
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+}
+
 TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImagesThatShowThemTellThem) {
     // On x squared, the brightest image as the reference. It clips a window that the others show plainly, some stops
     // above a dark wall, and alone shows something bright before the wall at the window's edge: around that thing the

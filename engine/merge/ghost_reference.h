@@ -65,11 +65,11 @@ public:
     /// which is alike from pixel to pixel and does not even out over a neighbourhood as noise does: a shift within it
     /// is what a still scene shows there, and only one beyond it counts. A share counts for at most kGhostMostShare
     /// either way. Where the span down is untold, as where the reference's noise leaves open how dark the scene may
-    /// be, a darker shift tells nothing; a brighter one still tells where the image lies `besideReference`, the one
-    /// that shares most of its levels with it, since the reference bounds the light from above. An image farther off
-    /// sees at the reference's foot flare and depths of shadow that the reference cannot tell from its noise, and
-    /// tells there nothing. All that nothing tells is 0: where the image's sample weighs nothing, a median is not known
-    /// where one is needed, or the reference shows no light.
+    /// be, a darker shift tells nothing, but the reference still bounds the light from above. There the image that
+    /// lies `besideReference`, which shares most of its levels with it, is judged by its span up; an image farther off
+    /// sees at the reference's foot flare and depths of shadow that the reference cannot tell from its noise, and only
+    /// light beyond the `greatest` ratio counts, with a span of a stop. All that nothing tells is 0: where the image's
+    /// sample weighs nothing, a median is not known where one is needed, or the reference shows no light.
     Float4 ComputeShift(const Channels<kChannels>& radiance, const Channels<kChannels>& medians,
                         const Channels<kChannels>& greatest, const Channels<kChannels>& spanSteps,
                         const Channels<kChannels>& weight, bool besideReference) const {
@@ -81,24 +81,26 @@ public:
         });
         const Float4 brightness = Brightness(radiance);
         Float4 shift = brightness / Brightness(expected);
-        if (fUnderUsable.IsAny()) [[unlikely]] {
+        const Float4 untoldSteps = static_cast<float>(kUntoldSpanSteps);
+        const Mask4 bounded =
+            fUnderUsable | (besideReference ? Mask4() : ~(GetUpperHalves(steps) < untoldSteps) & ~fClipped);
+        if (bounded.IsAny()) [[unlikely]] {
             Channels<kChannels> bound;
             ForEachChannel<kChannels>([&](std::size_t c) { bound[c] = fRadiance[c] * greatest[c]; });
-            shift = shift.Replace(fUnderUsable, Max(brightness * kUnderUsableTightening / Brightness(bound), 1.0f));
+            const Float4 tightening = Float4(1.0f).Replace(fUnderUsable, kUnderUsableTightening);
+            shift = shift.Replace(bounded, Max(brightness * tightening / Brightness(bound), 1.0f));
         }
         if (fClipped.IsAny()) [[unlikely]] {
             shift = shift.Replace(fClipped, Min(GetLargest(radiance) / fBrightest, 1.0f));
         }
-        const Mask4 oneSided = fUnderUsable | fClipped;
+        const Mask4 oneSided = bounded | fClipped;
         const Float4 brighterSteps = GetLowerHalves(steps).Replace(oneSided, kStepsPerStop);
         const Float4 darkerSteps = GetUpperHalves(steps).Replace(oneSided, kStepsPerStop);
-        const Float4 untoldSteps = static_cast<float>(kUntoldSpanSteps);
         const Float4 shiftSteps = GetSixtyFourthsOfAStop(shift);
         const Float4 spanStepsThatWay = darkerSteps.Replace(shiftSteps > 0.0f, brighterSteps);
         const Mask4 told = fLit & (GetLargest(weight) > kNegligibleWeight) &
                            ((GetSmallest(medians) > 0.0f) | fClipped) & (shift > 0.0f) & (shift < kUntold) &
-                           (spanStepsThatWay < untoldSteps) &
-                           ((darkerSteps < untoldSteps) | (besideReference ? ~Mask4() : Mask4()));
+                           (spanStepsThatWay < untoldSteps);
         const Float4 share = Max(Min(Truncate(shiftSteps * kWholeSpan / spanStepsThatWay), kMostShare), -kMostShare);
         const Mask4 withinShoulder = fOnShoulder & (share < kWholeSpan) & (share > -kWholeSpan);
         return share.Where(told & (spanStepsThatWay > 0.0f) & ~withinShoulder);

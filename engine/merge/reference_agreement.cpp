@@ -267,7 +267,9 @@ std::uint32_t CountSpanSteps(AgreementRange range, float median) {
         return (span < kUntoldSpan).IsAll() ? static_cast<std::uint32_t>(steps[0]) : kUntoldSpanSteps;
     };
     const std::uint32_t brighter = count(Float4(range.greatest) / Float4(median));
-    const std::uint32_t darker = count(Float4(median) / Max(Float4(range.least), kLeastRatio));
+    // A least ratio of 0 leaves open how dark the scene may be, whatever the median.
+    const std::uint32_t darker =
+        range.least > 0.0f ? count(Float4(median) / Max(Float4(range.least), kLeastRatio)) : kUntoldSpanSteps;
     return brighter | darker << 16;
 }
 

@@ -33,7 +33,8 @@ inline constexpr std::uint32_t kUntoldSpanSteps = 0x7fff;
 /// An AgreementRange and the median, side by side, so that one load of four floats reads all of them with the steps
 /// that a shift of the light is counted in: in the lower half of `spanSteps` the sixty-fourths of a stop from the
 /// median up to the greatest ratio, in the upper half those down to the least, each at least 0 and counted as
-/// GetSixtyFourthsOfAStop counts them, or kUntoldSpanSteps where the span is kUntoldSpan or wider.
+/// GetSixtyFourthsOfAStop counts them, or kUntoldSpanSteps where the span is kUntoldSpan or wider, and down where the
+/// least ratio is 0.
 struct AgreementLevel {
     float least;
     float greatest;

@@ -212,8 +212,9 @@ std::optional<float> PlainMerge::EdgeDeviation(const std::vector<std::vector<Lev
 /// the measured median ratio, as a share in sixty-fourths of the way to the end of the span that the agreement allows
 /// that way, stops being read from a float's bits in sixty-fourths. Below its usable levels the reference counts only
 /// light beyond a stop under its greatest ratio, and where it is clipped only a brightest channel short of its own,
-/// each with a span of a stop, for which no median need be known. Where the span down is untold, a brighter shift
-/// still counts for the image beside the reference. 0 where nothing tells.
+/// each with a span of a stop, for which no median need be known. Where the span down is untold, a darker shift tells
+/// nothing; a brighter one counts for the image beside the reference by its span, and for one farther off only beyond
+/// the greatest ratio, with a span of a stop. 0 where nothing tells.
 int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q, int k,
                           const PReferenceAgreement& agreement) const {
     const auto [lo, hi] = fImages[fReference].usable;
@@ -231,7 +232,7 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         expected[c] = trusted[c] * median;
         bound[c] = trusted[c] * greatest;
         const float upward = greatest / median;
-        const float downward = median / std::max(least, 1e-30f);
+        const float downward = least > 0 ? median / std::max(least, 1e-30f) : 1e30f;
         if (!(up >= upward)) up = upward;
         if (!(down >= downward)) down = downward;
         const int own = std::min(pixels[q][k][c], 32768);
@@ -248,6 +249,14 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
         shift = luminance(radiance) * 2 / luminance(bound);
         if (!(shift >= 1)) shift = 1;
     }
+    // Where the span down is untold, an image beyond the one beside the reference counts only light beyond the
+    // greatest ratio.
+    const int n = k < fReference ? k + 1 : k - 1;
+    if (highest >= 0 && highest <= 1 && !(down < 1e30f) && n != fReference) {
+        up = down = 2;
+        shift = luminance(radiance) / luminance(bound);
+        if (!(shift >= 1)) shift = 1;
+    }
     if (highest > 1) {
         up = down = 2;
         shift = *std::max_element(radiance.begin(), radiance.begin() + fChannels) /
@@ -257,11 +266,9 @@ int PlainMerge::SpanShare(const std::vector<std::vector<Levels>>& pixels, int q,
     const auto steps = [](float value) {
         return static_cast<int>(std::bit_cast<std::uint32_t>(value) >> 17) - 127 * 64;
     };
-    // Where the span down is untold, a brighter shift tells only for the image beside the reference.
-    const int n = k < fReference ? k + 1 : k - 1;
     const bool brighter = steps(shift) > 0;
     const bool told = lit && weight > 0.0001f && (smallestMedian > 0 || highest > 1) && shift > 0 && shift < 1e30f &&
-                      (brighter ? up < 1e30f && (down < 1e30f || n == fReference) : down < 1e30f);
+                      (brighter ? up : down) < 1e30f;
     if (!told) return 0;
     const int span = steps(brighter ? up : down);
     // A share counts for at most five times half the span, either way.

@@ -484,19 +484,29 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
 TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGroundItsOwnReadingWins) {
     // On x squared, the darkest of three images, four and six stops under the others and usable from 5 to 250, as the
     // reference. It shows a still scene at levels 6 to 15, where its noise leaves open how dark the scene may be; the
-    // others show it as the curve reads the reference, each sample some levels either way. Over a block it alone shows
-    // something dark, at levels 11 and 12, before ground that it would show at level 21: a stop brighter, within what
-    // its noise allows a single sample there, but over the whole block. The others show the ground.
-    constexpr int kWidth = 128;
+    // others show it as the curve reads the reference, each sample some levels either way. Over three blocks side by
+    // side it shows levels 11 and 12:
+    // - over the first, the image beside it shows ground that the reference would show at level 21: a stop brighter,
+    //   within what its noise allows a single sample, but over the whole block. The brightest image shows what the
+    //   reference shows;
+    // - over the second, the image beside it shows what the reference shows, and the brightest four times that light;
+    // - over the third, the brightest image alone shows half as much light again, as a flare does, within what the
+    //   reference's noise allows: a still scene.
+    constexpr int kWidth = 192;
     constexpr int kRowsPerLevel = 4;
     constexpr int kFirstShown = 6;
     constexpr int kThing = 11;
     constexpr int kGround = 21;
-    constexpr int kLeft = 40;
-    constexpr int kRight = 56;
+    constexpr int kBlock = 16;
+    constexpr int kGap = 32;
     constexpr int kTop = (kThing - kFirstShown) * kRowsPerLevel;
     constexpr int kBottom = kTop + 2 * kRowsPerLevel;
-    const auto inThing = [](int x, int y) { return kLeft <= x && x < kRight && kTop <= y && y < kBottom; };
+    enum Block { kNone, kBeside, kBrightest, kFlare };
+    const auto blockAt = [](int x, int y) {
+        const int block = x / kGap;
+        if (y < kTop || y >= kBottom || x % kGap < kGap - kBlock || block < 1 || block > 3) return kNone;
+        return static_cast<Block>(block);
+    };
     const Bracket bracket{.images = {Image(4), Image(2), Image(-2)}, .reference = 2, .channels = 1};
     const auto read = [&](int level) { return MergeGrey({.images = {bracket.images[2]}}, {level}); };
     const auto levelOf = [](double light, double exposureValue) {
@@ -505,12 +515,13 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
     std::vector<Stack> pixels;
     for (int shown = kFirstShown; shown <= 15; ++shown) {
         for (int p = 0; p < kRowsPerLevel * kWidth; ++p) {
-            const int x = p % kWidth;
-            const int y = static_cast<int>(pixels.size()) / kWidth;
-            const double light = read(inThing(x, y) ? kGround : shown);
+            const Block block = blockAt(p % kWidth, static_cast<int>(pixels.size()) / kWidth);
+            const double light = read(shown);
+            const double brightest = block == kBrightest ? 4 * light : block == kFlare ? 1.5 * light : light;
+            const double beside = block == kBeside ? read(kGround) : light;
             const int spread = p % 5 - 2;
             pixels.push_back(
-                {Levels{{levelOf(light, 4) + 2 * spread}}, Levels{{levelOf(light, 2) + spread}}, Levels{{shown}}});
+                {Levels{{levelOf(brightest, 4) + 2 * spread}}, Levels{{levelOf(beside, 2) + spread}}, Levels{{shown}}});
         }
     }
     const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
@@ -519,16 +530,17 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
         const int x = p % kWidth;
         const int y = p / kWidth;
         const float value = trusted.GetRow<float>(0, y)[x];
-        if (inThing(x, y)) {
+        const Block block = blockAt(x, y);
+        if (block == kBeside || block == kBrightest) {
             EXPECT_NEAR(std::log2(value / read(pixels[p][2][0])), 0, 0.25)
-                << "the thing at " << x << ", " << y << "; without a reference "
+                << "the thing of block " << block << " at " << x << ", " << y << "; without a reference "
                 << std::log2(plain.GetRow<float>(0, y)[x] / read(pixels[p][2][0]));
-        } else if (x < kLeft - kGhostRegionReach || x >= kRight + kGhostRegionReach || y < kTop - kGhostRegionReach ||
+        } else if (block == kFlare || x % kGap < kGap - kBlock - kGhostRegionReach || y < kTop - kGhostRegionReach ||
                    y >= kBottom + kGhostRegionReach) {
             moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
         }
     }
-    EXPECT_EQ(moved, 0) << "still pixels beyond the thing's region moved by more than a quarter of a stop";
+    EXPECT_EQ(moved, 0) << "still pixels beyond the things' regions moved by more than a quarter of a stop";
     int fallbacks = 0;
     ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }

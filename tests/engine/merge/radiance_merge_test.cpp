@@ -90,6 +90,21 @@ WithoutAndWith MergeWithoutAndWithReference(const Bracket& bracket, const std::v
     return {Merge(plain, pixels, width), Merge(bracket, pixels, width)};
 }
 
+/// Of the pixels for which `counts(x, y)` holds, how many the merge with the reference moves by more than `stops`
+/// against the merge without one.
+template <class Counts>
+int CountMoved(const WithoutAndWith& merged, Counts counts, double stops) {
+    int moved = 0;
+    for (int y = 0; y < merged.plain.GetHeight(); ++y) {
+        for (int x = 0; x < merged.plain.GetWidth(); ++x) {
+            if (!counts(x, y)) continue;
+            const float with = merged.trusted.GetRow<float>(0, y)[x];
+            moved += std::fabs(std::log2(with / merged.plain.GetRow<float>(0, y)[x])) > stops;
+        }
+    }
+    return moved;
+}
+
 /// The light that a level shows on the curve x squared, at the middle of the level.
 double Squared(double level) {
     return std::pow((level + 0.5) / 256, 2);
@@ -421,18 +436,17 @@ TEST(RadianceMerge, AReferenceWhoseShadowsTheCurveMisreadsStillLetsAStillSceneBe
         }
     }
     const Bracket bracket{.images = {Image(2), Image(0), Image(-2)}, .reference = 1, .channels = 1};
-    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
-
-    int moved = 0;
+    const WithoutAndWith merged = MergeWithoutAndWithReference(bracket, pixels, kWidth);
+    const auto inGhost = [&](int x, int y) { return pixels[y * kWidth + x][1][0] == 20 && x < kGhostPixels; };
     for (int p = 0; p < std::ssize(pixels); ++p) {
-        const float value = trusted.GetRow<float>(0, p / kWidth)[p % kWidth];
-        if (pixels[p][1][0] == 20 && p % kWidth < kGhostPixels) {
-            EXPECT_NEAR(std::log2(value / Squared(20)), 0, 0.5) << "the ghost, pixel " << p;
-        } else {
-            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, p / kWidth)[p % kWidth])) > 1;
-        }
+        if (!inGhost(p % kWidth, p / kWidth)) continue;
+        const float value = merged.trusted.GetRow<float>(0, p / kWidth)[p % kWidth];
+        EXPECT_NEAR(std::log2(value / Squared(20)), 0, 0.5) << "the ghost, pixel " << p;
     }
-    EXPECT_EQ(moved, 0) << "still pixels moved by more than a stop";
+    EXPECT_EQ(CountMoved(
+                  merged, [&](int x, int y) { return !inGhost(x, y); }, 1),
+              0)
+        << "still pixels moved by more than a stop";
 }
 
 TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost) {
@@ -460,23 +474,19 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
         }
     }
     const Bracket bracket{.images = {Image(1), Image(0), Image(-6)}, .reference = 2, .channels = 1};
-    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
-
-    int moved = 0;
+    const WithoutAndWith merged = MergeWithoutAndWithReference(bracket, pixels, kWidth);
     for (int p = 0; p < std::ssize(pixels); ++p) {
-        const int x = p % kWidth;
-        const int y = p / kWidth;
-        const float value = trusted.GetRow<float>(0, y)[x];
-        if (inGhost(pixels[p][2][0], x)) {
-            // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
-            EXPECT_NEAR(std::log2(value / Squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
-        } else if (x > kGhostPixels + kGhostRegionReach ||
-                   y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
-                   y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach) {
-            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
-        }
+        if (!inGhost(pixels[p][2][0], p % kWidth)) continue;
+        // The middle image's reading; below level 19 the curve's line reads the reference's a stop brighter.
+        const float value = merged.trusted.GetRow<float>(0, p / kWidth)[p % kWidth];
+        EXPECT_NEAR(std::log2(value / Squared(pixels[p][1][0])), 0.5, 0.5) << "the ghost, pixel " << p;
     }
-    EXPECT_EQ(moved, 0) << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
+    const auto beyondRegion = [](int x, int y) {
+        return x > kGhostPixels + kGhostRegionReach || y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
+               y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach;
+    };
+    EXPECT_EQ(CountMoved(merged, beyondRegion, 0.25), 0)
+        << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
     int fallbacks = 0;
     ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }
@@ -524,23 +534,23 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
                 {Levels{{levelOf(brightest, 4) + 2 * spread}}, Levels{{levelOf(beside, 2) + spread}}, Levels{{shown}}});
         }
     }
-    const auto [plain, trusted] = MergeWithoutAndWithReference(bracket, pixels, kWidth);
-    int moved = 0;
+    const WithoutAndWith merged = MergeWithoutAndWithReference(bracket, pixels, kWidth);
     for (int p = 0; p < std::ssize(pixels); ++p) {
         const int x = p % kWidth;
         const int y = p / kWidth;
-        const float value = trusted.GetRow<float>(0, y)[x];
         const Block block = blockAt(x, y);
-        if (block == kBeside || block == kBrightest) {
-            EXPECT_NEAR(std::log2(value / read(pixels[p][2][0])), 0, 0.25)
-                << "the thing of block " << block << " at " << x << ", " << y << "; without a reference "
-                << std::log2(plain.GetRow<float>(0, y)[x] / read(pixels[p][2][0]));
-        } else if (block == kFlare || x % kGap < kGap - kBlock - kGhostRegionReach || y < kTop - kGhostRegionReach ||
-                   y >= kBottom + kGhostRegionReach) {
-            moved += std::fabs(std::log2(value / plain.GetRow<float>(0, y)[x])) > 0.25;
-        }
+        if (block != kBeside && block != kBrightest) continue;
+        const float value = merged.trusted.GetRow<float>(0, y)[x];
+        EXPECT_NEAR(std::log2(value / read(pixels[p][2][0])), 0, 0.25)
+            << "the thing of block " << block << " at " << x << ", " << y << "; without a reference "
+            << std::log2(merged.plain.GetRow<float>(0, y)[x] / read(pixels[p][2][0]));
     }
-    EXPECT_EQ(moved, 0) << "still pixels beyond the things' regions moved by more than a quarter of a stop";
+    const auto still = [&](int x, int y) {
+        return blockAt(x, y) == kFlare || x % kGap < kGap - kBlock - kGhostRegionReach ||
+               y < kTop - kGhostRegionReach || y >= kBottom + kGhostRegionReach;
+    };
+    EXPECT_EQ(CountMoved(merged, still, 0.25), 0)
+        << "still pixels beyond the things' regions moved by more than a quarter of a stop";
     int fallbacks = 0;
     ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
 }

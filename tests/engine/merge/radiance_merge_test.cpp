@@ -110,6 +110,12 @@ double Squared(double level) {
     return std::pow((level + 0.5) / 256, 2);
 }
 
+/// The 8-bit level at which an image of `exposureValue` shows `radiance` on the curve x squared.
+int LevelOnSquared(double radiance, double exposureValue) {
+    return static_cast<int>(
+        std::clamp(std::lround(256 * std::sqrt(radiance * std::exp2(exposureValue)) - 0.5), 0L, 255L));
+}
+
 float MergeGrey(Bracket bracket, const std::vector<int>& levels) {
     bracket.channels = 1;
     Stack stack;
@@ -208,6 +214,11 @@ void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels,
     }
     const std::span all(reinterpret_cast<const float*>(merged.GetBaseAddress()), merged.GetStorageSize() / 4);
     EXPECT_EQ(std::ssize(all) - std::ranges::count(all, kUntouched), std::ssize(pixels) * bracket.channels);
+}
+
+void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels, int width) {
+    int fallbacks = 0;
+    ExpectPlainResult(bracket, pixels, width, fallbacks);
 }
 
 /// The merge is compared with the plain definition for each kind of bracket, by depth, channels and whether there is a
@@ -487,8 +498,7 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
     };
     EXPECT_EQ(CountMoved(merged, beyondRegion, 0.25), 0)
         << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
-    int fallbacks = 0;
-    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+    ExpectPlainResult(bracket, pixels, kWidth);
 }
 
 TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGroundItsOwnReadingWins) {
@@ -519,9 +529,6 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
     };
     const Bracket bracket{.images = {Image(4), Image(2), Image(-2)}, .reference = 2, .channels = 1};
     const auto read = [&](int level) { return MergeGrey({.images = {bracket.images[2]}}, {level}); };
-    const auto levelOf = [](double light, double exposureValue) {
-        return static_cast<int>(std::lround(256 * std::sqrt(light * std::exp2(exposureValue)) - 0.5));
-    };
     std::vector<Stack> pixels;
     for (int shown = kFirstShown; shown <= 15; ++shown) {
         for (int p = 0; p < kRowsPerLevel * kWidth; ++p) {
@@ -530,8 +537,8 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
             const double brightest = block == kBrightest ? 4 * light : block == kFlare ? 1.5 * light : light;
             const double beside = block == kBeside ? read(kGround) : light;
             const int spread = p % 5 - 2;
-            pixels.push_back(
-                {Levels{{levelOf(brightest, 4) + 2 * spread}}, Levels{{levelOf(beside, 2) + spread}}, Levels{{shown}}});
+            pixels.push_back({Levels{{LevelOnSquared(brightest, 4) + 2 * spread}},
+                              Levels{{LevelOnSquared(beside, 2) + spread}}, Levels{{shown}}});
         }
     }
     const WithoutAndWith merged = MergeWithoutAndWithReference(bracket, pixels, kWidth);
@@ -551,8 +558,7 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
     };
     EXPECT_EQ(CountMoved(merged, still, 0.25), 0)
         << "still pixels beyond the things' regions moved by more than a quarter of a stop";
-    int fallbacks = 0;
-    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+    ExpectPlainResult(bracket, pixels, kWidth);
 }
 
 TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImagesThatShowThemTellThem) {
@@ -566,10 +572,6 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
     constexpr int kHeight = kScene + 16;
     constexpr int kWindowEnd = 40;
     constexpr int kThing = 200;
-    const auto levelOf = [](double radiance, double exposureValue) {
-        return static_cast<int>(
-            std::clamp(std::lround(256 * std::sqrt(radiance * std::exp2(exposureValue)) - 0.5), 0L, 255L));
-    };
     const auto inThing = [](int x, int y) {
         return kWindowEnd <= x && x < kWindowEnd + 8 && kScene + 4 <= y && y < kScene + 12;
     };
@@ -582,7 +584,7 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
             const double light = y < kScene ? still : x < kWindowEnd ? 0.9 : wall;
             Stack stack;
             for (const ExposureProfile& image : bracket.images)
-                stack.push_back({levelOf(light, image.exposureValue)});
+                stack.push_back({LevelOnSquared(light, image.exposureValue)});
             if (inThing(x, y)) stack[0] = {kThing};
             pixels.push_back(stack);
         }
@@ -596,8 +598,7 @@ TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImage
             EXPECT_NEAR(std::log2(value / plain.GetRow<float>(0, y)[x]), 0, 0.1) << "the window at " << x << ", " << y;
         }
     }
-    int fallbacks = 0;
-    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+    ExpectPlainResult(bracket, pixels, kWidth);
 }
 
 TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpanStaysAndAGhostGoes) {
@@ -637,8 +638,7 @@ TEST(RadianceMerge, WhereTheReferenceNearsItsClipAStillSceneShiftedWithinTheSpan
             }
         }
     }
-    int fallbacks = 0;
-    ExpectPlainResult(bracket, pixels, kWidth, fallbacks);
+    ExpectPlainResult(bracket, pixels, kWidth);
 }
 
 TEST(RadianceMerge, AClippedReferenceBoundsOnlyItsBrightestChannel) {

@@ -221,6 +221,17 @@ void ExpectPlainResult(const Bracket& bracket, const std::vector<Stack>& pixels,
     ExpectPlainResult(bracket, pixels, width, fallbacks);
 }
 
+/// That no pixel for which `still(x, y)` holds, beyond the regions of what moved, is moved by more than a quarter of a
+/// stop by the merge with the reference, `merged` with and without it, and that the merge is as the plain definition
+/// says.
+template <class Still>
+void ExpectStillAndPlain(const Bracket& bracket, const std::vector<Stack>& pixels, int width,
+                         const WithoutAndWith& merged, Still still) {
+    EXPECT_EQ(CountMoved(merged, still, 0.25), 0)
+        << "still pixels beyond the regions of what moved moved by more than a quarter of a stop";
+    ExpectPlainResult(bracket, pixels, width);
+}
+
 /// The merge is compared with the plain definition for each kind of bracket, by depth, channels and whether there is a
 /// ghost reference, in a test of its own: so the kinds run side by side, and none takes long on a busy machine.
 class RadianceMergeKind : public testing::TestWithParam<int> {};
@@ -496,9 +507,7 @@ TEST(RadianceMerge, WhereADarkReferenceIsLostInNoiseTheImageBesideItTellsAGhost)
         return x > kGhostPixels + kGhostRegionReach || y < (kFirstGhostLevel - 6) * kRowsPerLevel - kGhostRegionReach ||
                y >= (kLastGhostLevel - 5) * kRowsPerLevel + kGhostRegionReach;
     };
-    EXPECT_EQ(CountMoved(merged, beyondRegion, 0.25), 0)
-        << "still pixels beyond the ghost's region moved by more than a quarter of a stop";
-    ExpectPlainResult(bracket, pixels, kWidth);
+    ExpectStillAndPlain(bracket, pixels, kWidth, merged, beyondRegion);
 }
 
 TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGroundItsOwnReadingWins) {
@@ -556,9 +565,7 @@ TEST(RadianceMerge, WhereADarkReferenceShowsAThingInItsNoiseBeforeBrighterGround
         return blockAt(x, y) == kFlare || x % kGap < kGap - kBlock - kGhostRegionReach ||
                y < kTop - kGhostRegionReach || y >= kBottom + kGhostRegionReach;
     };
-    EXPECT_EQ(CountMoved(merged, still, 0.25), 0)
-        << "still pixels beyond the things' regions moved by more than a quarter of a stop";
-    ExpectPlainResult(bracket, pixels, kWidth);
+    ExpectStillAndPlain(bracket, pixels, kWidth, merged, still);
 }
 
 TEST(RadianceMerge, WhereAGhostsRegionReachesPixelsThatTheReferenceClipsTheImagesThatShowThemTellThem) {
